@@ -1,0 +1,71 @@
+// The quantities and units the converter knows. Fixed at build time.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace tavolen {
+
+// A constant as the unit tables write it. Composed forms (a × 10^n, 10^n,
+// 2 × π) are formed each time they are used, so their value is exactly what
+// that arithmetic gives in double precision.
+struct Constant {
+  enum class Form : unsigned char { Plain, Composed, PowerOfTen, Twice, TwoPi };
+  Form form = Form::Plain;
+  double a = 0;
+  int n = 0;
+
+  constexpr Constant() = default;
+  constexpr Constant(double plain) : a(plain) {}  // NOLINT: tables read better without casts
+  constexpr Constant(Form f, double factor, int power) : form(f), a(factor), n(power) {}
+
+  double Value() const;
+  friend constexpr bool operator==(const Constant&, const Constant&) = default;
+};
+
+// One step from a unit to the base unit or back. The affine forms exist for
+// temperatures only; "offset" is the a of (x - a) / c and its relatives.
+struct Rule {
+  enum class Op : unsigned char {
+    Identity,
+    Mul,     // x * k
+    Div,     // x / k
+    SubDiv,  // (x - offset) / k
+    MulAdd,  // (x * k) + offset
+    Sub,     // x - offset
+    Add,     // x + offset
+    DivSub,  // (x / k) - offset
+    AddMul,  // (x + offset) * k
+  };
+  Op op = Op::Identity;
+  Constant k{};
+  double offset = 0;
+
+  double Apply(double x) const;
+  friend constexpr bool operator==(const Rule&, const Rule&) = default;
+};
+
+struct Unit {
+  std::string_view displayText;
+  Rule toBase;
+  Rule fromBase;
+};
+
+enum class ValueReading : unsigned char { Strict, Lenient };
+
+struct Quantity {
+  std::string_view displayName;
+  std::string_view settingsKey;
+  std::string_view baseUnit;
+  std::span<const Unit> units;  // catalogue order
+  ValueReading reading = ValueReading::Strict;
+};
+
+// All 32 quantities, in the order the quantity list shows them.
+std::span<const Quantity> Catalogue();
+
+// Exact, character-for-character lookups; nullptr when nothing matches.
+const Quantity* FindQuantity(std::string_view displayName);
+const Unit* FindUnit(const Quantity& quantity, std::string_view displayText);
+
+}  // namespace tavolen

@@ -1,0 +1,48 @@
+// Reading a typed value and running one conversion through the base unit.
+#pragma once
+
+#include <string_view>
+
+#include "catalogue.h"
+
+namespace tavolen {
+
+struct Reading {
+  enum class Status : unsigned char { Ok, NotANumber, Overflow };
+  Status status = Status::NotANumber;
+  double value = 0;
+};
+
+// Blanks around; optional sign; digits with at most one point and at least
+// one digit; optional exponent E/e, optional sign, digits. The point is '.'
+// whatever the locale. Too small for a double is no failure: it reads as the
+// nearest double (0 or a subnormal).
+Reading ReadStrict(std::string_view text);
+
+// Blanks are ignored wherever they stand; the longest leading number counts
+// and anything after it is dropped; no leading number reads as 0.
+Reading ReadLenient(std::string_view text);
+
+struct Outcome {
+  enum class Kind : unsigned char {
+    NoResult,    // a unit not chosen (or, from Convert, no value or no quantity)
+    NotANumber,  // the value text does not read as a number
+    Overflow,    // typed number, base value or result beyond a double
+    Value,
+  };
+  Kind kind = Kind::NoResult;
+  double value = 0;
+};
+
+// A quantity's conversion: value text, initial and final unit texts. The
+// to-base rule runs whenever the initial unit is known, so it can overflow
+// with no final unit chosen.
+Outcome ConvertQuantity(const Quantity& quantity, std::string_view value,
+                        std::string_view initialUnit, std::string_view finalUnit);
+
+// What the main window's Calculate asks for: the quantity by display name;
+// an empty value or an unknown quantity gives no result.
+Outcome Convert(std::string_view quantity, std::string_view value,
+                std::string_view initialUnit, std::string_view finalUnit);
+
+}  // namespace tavolen
