@@ -1,6 +1,7 @@
 #include "format.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -18,10 +19,17 @@ struct Decimal {
   int exponent = 0;    // value = 0.d1d2d3... x 10^(exponent + 1)
 };
 
+// A normal double's shortest decimal lies so close to its exact value that
+// both round alike at every length the patterns keep, except next to a half.
+// A subnormal's can lie far off (5e-324 stands for 4.94065...e-324), so a
+// subnormal takes its exact digits instead.
 Decimal Shortest(double magnitude) {
-  char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                 std::chars_format::scientific);
+  char buffer[800];
+  const bool subnormal = magnitude != 0 && magnitude < DBL_MIN;
+  auto [end, ec] = subnormal ? std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                             std::chars_format::scientific, 770)
+                             : std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                             std::chars_format::scientific);
   std::string_view text(buffer, static_cast<size_t>(end - buffer));  // d.dddde[+-]xx
   size_t e = text.find('e');
   Decimal d;

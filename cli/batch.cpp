@@ -1,0 +1,164 @@
+#include "cli/batch.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <vector>
+
+#include "engine/catalogue.h"
+#include "engine/format.h"
+#include "engine/pipeline.h"
+
+namespace tavolen::cli {
+namespace {
+
+constexpr std::size_t kFlushAt = 64 * 1024;
+
+// Names echoed into a message: the answer must stay one line of fields.
+void AppendName(std::string& out, std::string_view name) {
+  out += '"';
+  for (char c : name) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+  out += '"';
+}
+
+void AppendCount(std::string& out, std::size_t n) {
+  char digits[24];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+  out.append(digits, end);
+}
+
+bool WriteAll(int fd, std::string& pending) {
+  std::size_t done = 0;
+  while (done < pending.size()) {
+    ssize_t n = ::write(fd, pending.data() + done, pending.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  pending.clear();
+  return true;
+}
+
+}  // namespace
+
+void AnswerLine(std::string_view line, int decimalPlaces, std::string& out) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+  std::array<std::string_view, 4> field;
+  std::size_t count = 0;
+  for (std::size_t start = 0;; ++count) {
+    std::size_t tab = line.find('\t', start);
+    if (count < field.size()) field[count] = line.substr(start, tab - start);
+    if (tab == std::string_view::npos) break;
+    start = tab + 1;
+  }
+  ++count;
+  if (count != 4) {
+    out += "error\texpected 4 tab-separated fields (QUANTITY, FROM, TO, VALUE), got ";
+    AppendCount(out, count);
+    out += '\n';
+    return;
+  }
+
+  const Quantity* quantity = FindQuantity(field[0]);
+  if (quantity == nullptr) {
+    out += "error\tunknown quantity ";
+    AppendName(out, field[0]);
+    out += '\n';
+    return;
+  }
+  for (std::size_t i : {1, 2}) {
+    if (FindUnit(*quantity, field[i]) == nullptr) {
+      out += i == 1 ? "error\tunknown FROM unit " : "error\tunknown TO unit ";
+      AppendName(out, field[i]);
+      out += " in ";
+      out += quantity->displayName;
+      out += '\n';
+      return;
+    }
+  }
+
+  // An empty value is no number for every quantity, "Mass" included.
+  const Outcome outcome = field[3].empty()
+                              ? Outcome{Outcome::Kind::NotANumber, 0}
+                              : ConvertQuantity(*quantity, field[3], field[1], field[2]);
+  switch (outcome.kind) {
+    case Outcome::Kind::Value: {
+      out += "ok\t";
+      out += FormatResult(outcome.value, decimalPlaces);
+      out += '\t';
+      char raw[64];
+      auto [end, ec] = std::to_chars(raw, raw + sizeof raw, outcome.value);
+      out.append(raw, end);
+      out += '\n';
+      return;
+    }
+    case Outcome::Kind::NotANumber: out += "not-a-number\n"; return;
+    case Outcome::Kind::Overflow: out += "overflow\n"; return;
+    case Outcome::Kind::NoResult: out += "error\tno result\n"; return;  // both units are known
+  }
+}
+
+BatchResult RunBatch(int in, int out, int decimalPlaces) {
+  // Room for the longest line and its newline.
+  std::vector<char> buffer(kMaxBatchLine + 1);
+  std::size_t held = 0;   // start of an unfinished line, kept at the front
+  bool skipping = false;  // inside an overlong line, up to its newline
+  bool firstLine = true;
+  std::string answers;
+  answers.reserve(kFlushAt + 512);
+
+  auto answer = [&](std::string_view line) {
+    if (firstLine && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);  // a BOM
+    firstLine = false;
+    AnswerLine(line, decimalPlaces, answers);
+  };
+
+  for (;;) {
+    if (!WriteAll(out, answers)) return {BatchResult::End::WriteFailed, errno};
+    ssize_t n = ::read(in, buffer.data() + held, buffer.size() - held);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return {BatchResult::End::ReadFailed, errno};
+    }
+    if (n == 0) break;
+
+    const char* data = buffer.data();
+    const std::size_t end = held + static_cast<std::size_t>(n);
+    std::size_t start = 0;
+    std::size_t scan = held;  // the held bytes have no newline
+    while (const void* found = std::memchr(data + scan, '\n', end - scan)) {
+      const std::size_t newline = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+      if (skipping) {
+        skipping = false;
+      } else {
+        answer(std::string_view(data + start, newline - start));
+      }
+      start = scan = newline + 1;
+      if (answers.size() >= kFlushAt && !WriteAll(out, answers))
+        return {BatchResult::End::WriteFailed, errno};
+    }
+
+    held = skipping ? 0 : end - start;
+    if (held == buffer.size()) {
+      answers += "error\tline longer than ";
+      AppendCount(answers, kMaxBatchLine);
+      answers += " bytes, skipped\n";
+      firstLine = false;
+      skipping = true;
+      held = 0;
+    } else if (held > 0 && start > 0) {
+      std::memmove(buffer.data(), data + start, held);
+    }
+  }
+  if (held > 0) answer(std::string_view(buffer.data(), held));  // a last line without newline
+  if (!WriteAll(out, answers)) return {BatchResult::End::WriteFailed, errno};
+  return {BatchResult::End::InputDone, 0};
+}
+
+}  // namespace tavolen::cli

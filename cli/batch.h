@@ -1,0 +1,32 @@
+// The --batch loop: one answer line per input line, streamed.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tavolen::cli {
+
+// Longest input line answered (a CR before its newline counts); a longer
+// one gets an error answer and is skipped up to its newline, never held.
+inline constexpr std::size_t kMaxBatchLine = 64 * 1024;
+
+// Appends the answer to one line (without its '\n'; a trailing '\r' is
+// dropped) to out, '\n' included:
+//   ok<TAB>CAPTION<TAB>RAW | not-a-number | overflow | error<TAB>MESSAGE
+// The line is QUANTITY<TAB>FROM<TAB>TO<TAB>VALUE with exact display texts.
+void AnswerLine(std::string_view line, int decimalPlaces, std::string& out);
+
+struct BatchResult {
+  enum class End : unsigned char { InputDone, ReadFailed, WriteFailed };
+  End end = End::InputDone;
+  int error = 0;  // errno of a failed read or write
+};
+
+// Reads lines from in until end of input and writes the answers to out.
+// Everything answered is written before the next read may block, so a
+// caller can hold a two-way pipe to it. Memory stays bounded whatever the
+// input's size. The caller ignores SIGPIPE if out may be a pipe.
+BatchResult RunBatch(int in, int out, int decimalPlaces);
+
+}  // namespace tavolen::cli

@@ -1,0 +1,252 @@
+// tavolen-convert: the converter's engine on the command line.
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/batch.h"
+#include "cli/resolve.h"
+#include "engine/catalogue.h"
+#include "engine/format.h"
+#include "engine/pipeline.h"
+
+namespace {
+
+using namespace tavolen;
+using namespace tavolen::cli;
+
+constexpr std::string_view kProgram = "tavolen-convert";
+constexpr int kOk = 0, kNoValue = 1, kUsage = 2;
+
+constexpr std::string_view kHelp = R"help(Usage:
+  tavolen-convert [-d N] [-q QUANTITY] VALUE FROM TO
+  tavolen-convert --list [QUANTITY]
+  tavolen-convert --batch [-d N]
+  tavolen-convert --help
+
+Converts VALUE from the unit FROM to the unit TO and prints the result as the
+converter's result label shows it, rounded to N decimal places.
+
+  -d N, --decimals N     decimal places, 0 to 5 (default 3)
+  -q Q, --quantity Q     the quantity; may be left out when exactly one
+                         quantity holds both units
+  --list                 print the quantities, one per line
+  --list QUANTITY        print that quantity's units, one per line
+  --batch                convert the lines of standard input (see below)
+  --                     end of options (a VALUE such as -40 or -.5 needs none)
+  -h, --help             print this help
+
+Naming units: give a unit's full text (quote it: "psi (lbf/in²)"), its symbol,
+the text in its last parentheses, case-sensitive ("kPa", "mmHg"), or the start
+of its text, ignoring case ("psi", "kilom"). The first of these ways that fits
+any unit decides, and it must fit only one. A quantity is named by its full
+name, its settings key ("pressureandstress") or the start of its name.
+
+VALUE is read as the converter reads it: blanks around, an optional sign,
+digits with at most one '.', an optional exponent (1.5e3). For "Mass" the
+leading number counts and the rest is dropped ("12kg" is 12, "kg" is 0).
+
+--batch reads lines QUANTITY<TAB>FROM<TAB>TO<TAB>VALUE (UTF-8, exact full texts,
+CRLF allowed) and writes one line for each, in order:
+  ok<TAB>CAPTION<TAB>RAW   CAPTION rounded as the result label; RAW the exact
+                           result, the shortest decimal that reads back the same
+  not-a-number             VALUE is no number (or is empty)
+  overflow                 the number or the result is too big for a double
+  error<TAB>MESSAGE        unknown quantity or unit, or not exactly 4 fields
+Answers are written as soon as they are ready, so a program may keep a
+two-way pipe to it.
+
+Exit status: 0 done (--batch: the input was read to its end); 1 VALUE could
+not be converted, or output failed; 2 usage error (unknown option, bad -d,
+wrong number of arguments, unknown or ambiguous quantity or unit).
+)help";
+
+void Print(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+int Fail(int status, std::string_view message) {
+  std::string line(kProgram);
+  line.append(": ").append(message).append("\n");
+  Print(stderr, line);
+  return status;
+}
+
+int UsageError(std::string_view message) {
+  std::string text(message);
+  text.append("\n").append(kProgram).append(": try 'tavolen-convert --help'");
+  return Fail(kUsage, text);
+}
+
+// Output that cannot be written ends the program quietly.
+int Finish(int status) {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return kNoValue;
+  return status;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+struct Options {
+  int places = 3;
+  std::optional<std::string_view> quantity;
+  bool list = false;
+  bool batch = false;
+  bool help = false;
+  std::vector<std::string_view> arguments;
+};
+
+// A dash followed by a digit or a point is a negative number, not an option.
+bool LooksLikeOption(std::string_view arg) {
+  return arg.size() >= 2 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
+}
+
+// Returns the usage error, or nothing when the arguments parse.
+std::optional<std::string> Parse(int argc, char** argv, Options& options) {
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (optionsEnded || !LooksLikeOption(arg)) {
+      options.arguments.push_back(arg);
+      continue;
+    }
+    // Options with a value: "-d 2", "-d2", "--decimals 2", "--decimals=2".
+    auto valueOf = [&](std::string_view shortName, std::string_view longName,
+                       std::string_view& value) -> std::optional<bool> {
+      std::string_view attached;
+      if (arg == shortName || arg == longName) {
+        if (i + 1 >= argc) return false;
+        value = argv[++i];
+        return true;
+      }
+      if (arg.substr(0, shortName.size()) == shortName && arg.substr(0, 2) != "--") {
+        attached = arg.substr(shortName.size());
+      } else if (arg.substr(0, longName.size() + 1) == std::string(longName) + "=") {
+        attached = arg.substr(longName.size() + 1);
+      } else {
+        return std::nullopt;
+      }
+      value = attached;
+      return true;
+    };
+    std::string_view value;
+    if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "-h" || arg == "--help") {
+      options.help = true;
+    } else if (arg == "--list") {
+      options.list = true;
+    } else if (arg == "--batch") {
+      options.batch = true;
+    } else if (auto d = valueOf("-d", "--decimals", value)) {
+      if (!*d) return "-d needs a number of decimal places, 0 to 5";
+      int n = -1;
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+      if (ec != std::errc() || end != value.data() + value.size() || n < 0 || n > 5)
+        return "-d wants a number of decimal places from 0 to 5, not " + Quoted(value);
+      options.places = n;
+    } else if (auto q = valueOf("-q", "--quantity", value)) {
+      if (!*q) return "-q needs a quantity (tavolen-convert --list lists them)";
+      options.quantity = value;
+    } else {
+      return "unknown option " + Quoted(arg) +
+             " (a VALUE that starts with '-' and is no number can follow --)";
+    }
+  }
+  return std::nullopt;
+}
+
+int List(const Options& options) {
+  if (options.arguments.size() + (options.quantity ? 1 : 0) > 1)
+    return UsageError("--list takes at most one QUANTITY");
+  std::string out;
+  if (options.arguments.empty() && !options.quantity) {
+    for (const Quantity& q : Catalogue()) out.append(q.displayName).append("\n");
+  } else {
+    const QuantityResolution r =
+        ResolveQuantity(options.quantity ? *options.quantity : options.arguments.front());
+    if (r.quantity == nullptr) {
+      Print(stderr, Describe(r.problem, kProgram));
+      return kUsage;
+    }
+    for (const Unit& u : r.quantity->units) out.append(u.displayText).append("\n");
+  }
+  Print(stdout, out);
+  return Finish(kOk);
+}
+
+int Batch(const Options& options) {
+  if (!options.arguments.empty())
+    return UsageError("--batch reads its lines from standard input and takes no VALUE FROM TO");
+  if (options.quantity) return UsageError("--batch takes the quantity from each line, not from -q");
+  const BatchResult result = RunBatch(0, 1, options.places);
+  switch (result.end) {
+    case BatchResult::End::InputDone: return kOk;
+    case BatchResult::End::WriteFailed: return kNoValue;
+    case BatchResult::End::ReadFailed:
+      return Fail(kNoValue, std::string("cannot read standard input: ") + std::strerror(result.error));
+  }
+  return kOk;
+}
+
+int ConvertOne(const Options& options) {
+  if (options.arguments.size() != 3) {
+    char count[24];
+    auto [end, ec] = std::to_chars(count, count + sizeof count, options.arguments.size());
+    return UsageError("expected the three arguments VALUE FROM TO, got " +
+                      std::string(count, end));
+  }
+  const std::string_view value = options.arguments[0];
+  const Quantity* scope = nullptr;
+  if (options.quantity) {
+    const QuantityResolution q = ResolveQuantity(*options.quantity);
+    if (q.quantity == nullptr) {
+      Print(stderr, Describe(q.problem, kProgram));
+      return kUsage;
+    }
+    scope = q.quantity;
+  }
+  const ConversionResolution r = ResolveConversion(scope, options.arguments[1], options.arguments[2]);
+  if (!r.ok()) {
+    Print(stderr, Describe(r.problem, kProgram));
+    return kUsage;
+  }
+
+  if (value.empty()) return Fail(kNoValue, "VALUE is empty; give a number such as 12, -40 or 1.5e3");
+  const Outcome outcome = ConvertQuantity(*r.quantity, value, r.from->displayText, r.to->displayText);
+  switch (outcome.kind) {
+    case Outcome::Kind::Value:
+      Print(stdout, FormatResult(outcome.value, options.places) + "\n");
+      return Finish(kOk);
+    case Outcome::Kind::Overflow:
+      return Fail(kNoValue, Quoted(value) + " is too big to calculate: the number or its conversion "
+                            "from " + Quoted(r.from->displayText) + " to " +
+                            Quoted(r.to->displayText) +
+                            " lies beyond about 1.8E+308; give a smaller value");
+    case Outcome::Kind::NotANumber:
+    case Outcome::Kind::NoResult:
+      break;
+  }
+  return Fail(kNoValue, Quoted(value) +
+                            " is not a number; give one such as 12, -40, .5 or 1.5e3 (a point, "
+                            "no comma)");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::signal(SIGPIPE, SIG_IGN);  // a closed pipe shows as a failed write
+  Options options;
+  if (std::optional<std::string> error = Parse(argc, argv, options)) return UsageError(*error);
+  if (options.help) {
+    Print(stdout, kHelp);
+    return Finish(kOk);
+  }
+  if (options.list && options.batch) return UsageError("--list and --batch exclude each other");
+  if (options.list) return List(options);
+  if (options.batch) return Batch(options);
+  return ConvertOne(options);
+}

@@ -1,0 +1,239 @@
+#include "cli/resolve.h"
+
+#include <algorithm>
+
+namespace tavolen::cli {
+namespace {
+
+char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Fold(x) == Fold(y); });
+}
+
+bool StartsIgnoringCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && EqualIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+  for (size_t i = 0; i + part.size() <= text.size(); ++i)
+    if (EqualIgnoringCase(text.substr(i, part.size()), part)) return true;
+  return false;
+}
+
+// Runs the tests in order over all items; the first one that matches
+// anything decides.
+template <class T, class... Tests>
+std::vector<T> FirstTier(const std::vector<T>& all, Tests... tests) {
+  std::vector<T> found;
+  auto tier = [&](auto test) {
+    if (!found.empty()) return;
+    for (const T& item : all)
+      if (test(item)) found.push_back(item);
+  };
+  (tier(tests), ...);
+  return found;
+}
+
+std::vector<const Quantity*> AllQuantities() {
+  std::vector<const Quantity*> all;
+  for (const Quantity& q : Catalogue()) all.push_back(&q);
+  return all;
+}
+
+std::vector<UnitRef> AllUnits(const Quantity* scope) {
+  std::vector<UnitRef> all;
+  auto add = [&](const Quantity& q) {
+    for (const Unit& u : q.units) all.push_back({&q, &u});
+  };
+  if (scope != nullptr) {
+    add(*scope);
+  } else {
+    for (const Quantity& q : Catalogue()) add(q);
+  }
+  return all;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+Problem::Candidate CandidateOf(const UnitRef& ref, bool withQuantity) {
+  return {ref.unit->displayText, withQuantity ? ref.quantity->displayName : std::string_view()};
+}
+
+Problem UnknownUnit(std::string_view name, const Quantity* scope) {
+  Problem p;
+  p.kind = Problem::Kind::UnknownUnit;
+  p.message = "unknown unit " + Quoted(name);
+  if (scope != nullptr) p.message += " in " + std::string(scope->displayName);
+  const std::vector<UnitRef> all = AllUnits(scope);
+  if (!name.empty())
+    for (const UnitRef& ref : all)
+      if (ContainsIgnoringCase(ref.unit->displayText, name))
+        p.candidates.push_back(CandidateOf(ref, scope == nullptr));
+  if (!p.candidates.empty()) {
+    p.message += "; units with that in their name:";
+  } else if (scope != nullptr) {
+    p.message += "; its units are:";
+    for (const UnitRef& ref : all) p.candidates.push_back(CandidateOf(ref, false));
+  }
+  p.hint = scope != nullptr
+               ? "give one of its units: the full text in quotes, its symbol or the start of its text"
+               : "give a unit's full text in quotes, its symbol or the start of its text; "
+                 "tavolen-convert --list QUANTITY lists a quantity's units";
+  return p;
+}
+
+Problem AmbiguousUnit(std::string_view name, const std::vector<UnitRef>& matches, bool scoped) {
+  Problem p;
+  p.kind = Problem::Kind::AmbiguousUnit;
+  p.message = "unit name " + Quoted(name) + " is ambiguous; it fits:";
+  for (const UnitRef& ref : matches) p.candidates.push_back(CandidateOf(ref, !scoped));
+  const bool severalQuantities =
+      std::any_of(matches.begin(), matches.end(),
+                  [&](const UnitRef& ref) { return ref.quantity != matches.front().quantity; });
+  p.hint = severalQuantities ? "quote the full text of one of them, and give -q QUANTITY"
+                             : "quote the full text of one of them";
+  return p;
+}
+
+// The matches that belong to one of the quantities.
+std::vector<UnitRef> Within(const std::vector<UnitRef>& matches,
+                            const std::vector<const Quantity*>& quantities) {
+  std::vector<UnitRef> kept;
+  for (const UnitRef& ref : matches)
+    if (std::find(quantities.begin(), quantities.end(), ref.quantity) != quantities.end())
+      kept.push_back(ref);
+  return kept;
+}
+
+bool HoldsAny(const std::vector<UnitRef>& matches, const Quantity* q) {
+  return std::any_of(matches.begin(), matches.end(),
+                     [q](const UnitRef& ref) { return ref.quantity == q; });
+}
+
+}  // namespace
+
+std::string_view Symbol(std::string_view displayText) {
+  size_t open = displayText.rfind('(');
+  if (open == std::string_view::npos) return {};
+  size_t close = displayText.find(')', open);
+  if (close == std::string_view::npos) return {};
+  return displayText.substr(open + 1, close - open - 1);
+}
+
+std::vector<const Quantity*> MatchQuantities(std::string_view name) {
+  if (name.empty()) return {};
+  return FirstTier(
+      AllQuantities(), [&](const Quantity* q) { return q->displayName == name; },
+      [&](const Quantity* q) { return EqualIgnoringCase(q->settingsKey, name); },
+      [&](const Quantity* q) { return EqualIgnoringCase(q->displayName, name); },
+      [&](const Quantity* q) { return StartsIgnoringCase(q->displayName, name); });
+}
+
+std::vector<UnitRef> MatchUnits(std::string_view name, const Quantity* scope) {
+  if (name.empty()) return {};
+  return FirstTier(
+      AllUnits(scope), [&](const UnitRef& r) { return r.unit->displayText == name; },
+      [&](const UnitRef& r) { return Symbol(r.unit->displayText) == name; },
+      [&](const UnitRef& r) { return EqualIgnoringCase(r.unit->displayText, name); },
+      [&](const UnitRef& r) { return StartsIgnoringCase(r.unit->displayText, name); });
+}
+
+QuantityResolution ResolveQuantity(std::string_view name) {
+  QuantityResolution r;
+  const std::vector<const Quantity*> matches = MatchQuantities(name);
+  if (matches.size() == 1) {
+    r.quantity = matches.front();
+    return r;
+  }
+  Problem& p = r.problem;
+  if (matches.empty()) {
+    p.kind = Problem::Kind::UnknownQuantity;
+    p.message = "unknown quantity " + Quoted(name);
+    if (!name.empty())
+      for (const Quantity& q : Catalogue())
+        if (ContainsIgnoringCase(q.displayName, name)) p.candidates.push_back({q.displayName, {}});
+    if (p.candidates.empty()) {
+      p.message += "; the quantities are:";
+      for (const Quantity& q : Catalogue()) p.candidates.push_back({q.displayName, {}});
+    } else {
+      p.message += "; quantities with that in their name:";
+    }
+    p.hint = "give a quantity's full name in quotes, its settings key or the start of its name";
+  } else {
+    p.kind = Problem::Kind::AmbiguousQuantity;
+    p.message = "quantity name " + Quoted(name) + " is ambiguous; it fits:";
+    for (const Quantity* q : matches) p.candidates.push_back({q->displayName, {}});
+    p.hint = "quote the full name of one of them";
+  }
+  return r;
+}
+
+ConversionResolution ResolveConversion(const Quantity* scope, std::string_view from,
+                                       std::string_view to) {
+  ConversionResolution r;
+  const std::vector<UnitRef> fromMatches = MatchUnits(from, scope);
+  const std::vector<UnitRef> toMatches = MatchUnits(to, scope);
+  if (fromMatches.empty()) {
+    r.problem = UnknownUnit(from, scope);
+    return r;
+  }
+  if (toMatches.empty()) {
+    r.problem = UnknownUnit(to, scope);
+    return r;
+  }
+
+  // Without -q the quantity is whichever holds both units.
+  std::vector<const Quantity*> quantities;
+  for (const Quantity& q : Catalogue())
+    if (HoldsAny(fromMatches, &q) && HoldsAny(toMatches, &q)) quantities.push_back(&q);
+  if (quantities.empty()) {
+    Problem& p = r.problem;
+    p.kind = Problem::Kind::NoCommonQuantity;
+    p.message = "no quantity holds both " + Quoted(from) + " and " + Quoted(to) + "; they fit:";
+    for (const UnitRef& ref : fromMatches) p.candidates.push_back(CandidateOf(ref, true));
+    for (const UnitRef& ref : toMatches) p.candidates.push_back(CandidateOf(ref, true));
+    p.hint = "convert between units of one quantity; tavolen-convert --list QUANTITY lists them";
+    return r;
+  }
+
+  // A name is ambiguous when it fits two units of one quantity.
+  const std::vector<UnitRef> fromKept = Within(fromMatches, quantities);
+  const std::vector<UnitRef> toKept = Within(toMatches, quantities);
+  if (fromKept.size() > quantities.size()) {
+    r.problem = AmbiguousUnit(from, fromKept, scope != nullptr);
+    return r;
+  }
+  if (toKept.size() > quantities.size()) {
+    r.problem = AmbiguousUnit(to, toKept, scope != nullptr);
+    return r;
+  }
+  if (quantities.size() > 1) {
+    Problem& p = r.problem;
+    p.kind = Problem::Kind::AmbiguousQuantity;
+    p.message = Quoted(from) + " and " + Quoted(to) + " are units of more than one quantity:";
+    for (const Quantity* q : quantities) p.candidates.push_back({q->displayName, {}});
+    p.hint = "give the quantity with -q, for example -q " + Quoted(quantities.front()->displayName);
+    return r;
+  }
+
+  r.quantity = quantities.front();
+  r.from = fromKept.front().unit;
+  r.to = toKept.front().unit;
+  return r;
+}
+
+std::string Describe(const Problem& problem, std::string_view program) {
+  std::string text;
+  text.append(program).append(": ").append(problem.message).append("\n");
+  for (const Problem::Candidate& c : problem.candidates) {
+    text.append("  ").append(c.text);
+    if (!c.quantity.empty()) text.append("  [").append(c.quantity).append("]");
+    text.append("\n");
+  }
+  if (!problem.hint.empty()) text.append(program).append(": ").append(problem.hint).append("\n");
+  return text;
+}
+
+}  // namespace tavolen::cli

@@ -1,0 +1,83 @@
+// Finding quantities and units by the names people type on a command line.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/catalogue.h"
+
+namespace tavolen::cli {
+
+// A name is tried in tiers and the first tier with any match decides; more
+// than one match in that tier is ambiguous.
+//   quantities: exact display name; settings key (ignoring case); whole
+//               display name ignoring case; prefix of it ignoring case.
+//   units:      exact display text; symbol (the text in its last
+//               parentheses, case-sensitive); whole display text ignoring
+//               case; prefix of it ignoring case.
+// The whole-text tier lets "magnetic flux" pick "Magnetic Flux" although it
+// is also a prefix of "Magnetic Flux Density". Case is folded for ASCII only.
+// An empty name matches nothing.
+
+struct UnitRef {
+  const Quantity* quantity = nullptr;
+  const Unit* unit = nullptr;
+  friend bool operator==(const UnitRef&, const UnitRef&) = default;
+};
+
+// The text in the last parentheses of a unit's display text ("kPa" for
+// "kilopascals (kPa)"); empty when it has none.
+std::string_view Symbol(std::string_view displayText);
+
+// The matches of the deciding tier, in catalogue order; empty when none.
+std::vector<const Quantity*> MatchQuantities(std::string_view name);
+// Over one quantity, or over every quantity when scope is nullptr.
+std::vector<UnitRef> MatchUnits(std::string_view name, const Quantity* scope);
+
+// What went wrong, what would be right and how to say it exactly.
+struct Problem {
+  enum class Kind : unsigned char {
+    UnknownQuantity,
+    AmbiguousQuantity,  // the name, or the two units, fit several quantities
+    UnknownUnit,
+    AmbiguousUnit,
+    NoCommonQuantity,   // both units known, but no quantity holds both
+  };
+  struct Candidate {
+    std::string_view text;      // a quantity's display name or a unit's display text
+    std::string_view quantity;  // the unit's quantity when none was given; else empty
+    friend bool operator==(const Candidate&, const Candidate&) = default;
+  };
+  Kind kind = Kind::UnknownUnit;
+  std::string message;  // one line, without the program's name
+  std::vector<Candidate> candidates;
+  std::string hint;     // one line, may be empty
+};
+
+struct QuantityResolution {
+  const Quantity* quantity = nullptr;  // set exactly when there is no problem
+  Problem problem;
+};
+
+struct ConversionResolution {
+  const Quantity* quantity = nullptr;  // all three set exactly when there is no problem
+  const Unit* from = nullptr;
+  const Unit* to = nullptr;
+  Problem problem;
+  bool ok() const { return quantity != nullptr; }
+};
+
+QuantityResolution ResolveQuantity(std::string_view name);
+
+// scope is the quantity given with -q, or nullptr: then it is the one
+// quantity that holds both units.
+ConversionResolution ResolveConversion(const Quantity* scope, std::string_view from,
+                                       std::string_view to);
+
+// The problem as lines for standard error, each line ending in '\n':
+// "<program>: <message>", the candidates indented one per line (with
+// "  [quantity]" when known), then "<program>: <hint>".
+std::string Describe(const Problem& problem, std::string_view program);
+
+}  // namespace tavolen::cli

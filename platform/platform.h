@@ -1,0 +1,46 @@
+// The services the windows need from the desktop: message boxes, the beep,
+// the screen, always-on-top, the time of day, where the program lives, and
+// the name under which one instance per user runs. Tests install a scripted
+// implementation; the program installs QtServices.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tavolen::platform {
+
+enum class Icon { None, Information, Question, Exclamation, Stop };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct Message {
+  QString text;
+  QString title;
+  Icon icon = Icon::None;
+  Buttons buttons = Buttons::Ok;
+  Answer defaultButton = Answer::Ok;
+};
+
+class Services {
+ public:
+  virtual ~Services() = default;
+  // Modal: returns only when the user has answered.
+  virtual Answer ShowMessage(QWidget* owner, const Message& message) = 0;
+  virtual void Beep() = 0;
+  virtual int ScreenWidthPixels() const = 0;
+  // Keeps the window's position and size.
+  virtual void SetTopmost(QWidget* window, bool on) = 0;
+  // Local time with hours, minutes and seconds, in the user's format.
+  virtual QString TimeOfDay() const = 0;
+  // The directory of the running executable.
+  virtual QString ProgramDirectory() const = 0;
+  // Where the single-instance lock and socket live (a path without suffix).
+  virtual QString InstancePath() const = 0;
+};
+
+// The installed services; not owned. Set once before the first window opens.
+Services& Current();
+void Install(Services* services);
+
+}  // namespace tavolen::platform

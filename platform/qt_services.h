@@ -1,0 +1,24 @@
+// The desktop services on Qt.
+#pragma once
+
+#include <QLocale>
+
+#include "platform.h"
+
+namespace tavolen::platform {
+
+class QtServices : public Services {
+ public:
+  Answer ShowMessage(QWidget* owner, const Message& message) override;
+  void Beep() override;
+  int ScreenWidthPixels() const override;
+  void SetTopmost(QWidget* window, bool on) override;
+  QString TimeOfDay() const override;
+  QString ProgramDirectory() const override;
+  QString InstancePath() const override;
+};
+
+// The user's time format with seconds and without a time-zone name.
+QString TimeFormatWithSeconds(const QLocale& locale);
+
+}  // namespace tavolen::platform

@@ -1,0 +1,55 @@
+// One key at a time in a file of the Windows initialization-file layout, read
+// and written the way GetPrivateProfileString / WritePrivateProfileString do it.
+//
+//   [section]          section line; the name between '[' and the last ']'
+//   key=value          key line; the key is what stands before the first '='
+//   ;comment           comment (the first non-blank character is ';')
+//
+// Section and key names match without regard to ASCII case; blanks (spaces,
+// tabs) around names and values do not count; of duplicate sections or keys
+// the first one wins, and a key is looked up in that first section only;
+// lines before the first section belong to no section. One pair of enclosing
+// double or single quotes is taken off a value. LF and CRLF files read alike;
+// a UTF-8 byte order mark is skipped. The file's bytes are taken as they are
+// (UTF-8 by convention).
+//
+// A write keeps every line it does not change byte for byte and adds its own
+// lines with the file's line ending. It is atomic where the folder allows it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tavolen::profile {
+
+// Files larger than this are not read: they yield defaults, and writes to
+// them fail. A settings file is a few hundred bytes.
+inline constexpr std::uintmax_t maxFileSize = 16u * 1024 * 1024;
+
+// Like GetPrivateProfileString with a buffer of bufferSize characters: the
+// value, or defaultValue (less its trailing blanks) when the file, the section
+// or the key is absent or the file cannot be read; either cut to
+// bufferSize - 1 characters. A key present with an empty value gives "".
+// Characters are UTF-8 code points when the text is valid UTF-8, else bytes.
+std::string ReadString(const std::filesystem::path& file, std::string_view section,
+                       std::string_view key, std::string_view defaultValue,
+                       std::size_t bufferSize = 255);
+
+// Like WritePrivateProfileString: creates the file, the section (at the end of
+// the file) and the key (after the last key line of its section) as needed,
+// or replaces the value of the first matching key in place. False when nothing
+// could be written; then the file is as it was.
+//
+// No call can add lines of its own: the value is cut at its first CR, LF or
+// NUL, and a section or key name holding one is refused (false). Names are
+// taken without surrounding blanks; a name that is empty, and a key holding
+// '=' or starting with '[' or ';', cannot be stored either: false. The value is written as given,
+// so surrounding blanks and one pair of enclosing quotes do not survive a round trip, as with the
+// Windows service.
+bool WriteString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                 std::string_view value);
+
+}  // namespace tavolen::profile

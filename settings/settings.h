@@ -1,0 +1,71 @@
+// The program-wide settings: the values every window shares and the one
+// settings file beside the executable, read and written a key at a time.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavolen {
+
+inline constexpr std::string_view iniFileName = "tavoln.ini";
+inline constexpr std::string_view defaultShellProgram = "c:\\windows\\calc.exe";
+
+// The program's directory ending in a separator; set once at start-up,
+// before the first setting is read.
+extern std::string appPath;
+// The program "&Run Shell Program..." starts; read at start-up with GetINI.
+extern std::string shellProgram;
+// Decimal places of results, 0..3 once loaded.
+extern std::int16_t decimalPlaces;
+
+// The directory text as it is when it already ends in a separator ('/', or
+// the '\' of a drive root such as "C:\"), else with '/' appended ('\' on
+// Windows). An empty text stays empty: the file is then looked for in the
+// working directory rather than at the file-system root.
+std::string BuildAppPath(std::string_view programDirectory);
+
+// appPath + iniFileName.
+std::filesystem::path SettingsFile();
+
+// One key of the settings file with a default: the stored value (up to 254
+// characters), the default when the file, section or key is absent, "" for a
+// key present with an empty value.
+std::string GetINI(std::string_view section, std::string_view key, std::string_view defaultValue);
+
+// Writes one key at once, creating file, section and key as needed. Non-zero
+// on success; callers ignore it.
+int WriteINI(std::string_view section, std::string_view key, std::string_view value);
+
+// A whole number as the settings hold it: blanks around, optional sign,
+// decimal digits with an optional fraction ("5", "-2", "2.5", ".5", "5."),
+// rounded to the nearest with halves to even (2.5 -> 2, 3.5 -> 4, 0.7 -> 1).
+// Nothing when the text is no such number or the result does not fit int16.
+std::optional<std::int16_t> ReadWholeNumber(std::string_view text);
+
+// GetINI read as a whole number; the default when the value is empty, not a
+// number or out of the 16-bit range.
+std::int16_t GetINIWholeNumber(std::string_view section, std::string_view key,
+                               std::int16_t defaultValue);
+
+// "settings"/"numericformatting" (default 3), clamped to 0..3, into
+// decimalPlaces. The clamped value is not written back.
+void LoadNumberFormat();
+
+struct Point {
+  int left;
+  int top;
+  friend constexpr bool operator==(const Point&, const Point&) = default;
+};
+
+// Where a window of the given outer size goes to be centred on the screen,
+// all in twips; the divisions drop the remainder. Nothing when the window is
+// minimised or maximised: it stays where it is. Along an axis where the
+// window is not smaller than the screen it goes to 0, so its title bar and
+// left edge stay on the screen rather than at a negative position.
+std::optional<Point> CenterForm(int windowWidth, int windowHeight, int screenWidth,
+                                int screenHeight, bool minimisedOrMaximised = false);
+
+}  // namespace tavolen

@@ -1,0 +1,364 @@
+// tavolen-convert run as a program: arguments, exit statuses, --list and --batch.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "child.h"
+#include "engine/catalogue.h"
+#include "engine/format.h"
+#include "engine/pipeline.h"
+
+namespace tavolen {
+namespace {
+
+using test::Child;
+using test::Finished;
+using test::RunConvert;
+
+std::string Raw(double x) {
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x);
+  return std::string(buffer, end);
+}
+
+// The answer --batch owes for a line, worked out with the engine itself.
+std::string Expected(const Quantity& q, std::string_view from, std::string_view to,
+                     std::string_view value, int places) {
+  const Outcome o = ConvertQuantity(q, value, from, to);
+  switch (o.kind) {
+    case Outcome::Kind::Value: return "ok\t" + FormatResult(o.value, places) + "\t" + Raw(o.value);
+    case Outcome::Kind::NotANumber: return "not-a-number";
+    case Outcome::Kind::Overflow: return "overflow";
+    case Outcome::Kind::NoResult: break;
+  }
+  return "no result from the engine";
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
+    lines.push_back(text.substr(start, nl - start));
+  if (start < text.size()) lines.push_back(text.substr(start) + "<no newline>");
+  return lines;
+}
+
+// --- one conversion --------------------------------------------------------
+
+struct OneShot {
+  std::vector<std::string> args;
+  int status;
+  std::string out;     // exact standard output when status is 0
+  std::string errHas = {};  // part of the message otherwise
+};
+
+void PrintTo(const OneShot& c, std::ostream* os) {
+  for (const std::string& a : c.args) *os << '[' << a << "] ";
+}
+
+// The case's number and the ASCII letters and digits of its arguments.
+std::string CaseName(const testing::TestParamInfo<OneShot>& info) {
+  std::string name = std::to_string(info.index);
+  for (const std::string& a : info.param.args) {
+    name += '_';
+    for (char ch : a)
+      if (std::isalnum(static_cast<unsigned char>(ch)) && static_cast<unsigned char>(ch) < 0x80)
+        name += ch;
+  }
+  return name;
+}
+
+class CliConvert : public testing::TestWithParam<OneShot> {};
+
+TEST_P(CliConvert, StatusAndOutput) {
+  const OneShot& c = GetParam();
+  const Finished f = RunConvert(c.args);
+  EXPECT_EQ(f.status, c.status) << f.err;
+  if (c.status == 0) {
+    EXPECT_EQ(f.out, c.out);
+    EXPECT_EQ(f.err, "");
+  } else {
+    EXPECT_EQ(f.out, "");
+    EXPECT_EQ(f.err.rfind("tavolen-convert: ", 0), 0u) << f.err;
+    EXPECT_NE(f.err.find(c.errHas), std::string::npos) << f.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Converts, CliConvert,
+    testing::Values(OneShot{{"2", "atm", "lbf/in²"}, 0, "29.390\n"},
+                    OneShot{{"2", "atm", "psi"}, 0, "29.390\n"},
+                    OneShot{{"2", "atmospheres (atm)", "psi (lbf/in²)"}, 0, "29.390\n"},
+                    OneShot{{"-d", "0", "2", "atmos", "PSI"}, 0, "29\n"},
+                    OneShot{{"-40", "°C", "°F"}, 0, "-40.000\n"},
+                    OneShot{{"-.5", "-q", "Length", "m", "cm"}, 0, "-50.000\n"},
+                    OneShot{{"--", "-1", "km", "m"}, 0, "-1000.000\n"},
+                    OneShot{{"-d5", "1", "inch", "cm"}, 0, "2.54000\n"},
+                    OneShot{{"--decimals=1", "-q", "pres", "1", "atm", "kPa"}, 0, "101.3\n"},
+                    OneShot{{"  2  ", "atm", "psi"}, 0, "29.390\n"},
+                    OneShot{{"12kg", "kg", "g"}, 0, "12000.000\n"},  // "Mass" reads leniently
+                    OneShot{{"1", "litre (l)", "cubic metre (m³)", "-q", "volume(dry)"}, 0,
+                            ".001\n"}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    NoValue, CliConvert,
+    testing::Values(OneShot{{"abc", "m", "ft"}, 1, "", "not a number"},
+                    OneShot{{"12a", "m", "ft"}, 1, "", "not a number"},
+                    OneShot{{"1,5", "m", "ft"}, 1, "", "not a number"},
+                    OneShot{{"", "m", "ft"}, 1, "", "empty"},
+                    OneShot{{"", "kg", "g"}, 1, "", "empty"},
+                    OneShot{{"1e400", "m", "ft"}, 1, "", "too big"},
+                    OneShot{{"1e308", "km", "m"}, 1, "", "too big"}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Usage, CliConvert,
+    testing::Values(OneShot{{}, 2, "", "VALUE FROM TO"},
+                    OneShot{{"1", "m"}, 2, "", "got 2"},
+                    OneShot{{"1", "m", "ft", "yd"}, 2, "", "got 4"},
+                    OneShot{{"-x", "1", "m", "ft"}, 2, "", "unknown option \"-x\""},
+                    OneShot{{"-d", "6", "1", "m", "ft"}, 2, "", "0 to 5"},
+                    OneShot{{"-d", "two", "1", "m", "ft"}, 2, "", "0 to 5"},
+                    OneShot{{"1", "m", "ft", "-d"}, 2, "", "-d needs"},
+                    OneShot{{"-q"}, 2, "", "-q needs"},
+                    OneShot{{"-q", "Weight", "1", "kg", "lb"}, 2, "", "unknown quantity \"Weight\""},
+                    OneShot{{"1", "kg", "m"}, 2, "", "no quantity holds both"},
+                    OneShot{{"1", "m", "furlongs"}, 2, "", "unknown unit \"furlongs\""},
+                    // Names are checked before the value is read.
+                    OneShot{{"abc", "ounce", "g"}, 2, "", "ambiguous"},
+                    OneShot{{"--list", "Length", "Mass"}, 2, "", "at most one"},
+                    OneShot{{"--list", "Weight"}, 2, "", "unknown quantity"},
+                    OneShot{{"--batch", "1"}, 2, "", "--batch"},
+                    OneShot{{"--batch", "-q", "Mass"}, 2, "", "-q"},
+                    OneShot{{"--list", "--batch"}, 2, "", "exclude"}),
+    CaseName);
+
+TEST(CliConvertErrors, AmbiguousUnitListsCandidatesAndHowToBeExact) {
+  const Finished f = RunConvert({"1", "ounce", "g"});
+  EXPECT_EQ(f.status, 2);
+  EXPECT_NE(f.err.find("\n  ounce (troy) (ozt)  [Mass]\n  ounce (oz)  [Mass]\n"), std::string::npos)
+      << f.err;
+  EXPECT_NE(f.err.find("quote the full text"), std::string::npos) << f.err;
+}
+
+TEST(CliConvertErrors, QuantityAmbiguousSaysGiveQ) {
+  const Finished f = RunConvert({"1", "litre (l)", "cubic metre (m³)"});
+  EXPECT_EQ(f.status, 2);
+  EXPECT_NE(f.err.find("\n  Volume (Dry)\n  Volume (Liquid)\n"), std::string::npos) << f.err;
+  EXPECT_NE(f.err.find("-q \"Volume (Dry)\""), std::string::npos) << f.err;
+}
+
+TEST(CliConvertHelp, DescribesEverythingOnStdout) {
+  for (const char* flag : {"--help", "-h"}) {
+    const Finished f = RunConvert({flag});
+    EXPECT_EQ(f.status, 0);
+    EXPECT_EQ(f.err, "");
+    for (const char* part : {"-d N", "-q Q", "--list", "--batch", "ok<TAB>CAPTION<TAB>RAW",
+                             "not-a-number", "overflow", "Exit status"})
+      EXPECT_NE(f.out.find(part), std::string::npos) << flag << " lacks " << part;
+  }
+}
+
+// --- --list ------------------------------------------------------------------
+
+TEST(CliList, QuantitiesInCatalogueOrder) {
+  const Finished f = RunConvert({"--list"});
+  EXPECT_EQ(f.status, 0);
+  std::vector<std::string> expected;
+  for (const Quantity& q : Catalogue()) expected.emplace_back(q.displayName);
+  EXPECT_EQ(Lines(f.out), expected);
+}
+
+TEST(CliList, UnitsOfOneQuantityInCatalogueOrder) {
+  std::vector<std::string> expected;
+  for (const Unit& u : FindQuantity("Length")->units) expected.emplace_back(u.displayText);
+  ASSERT_EQ(expected.size(), 22u);
+  for (const char* name : {"Length", "length", "len"}) {
+    const Finished f = RunConvert({"--list", name});
+    EXPECT_EQ(f.status, 0) << name;
+    EXPECT_EQ(Lines(f.out), expected) << name;
+  }
+}
+
+// --- --batch -----------------------------------------------------------------
+
+struct BatchLine {
+  std::string line;
+  std::string answer;  // exact, or the start of an error answer ending in "..."
+};
+
+const Quantity& Q(std::string_view name) { return *FindQuantity(name); }
+
+std::vector<BatchLine> EveryKindOfLine() {
+  const std::string pressure = "Pressure and Stress\tatmospheres (atm)\tpsi (lbf/in²)\t2";
+  const Outcome atm = Convert("Pressure and Stress", "2", "atmospheres (atm)", "psi (lbf/in²)");
+  return {
+      {pressure, "ok\t29.390\t" + Raw(atm.value)},
+      {"Temperature\tCelsius (°C)\tFahrenheit (°F)\t-40", "ok\t-40.000\t-40"},
+      {"Mass\tkilogram (kg)\tgram (g)\tabc", "ok\t.000\t0"},  // lenient: no number reads as 0
+      {"Length\tmetre (m)\tfoot (ft)\tabc", "not-a-number"},
+      {"Length\tmetre (m)\tfoot (ft)\t", "not-a-number"},
+      {"Mass\tkilogram (kg)\tgram (g)\t", "not-a-number"},  // empty is no number, even here
+      {"Length\tkilometre (km)\tmetre (m)\t1e308", "overflow"},
+      {"Length\tmetre (m)\tfoot (ft)\t1e400", "overflow"},
+      {"Length\tmetre (m)\tfurlongs\t1", "error\tunknown TO unit \"furlongs\" in Length"},
+      {"Length\tm\tfoot (ft)\t1", "error\tunknown FROM unit \"m\" in Length"},  // exact texts only
+      {"Weight\tkilogram (kg)\tgram (g)\t1", "error\tunknown quantity \"Weight\""},
+      {"Length\tmetre (m)\tfoot (ft)",
+       "error\texpected 4 tab-separated fields (QUANTITY, FROM, TO, VALUE), got 3"},
+      {"Length\tmetre (m)\tfoot (ft)\t1\t2",
+       "error\texpected 4 tab-separated fields (QUANTITY, FROM, TO, VALUE), got 5"},
+      {"", "error\texpected 4 tab-separated fields (QUANTITY, FROM, TO, VALUE), got 1"},
+      // Not limited to what the window's value box holds.
+      {"Length\tmetre (m)\tmetre (m)\t" + std::string(60000, '0') + "1.5", "ok\t1.500\t1.5"},
+      {pressure, Expected(Q("Pressure and Stress"), "atmospheres (atm)", "psi (lbf/in²)", "2", 3)},
+  };
+}
+
+std::string Join(const std::vector<BatchLine>& lines, std::string_view end, bool lastEnds) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    text += lines[i].line;
+    if (lastEnds || i + 1 < lines.size()) text += end;
+  }
+  return text;
+}
+
+void ExpectAnswers(const Finished& f, const std::vector<BatchLine>& lines) {
+  EXPECT_EQ(f.status, 0) << f.err;
+  EXPECT_EQ(f.err, "");
+  const std::vector<std::string> got = Lines(f.out);
+  ASSERT_EQ(got.size(), lines.size()) << f.out;
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(got[i], lines[i].answer) << "line " << i + 1 << ": " << lines[i].line.substr(0, 80);
+}
+
+TEST(CliBatch, EveryKindOfAnswerLastLineWithoutNewline) {
+  const std::vector<BatchLine> lines = EveryKindOfLine();
+  ExpectAnswers(RunConvert({"--batch"}, Join(lines, "\n", false)), lines);
+}
+
+TEST(CliBatch, CrlfInput) {
+  const std::vector<BatchLine> lines = EveryKindOfLine();
+  ExpectAnswers(RunConvert({"--batch"}, Join(lines, "\r\n", true)), lines);
+}
+
+TEST(CliBatch, DecimalPlacesShapeTheCaptionNotTheRaw) {
+  const std::string line = "Pressure and Stress\tatmospheres (atm)\tpsi (lbf/in²)\t2\n";
+  const Outcome o = Convert("Pressure and Stress", "2", "atmospheres (atm)", "psi (lbf/in²)");
+  const Finished none = RunConvert({"--batch", "-d", "0"}, line);
+  EXPECT_EQ(none.out, "ok\t29\t" + Raw(o.value) + "\n");
+  const Finished five = RunConvert({"-d5", "--batch"}, line);
+  EXPECT_EQ(five.out, "ok\t29.38961\t" + Raw(o.value) + "\n");
+}
+
+TEST(CliBatch, OverlongLineIsAnsweredAndSkipped) {
+  const std::string ok = "Length\tmetre (m)\tcentimetre (cm)\t2\n";
+  const std::string longLine(200000, 'x');
+  const Finished f = RunConvert({"--batch"}, ok + longLine + "\n" + ok + longLine);
+  EXPECT_EQ(f.status, 0);
+  const std::string skipped = "error\tline longer than 65536 bytes, skipped";
+  EXPECT_EQ(Lines(f.out), (std::vector<std::string>{"ok\t200.000\t200", skipped,
+                                                    "ok\t200.000\t200", skipped}));
+}
+
+TEST(CliBatch, ByteOrderMarkOnTheFirstLineIsDropped) {
+  const Finished f = RunConvert({"--batch"}, "\xEF\xBB\xBFLength\tmetre (m)\tcentimetre (cm)\t2\n");
+  EXPECT_EQ(f.out, "ok\t200.000\t200\n");
+}
+
+TEST(CliBatch, EmptyInputGivesNoAnswers) {
+  const Finished f = RunConvert({"--batch"});
+  EXPECT_EQ(f.status, 0);
+  EXPECT_EQ(f.out, "");
+}
+
+// Every pair of units of every quantity: the batch's numbers are the engine's.
+TEST(CliBatchExact, RawAndCaptionsMatchTheEngine) {
+  const char* values[] = {"1", "-40", "0.1", "12345.678", "1e-5"};
+  std::string input;
+  struct Line {
+    const Quantity* q;
+    std::string_view from, to, value;
+  };
+  std::vector<Line> lines;
+  for (const Quantity& q : Catalogue())
+    for (const Unit& from : q.units)
+      for (const Unit& to : q.units)
+        for (const char* value : values) {
+          lines.push_back({&q, from.displayText, to.displayText, value});
+          input.append(q.displayName).append("\t").append(from.displayText).append("\t");
+          input.append(to.displayText).append("\t").append(value).append("\n");
+        }
+  for (int places = 0; places <= 5; ++places) {
+    const Finished f = RunConvert({"--batch", "-d", std::to_string(places)}, input);
+    ASSERT_EQ(f.status, 0) << f.err;
+    const std::vector<std::string> got = Lines(f.out);
+    ASSERT_EQ(got.size(), lines.size());
+    int mismatches = 0;
+    for (size_t i = 0; i < lines.size() && mismatches < 10; ++i) {
+      const Line& l = lines[i];
+      const std::string expected = Expected(*l.q, l.from, l.to, l.value, places);
+      if (got[i] != expected) {
+        ++mismatches;
+        ADD_FAILURE() << "-d " << places << ", " << l.q->displayName << ": " << l.value << " "
+                      << l.from << " -> " << l.to << "\n  got      " << got[i]
+                      << "\n  expected " << expected;
+      }
+    }
+    if (places == 3) {
+      // The raw field reads back as the very same double.
+      for (size_t i = 0; i < lines.size(); ++i) {
+        const Outcome o = ConvertQuantity(*lines[i].q, lines[i].value, lines[i].from, lines[i].to);
+        if (o.kind != Outcome::Kind::Value) continue;
+        const std::string raw = got[i].substr(got[i].rfind('\t') + 1);
+        double back = 0;
+        std::from_chars(raw.data(), raw.data() + raw.size(), back);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(o.value))
+            << got[i];
+      }
+    }
+  }
+}
+
+// --- streaming -----------------------------------------------------------------
+
+TEST(CliBatchStreaming, AnswersEachLineBeforeTheNextIsWritten) {
+  Child child({"--batch"});
+  const std::vector<BatchLine> lines = EveryKindOfLine();
+  std::string answer;
+  for (const BatchLine& l : lines) {
+    ASSERT_TRUE(child.Write(l.line + "\n"));
+    ASSERT_TRUE(child.ReadLine(answer)) << "no answer within 10 s to: " << l.line.substr(0, 80);
+    EXPECT_EQ(answer, l.answer);
+  }
+  // A line in two pieces is answered once it is complete.
+  ASSERT_TRUE(child.Write("Length\tmetre (m)\tcen"));
+  ASSERT_TRUE(child.Write("timetre (cm)\t2\n"));
+  ASSERT_TRUE(child.ReadLine(answer));
+  EXPECT_EQ(answer, "ok\t200.000\t200");
+  // The last line needs no newline: end of input completes it.
+  ASSERT_TRUE(child.Write("Length\tmetre (m)\tcentimetre (cm)\t3"));
+  child.CloseInput();
+  ASSERT_TRUE(child.ReadLine(answer));
+  EXPECT_EQ(answer, "ok\t300.000\t300");
+  EXPECT_FALSE(child.ReadLine(answer));  // end of output
+  EXPECT_EQ(child.Wait(), 0);
+}
+
+TEST(CliBatchStreaming, ClosedOutputEndsQuietlyWithStatusOne) {
+  Child child({"--batch"});
+  child.CloseOutput();
+  child.Write("Length\tmetre (m)\tcentimetre (cm)\t2\n");  // may fail once the child is gone
+  EXPECT_EQ(child.Wait(), 1);
+  EXPECT_EQ(child.Errors(), "");
+}
+
+}  // namespace
+}  // namespace tavolen

@@ -1,0 +1,481 @@
+#include "settings/profile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "temp_folder.h"
+
+namespace tavolen::profile {
+namespace {
+
+using tavolen::testing::Inode;
+using tavolen::testing::Outcome;
+using tavolen::testing::ReadBytes;
+using tavolen::testing::RunUnprivileged;
+using tavolen::testing::TempFolder;
+using tavolen::testing::WriteBytes;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kDefault = "dflt";
+
+// ---------------------------------------------------------------- reading
+
+struct ReadCase {
+  const char* name;
+  std::string file;
+  const char* section;
+  const char* key;
+  std::string expected;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadTest, FindsWhatTheWindowsServiceFinds) {
+  const ReadCase& c = GetParam();
+  TempFolder dir;
+  WriteBytes(dir / "tavoln.ini", c.file);
+  EXPECT_EQ(ReadString(dir / "tavoln.ini", c.section, c.key, kDefault), c.expected);
+}
+
+const ReadCase kReadCases[] = {
+    {"NamesInOtherCase", "[Settings]\nClock=1\n", "settings", "clock", "1"},
+    {"CallerInOtherCase", "[settings]\nclock=1\n", "SETTINGS", "Clock", "1"},
+    {"BlanksAroundNamesAndValue", " [ settings ]\t\n \t clock \t=\t 1 \t\n", "settings", "clock",
+     "1"},
+    {"BlanksAroundCallersNames", "[settings]\nclock=1\n", " settings ", "\tclock", "1"},
+    {"BlanksInsideValueKept", "[s]\nk= a  b \n", "s", "k", "a  b"},
+    {"FirstDuplicateKeyWins", "[s]\nk=1\nK=2\n", "s", "k", "1"},
+    {"FirstDuplicateSectionWins", "[s]\nk=1\n[S]\nk=2\nj=3\n", "s", "k", "1"},
+    {"KeyOnlyInLaterDuplicateSection", "[s]\nk=1\n[S]\nk=2\nj=3\n", "s", "j", "dflt"},
+    {"DoubleQuotesRemoved", "[s]\nk=\"c:\\my tools\\calc.exe\"\n", "s", "k",
+     "c:\\my tools\\calc.exe"},
+    {"SingleQuotesRemoved", "[s]\nk='abc'\n", "s", "k", "abc"},
+    {"BlanksInsideQuotesKept", "[s]\nk=\" a \"\n", "s", "k", " a "},
+    {"OnlyOnePairOfQuotes", "[s]\nk=\"\"a\"\"\n", "s", "k", "\"a\""},
+    {"MismatchedQuotesKept", "[s]\nk=\"a'\n", "s", "k", "\"a'"},
+    {"LoneQuoteKept", "[s]\nk=\"\n", "s", "k", "\""},
+    {"EmptyQuotes", "[s]\nk=\"\"\n", "s", "k", ""},
+    {"CrlfFile", "[settings]\r\nclock=1\r\ntop=5\r\n", "settings", "top", "5"},
+    {"EmptyValue", "[s]\nk=\nj=2\n", "s", "k", ""},
+    {"BlankValue", "[s]\nk=  \t\n", "s", "k", ""},
+    {"EqualsSignInValue", "[s]\nk=a=b\n", "s", "k", "a=b"},
+    {"SemicolonInValue", "[s]\nk=a;b\n", "s", "k", "a;b"},
+    {"BackslashesKept", "[settings]\nshellprog=c:\\windows\\calc.exe\n", "settings", "shellprog",
+     "c:\\windows\\calc.exe"},
+    {"ParenthesesInKey", "[units]\nvolume(dry)=0\nvolume(liquid)=1\n", "units", "volume(dry)", "0"},
+    {"CommentIsNoKey", "[s]\n;k=1\nk=2\n", "s", "k", "2"},
+    {"IndentedCommentIsNoKey", "[s]\n  ;k=1\n", "s", "k", "dflt"},
+    {"LineWithoutEqualsIsNoKey", "[s]\nk\nk=2\n", "s", "k", "2"},
+    {"KeyBeforeAnySection", "k=1\n[s]\nj=2\n", "s", "k", "dflt"},
+    {"KeyOfTheNextSection", "[s]\n[t]\nk=1\n", "s", "k", "dflt"},
+    {"MissingSection", "[s]\nk=1\n", "t", "k", "dflt"},
+    {"MissingKey", "[s]\nk=1\n", "s", "j", "dflt"},
+    {"EmptyFile", "", "s", "k", "dflt"},
+    {"NoFinalLineEnding", "[s]\nk=1", "s", "k", "1"},
+    {"TextAfterSectionBracket", "[s] ; note\nk=1\n", "s", "k", "1"},
+    {"ByteOrderMark", "\xEF\xBB\xBF[s]\nk=1\n", "s", "k", "1"},
+    {"NulEndsTheValue", std::string("[s]\nk=ab\0cd\n", 12), "s", "k", "ab"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadTest, ::testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadDefaults, MissingOrUnusableFileGivesTheDefault) {
+  TempFolder dir;
+  EXPECT_EQ(ReadString(dir / "tavoln.ini", "settings", "clock", "0"), "0");
+  EXPECT_EQ(ReadString(dir / "nofolder" / "tavoln.ini", "settings", "clock", "0"), "0");
+  fs::create_directory(dir / "folder.ini");
+  EXPECT_EQ(ReadString(dir / "folder.ini", "settings", "clock", "0"), "0");
+}
+
+TEST(ReadDefaults, DefaultLosesTrailingBlanksAndIsCutToo) {
+  TempFolder dir;
+  EXPECT_EQ(ReadString(dir / "tavoln.ini", "s", "k", " a b \t "), " a b");
+  EXPECT_EQ(ReadString(dir / "tavoln.ini", "s", "k", std::string(300, 'd')), std::string(254, 'd'));
+}
+
+TEST(ReadDefaults, EmptyNamesFindNothing) {
+  TempFolder dir;
+  WriteBytes(dir / "tavoln.ini", "[s]\n=1\n");
+  EXPECT_EQ(ReadString(dir / "tavoln.ini", "s", "", kDefault), kDefault);
+  EXPECT_EQ(ReadString(dir / "tavoln.ini", "", "k", kDefault), kDefault);
+}
+
+TEST(ReadCut, ValuesAreCutToTheBufferLessOne) {
+  TempFolder dir;
+  std::string path300;
+  for (int i = 0; i < 300; ++i) path300 += static_cast<char>('a' + i % 26);
+  WriteBytes(dir / "tavoln.ini", "[settings]\nshellprog=" + path300 + "\nquoted=\"" + path300 +
+                                     "\"\nshort=" + path300.substr(0, 254) + "\n");
+  const fs::path file = dir / "tavoln.ini";
+  EXPECT_EQ(ReadString(file, "settings", "shellprog", ""), path300.substr(0, 254));
+  EXPECT_EQ(ReadString(file, "settings", "quoted", ""), path300.substr(0, 254));
+  EXPECT_EQ(ReadString(file, "settings", "short", ""), path300.substr(0, 254));
+  EXPECT_EQ(ReadString(file, "settings", "shellprog", "", 10), path300.substr(0, 9));
+  EXPECT_EQ(ReadString(file, "settings", "shellprog", "x", 1), "");
+  EXPECT_EQ(ReadString(file, "settings", "shellprog", "x", 0), "");
+}
+
+TEST(ReadCut, CharactersNotBytesOfUtf8) {
+  TempFolder dir;
+  std::string accents;
+  for (int i = 0; i < 300; ++i) accents += "\xC3\xA9";  // é
+  const std::string latin1(300, '\xE9');                // é in a single-byte code page
+  WriteBytes(dir / "tavoln.ini", "[s]\nutf8=" + accents + "\nlatin1=" + latin1 + "\n");
+  std::string expected;
+  for (int i = 0; i < 254; ++i) expected += "\xC3\xA9";
+  EXPECT_EQ(ReadString(dir / "tavoln.ini", "s", "utf8", ""), expected);
+  EXPECT_EQ(ReadString(dir / "tavoln.ini", "s", "latin1", ""), latin1.substr(0, 254));
+}
+
+TEST(ReadRobustness, BinaryJunkDoesNotHideLaterSections) {
+  TempFolder dir;
+  std::string junk;
+  for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 7919) % 256);
+  WriteBytes(dir / "tavoln.ini", junk + "\n[settings]\nclock=1\n");
+  EXPECT_EQ(ReadString(dir / "tavoln.ini", "settings", "clock", "0"), "1");
+  EXPECT_EQ(ReadString(dir / "tavoln.ini", "settings", "top", "200"), "200");
+}
+
+TEST(ReadRobustness, HugeLineIsJustALine) {
+  TempFolder dir;
+  WriteBytes(dir / "tavoln.ini",
+             "[settings]\nshellprog=" + std::string(3'000'000, 'x') + "\nclock=1\n");
+  EXPECT_EQ(ReadString(dir / "tavoln.ini", "settings", "shellprog", ""), std::string(254, 'x'));
+  EXPECT_EQ(ReadString(dir / "tavoln.ini", "settings", "clock", "0"), "1");
+}
+
+TEST(ReadRobustness, OversizedFileCountsAsUnreadable) {
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  WriteBytes(file, "[settings]\nclock=1\n");
+  fs::resize_file(file, maxFileSize + 1);  // sparse, cheap
+  EXPECT_EQ(ReadString(file, "settings", "clock", "0"), "0");
+  EXPECT_FALSE(WriteString(file, "settings", "clock", "0"));
+  EXPECT_EQ(fs::file_size(file), maxFileSize + 1);
+  EXPECT_EQ(ReadBytes(file).substr(0, 19), "[settings]\nclock=1\n");
+}
+
+// ---------------------------------------------------------------- writing
+
+TEST(Write, CreatesFileSectionsAndKeys) {
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  ASSERT_TRUE(WriteString(file, "settings", "clock", "1"));
+  EXPECT_EQ(ReadBytes(file), "[settings]\nclock=1\n");
+  ASSERT_TRUE(WriteString(file, "settings", "top", "200"));
+  ASSERT_TRUE(WriteString(file, "units", "length", "1"));
+  ASSERT_TRUE(WriteString(file, "settings", "left", "-15"));
+  EXPECT_EQ(ReadBytes(file), "[settings]\nclock=1\ntop=200\nleft=-15\n\n[units]\nlength=1\n");
+  EXPECT_EQ(ReadString(file, "settings", "left", ""), "-15");
+}
+
+class HandEditedFile : public ::testing::TestWithParam<const char*> {
+ protected:
+  // The fixture with the line ending under test.
+  std::string Text(std::string_view lines) const {
+    std::string out;
+    for (char c : lines) {
+      if (c == '\n') {
+        out += GetParam();
+      } else {
+        out += c;
+      }
+    }
+    return out;
+  }
+};
+
+TEST_P(HandEditedFile, KeptLineForLine) {
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  WriteBytes(file, Text("; Tavolen settings, edited by hand\n"
+                        "\n"
+                        "[Settings]\n"
+                        "  Clock = 1\n"
+                        "ShellProg=c:\\tools\\calc.exe\n"
+                        ";top=100\n"
+                        "\n"
+                        "[units]\n"
+                        "Length=1\n"
+                        "\n"
+                        "; end\n"));
+
+  ASSERT_TRUE(WriteString(file, "settings", "clock", "0"));          // in place
+  ASSERT_TRUE(WriteString(file, "settings", "top", "200"));          // after the last key
+  ASSERT_TRUE(WriteString(file, "units", "area", "0"));              // same, other section
+  ASSERT_TRUE(WriteString(file, "settings", "shellprog", "x.exe"));  // in place again
+  ASSERT_TRUE(WriteString(file, "extra", "k", "v"));                 // new section at the end
+
+  EXPECT_EQ(ReadBytes(file), Text("; Tavolen settings, edited by hand\n"
+                                  "\n"
+                                  "[Settings]\n"
+                                  "  Clock = 0\n"
+                                  "ShellProg=x.exe\n"
+                                  "top=200\n"
+                                  ";top=100\n"
+                                  "\n"
+                                  "[units]\n"
+                                  "Length=1\n"
+                                  "area=0\n"
+                                  "\n"
+                                  "; end\n"
+                                  "\n"
+                                  "[extra]\n"
+                                  "k=v\n"));
+}
+
+TEST_P(HandEditedFile, NoFinalLineEndingGetsOneBeforeTheNewLine) {
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  WriteBytes(file, Text("[s]\nk=1"));
+  ASSERT_TRUE(WriteString(file, "s", "j", "2"));
+  EXPECT_EQ(ReadBytes(file), Text("[s]\nk=1\nj=2\n"));
+
+  WriteBytes(file, Text("[s]\nk=1"));
+  ASSERT_TRUE(WriteString(file, "t", "x", "1"));
+  EXPECT_EQ(ReadBytes(file), Text("[s]\nk=1\n\n[t]\nx=1\n"));
+
+  WriteBytes(file, Text("[s]\nk=1"));
+  ASSERT_TRUE(WriteString(file, "s", "k", "22"));  // replaced, still without an ending
+  EXPECT_EQ(ReadBytes(file), Text("[s]\nk=22"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LineEndings, HandEditedFile, ::testing::Values("\n", "\r\n"),
+                         [](const auto& info) {
+                           return std::string(info.param[0] == '\r' ? "Crlf" : "Lf");
+                         });
+
+struct EditCase {
+  const char* name;
+  std::string before;
+  const char* section;
+  const char* key;
+  const char* value;
+  std::string after;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class EditTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(EditTest, ChangesOnlyWhatItMust) {
+  const EditCase& c = GetParam();
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  WriteBytes(file, c.before);
+  ASSERT_TRUE(WriteString(file, c.section, c.key, c.value));
+  EXPECT_EQ(ReadBytes(file), c.after);
+}
+
+const EditCase kEditCases[] = {
+    {"EmptySectionGetsKeyAfterHeader", "[s]\n\n[t]\n", "s", "k", "1", "[s]\nk=1\n\n[t]\n"},
+    {"EmptyValueReplaced", "[s]\nk=\nj=2\n", "s", "k", "5", "[s]\nk=5\nj=2\n"},
+    {"QuotedValueReplaced", "[s]\nk = \"a b\"  \n", "s", "k", "c", "[s]\nk = c\n"},
+    {"ValueEmptied", "[s]\nk=abc\n", "s", "k", "", "[s]\nk=\n"},
+    {"OnlyFirstDuplicateChanged", "[s]\nk=1\nk=2\n[s]\nk=3\n", "s", "K", "9",
+     "[s]\nk=9\nk=2\n[s]\nk=3\n"},
+    {"NewKeyInFirstDuplicateSection", "[s]\nk=1\n[s]\nj=3\n", "s", "j", "4",
+     "[s]\nk=1\nj=4\n[s]\nj=3\n"},
+    {"KeyBeforeAnySectionUntouched", "k=1\n", "s", "k", "2", "k=1\n\n[s]\nk=2\n"},
+    {"BlankLineAtEndNotDoubled", "[s]\nk=1\n\n", "t", "k", "2", "[s]\nk=1\n\n[t]\nk=2\n"},
+    {"ByteOrderMarkKept", "\xEF\xBB\xBF[s]\nk=1\n", "s", "k", "2", "\xEF\xBB\xBF[s]\nk=2\n"},
+    {"NamesTrimmedWhenWritten", "", " s ", "\tk ", "1", "[s]\nk=1\n"},
+    {"MixedEndingsKeepTheirOwn", "[s]\r\nk=1\nj=2\r\n", "s", "k", "3", "[s]\r\nk=3\nj=2\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditTest, ::testing::ValuesIn(kEditCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Write, RoundTripsLiterally) {
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  const std::pair<const char*, const char*> pairs[] = {
+      {"volume(dry)", "0"},
+      {"shellprog", "c:\\windows\\calc.exe"},
+      {"path", "/opt/my tools/%28x%29.sh"},
+      {"equation", "a=b"},
+      {"semicolon", "a;b"},
+      {"accent", "c:\\caf\xC3\xA9\\x.exe"},
+      {"empty", ""},
+  };
+  for (const auto& [key, value] : pairs) ASSERT_TRUE(WriteString(file, "s", key, value)) << key;
+  for (const auto& [key, value] : pairs) EXPECT_EQ(ReadString(file, "s", key, "?"), value) << key;
+  const std::string text = ReadBytes(file);
+  EXPECT_NE(text.find("\nvolume(dry)=0\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nshellprog=c:\\windows\\calc.exe\n"), std::string::npos) << text;
+}
+
+TEST(Write, LineBreakInValueCannotAddLines) {
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  ASSERT_TRUE(WriteString(file, "settings", "clock", "1\r\n[units]\nacceleration=0"));
+  ASSERT_TRUE(WriteString(file, "settings", "top", "2\n[units]"));
+  ASSERT_TRUE(WriteString(file, "settings", "left", std::string("3\0x\n", 4)));
+  EXPECT_EQ(ReadBytes(file), "[settings]\nclock=1\ntop=2\nleft=3\n");
+  EXPECT_EQ(ReadString(file, "units", "acceleration", "1"), "1");
+}
+
+TEST(Write, UnstorableNamesAreRefusedAndNothingChanges) {
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  const std::pair<std::string, std::string> names[] = {
+      {"s", ""},
+      {"s", "  "},
+      {"", "k"},
+      {" \t", "k"},
+      {"s", "a=b"},
+      {"s", "[x]"},
+      {"s", ";x"},
+      {"s", "k\nj"},
+      {"s", "k\r"},
+      {"s\n[t]", "k"},
+      {"s", std::string("k\0j", 3)},
+  };
+  for (const auto& [section, key] : names) {
+    EXPECT_FALSE(WriteString(file, section, key, "1")) << section << "/" << key;
+  }
+  EXPECT_FALSE(fs::exists(file));
+  WriteBytes(file, "[s]\nk=1\n");
+  for (const auto& [section, key] : names) EXPECT_FALSE(WriteString(file, section, key, "1"));
+  EXPECT_EQ(ReadBytes(file), "[s]\nk=1\n");
+}
+
+TEST(Write, UnchangedValueTouchesNothing) {
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  WriteBytes(file, "[s]\nk=1\n");
+  const ino_t before = Inode(file);
+  EXPECT_TRUE(WriteString(file, "S", "K", "1"));
+  EXPECT_EQ(Inode(file), before);
+  EXPECT_TRUE(WriteString(file, "s", "k", "2"));
+  EXPECT_NE(Inode(file), before);  // a changed value comes in a new file
+}
+
+TEST(Write, LeavesNoTemporaryFilesBehind) {
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(WriteString(file, "s", "k", std::to_string(i)));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"tavoln.ini"});
+}
+
+TEST(Write, KeepsTheOldFilesPermissions) {
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  for (const fs::perms mode : {fs::perms(0640), fs::perms(0604), fs::perms(0600)}) {
+    WriteBytes(file, "[s]\nk=1\n");
+    fs::permissions(file, mode);
+    ASSERT_TRUE(WriteString(file, "s", "k", "2"));
+    EXPECT_EQ(fs::status(file).permissions(), mode) << std::oct << static_cast<int>(mode);
+    EXPECT_EQ(ReadBytes(file), "[s]\nk=2\n");
+  }
+}
+
+TEST(Write, NewFileFollowsTheUmask) {
+  TempFolder dir;
+  const mode_t old = ::umask(027);
+  const bool written = WriteString(dir / "tavoln.ini", "s", "k", "1");
+  ::umask(old);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(fs::status(dir / "tavoln.ini").permissions(), fs::perms(0640));
+}
+
+TEST(Write, ThroughASymbolicLinkTheLinkStays) {
+  TempFolder dir;
+  fs::create_directory(dir / "real");
+  WriteBytes(dir / "real" / "tavoln.ini", "[s]\nk=1\n");
+  fs::create_symlink("real/tavoln.ini", dir / "tavoln.ini");
+  ASSERT_TRUE(WriteString(dir / "tavoln.ini", "s", "k", "2"));
+  EXPECT_TRUE(fs::is_symlink(dir / "tavoln.ini"));
+  EXPECT_EQ(ReadBytes(dir / "real" / "tavoln.ini"), "[s]\nk=2\n");
+}
+
+TEST(WriteFailure, NoFolderNoFile) {
+  TempFolder dir;
+  EXPECT_FALSE(WriteString(dir / "missing" / "tavoln.ini", "s", "k", "1"));
+  EXPECT_FALSE(fs::exists(dir / "missing"));
+  // A parent that is a file stops even root.
+  WriteBytes(dir / "plain", "x");
+  EXPECT_FALSE(WriteString(dir / "plain" / "tavoln.ini", "s", "k", "1"));
+  EXPECT_EQ(ReadBytes(dir / "plain"), "x");
+  // So does a file that is a folder.
+  fs::create_directory(dir / "folder.ini");
+  EXPECT_FALSE(WriteString(dir / "folder.ini", "s", "k", "1"));
+  EXPECT_TRUE(fs::is_empty(dir / "folder.ini"));
+}
+
+// Permission cases: as root they run in a child that has dropped root.
+class Permissions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    file_ = dir_ / "tavoln.ini";
+    WriteBytes(file_, kText);
+  }
+  void Expect(Outcome expected, const std::function<bool()>& check) {
+    const Outcome got = RunUnprivileged(dir_.path(), check);
+    if (got == Outcome::Unavailable) GTEST_SKIP() << "cannot run as an ordinary user here";
+    EXPECT_EQ(got, expected);
+  }
+  static constexpr std::string_view kText = "; mine\r\n[s]\r\nk=1\r\n";
+  TempFolder dir_;
+  fs::path file_;
+};
+
+TEST_F(Permissions, ReadOnlyFolderWritableFileIsWrittenInPlace) {
+  fs::permissions(file_, fs::perms(0666));
+  fs::permissions(dir_.path(), fs::perms(0555));
+  const ino_t before = Inode(file_);
+  Expect(Outcome::True, [&] {
+    return WriteString(file_, "s", "k", "2") && WriteString(file_, "s", "added", "a longer line");
+  });
+  EXPECT_EQ(ReadBytes(file_), "; mine\r\n[s]\r\nk=2\r\nadded=a longer line\r\n");
+  EXPECT_EQ(Inode(file_), before);
+  Expect(Outcome::True, [&] { return WriteString(file_, "s", "added", ""); });  // shorter
+  EXPECT_EQ(ReadBytes(file_), "; mine\r\n[s]\r\nk=2\r\nadded=\r\n");
+}
+
+TEST_F(Permissions, ReadOnlyFolderAndFileChangeNothing) {
+  fs::permissions(file_, fs::perms(0444));
+  fs::permissions(dir_.path(), fs::perms(0555));
+  Expect(Outcome::False, [&] { return WriteString(file_, "s", "k", "2"); });
+  EXPECT_EQ(ReadBytes(file_), kText);
+}
+
+TEST_F(Permissions, ReadOnlyFileInWritableFolderStaysAsItIs) {
+  fs::permissions(file_, fs::perms(0444));
+  fs::permissions(dir_.path(), fs::perms(0777));
+  Expect(Outcome::False, [&] { return WriteString(file_, "s", "k", "2"); });
+  EXPECT_EQ(ReadBytes(file_), kText);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(Permissions, ReadOnlyFolderTakesNoNewFile) {
+  fs::remove(file_);
+  fs::permissions(dir_.path(), fs::perms(0555));
+  Expect(Outcome::False, [&] { return WriteString(file_, "s", "k", "2"); });
+  EXPECT_FALSE(fs::exists(file_));
+}
+
+TEST_F(Permissions, UnreadableFileGivesDefaultsAndIsNotOverwritten) {
+  fs::permissions(file_, fs::perms(0222));
+  fs::permissions(dir_.path(), fs::perms(0777));
+  Expect(Outcome::True, [&] { return ReadString(file_, "s", "k", "dflt") == "dflt"; });
+  Expect(Outcome::False, [&] { return WriteString(file_, "s", "k", "2"); });
+  fs::permissions(file_, fs::perms(0644));
+  EXPECT_EQ(ReadBytes(file_), kText);
+}
+
+}  // namespace
+}  // namespace tavolen::profile

@@ -1,0 +1,58 @@
+// Scripted desktop services: message boxes answer from a queue and are
+// recorded in order; nothing blocks and nothing reaches outside the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace tavolen::testing {
+
+class FakeServices : public platform::Services {
+ public:
+  FakeServices() {
+    EXPECT_TRUE(folder.isValid());
+    programDirectory = folder.path();
+  }
+
+  platform::Answer ShowMessage(QWidget*, const platform::Message& message) override {
+    asked.push_back(message);
+    if (answers.empty()) {
+      ADD_FAILURE() << "unexpected message box: \"" << message.text.toStdString() << "\"";
+      return platform::Answer::Cancel;
+    }
+    platform::Answer answer = answers.front();
+    answers.pop_front();
+    if (onMessage) onMessage();
+    return answer;
+  }
+  void Beep() override { ++beeps; }
+  int ScreenWidthPixels() const override { return screenWidth; }
+  void SetTopmost(QWidget* window, bool on) override { topmost.push_back({window, on}); }
+  QString TimeOfDay() const override { return time; }
+  QString ProgramDirectory() const override { return programDirectory; }
+  QString InstancePath() const override { return folder.filePath(QStringLiteral("instance")); }
+
+  QString IniPath() const { return folder.filePath(QStringLiteral("tavoln.ini")); }
+
+  QTemporaryDir folder;  // this test's own program directory
+  std::deque<platform::Answer> answers;
+  std::vector<platform::Message> asked;
+  std::function<void()> onMessage;  // runs while a box would be open
+  int beeps = 0;
+  int screenWidth = 1024;
+  QString time = QStringLiteral("3:07:45 PM");
+  QString programDirectory;
+  struct TopmostCall {
+    QWidget* window;
+    bool on;
+  };
+  std::vector<TopmostCall> topmost;
+};
+
+}  // namespace tavolen::testing

@@ -1,0 +1,136 @@
+// The real desktop services, briefly: they are thin, but they are what the
+// program runs on.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTime>
+#include <QTimer>
+#include <QWindow>
+#include <csignal>
+
+#include "platform/qt_services.h"
+#include "platform/single_instance.h"
+#include "platform/termination.h"
+
+namespace tavolen::platform {
+namespace {
+
+TEST(QtPlatform, TimeOfDayHasSecondsInTheUsersFormat) {
+  const QTime t(15, 7, 45);
+  const QLocale us(QLocale::English, QLocale::UnitedStates);
+  EXPECT_EQ(us.toString(t, TimeFormatWithSeconds(us)), QStringLiteral("3:07:45 PM"));
+  const QLocale de(QLocale::German, QLocale::Germany);
+  EXPECT_EQ(de.toString(t, TimeFormatWithSeconds(de)), QStringLiteral("15:07:45"));
+  QtServices services;
+  EXPECT_FALSE(services.TimeOfDay().isEmpty());
+}
+
+TEST(QtPlatform, MessageBoxShowsWhatWasAskedAndReturnsTheButton) {
+  QtServices services;
+  qApp->setProperty("tavolenExpectModal", true);
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Yes));
+    box->button(QMessageBox::No)->click();
+  });
+  answer.start(5);
+  const Answer got = services.ShowMessage(
+      nullptr, {QStringLiteral("Are you sure?"), QStringLiteral("See Ya!"), Icon::Stop, Buttons::YesNoCancel, Answer::Yes});
+  qApp->setProperty("tavolenExpectModal", false);
+  EXPECT_EQ(got, Answer::No);
+  EXPECT_EQ(title, QStringLiteral("See Ya!"));
+  EXPECT_EQ(text, QStringLiteral("Are you sure?"));
+  EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+TEST(QtPlatform, TopmostKeepsPositionAndSize) {
+  QtServices services;
+  QWidget window;
+  window.setGeometry(40, 50, 200, 100);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QRect before = window.geometry();
+  services.SetTopmost(&window, true);
+  EXPECT_TRUE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.geometry(), before);
+  services.SetTopmost(&window, false);
+  EXPECT_FALSE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(window.geometry(), before);
+}
+
+TEST(QtPlatform, ProgramDirectoryAndInstancePath) {
+  QtServices services;
+  EXPECT_EQ(QFileInfo(services.ProgramDirectory()).canonicalFilePath(),
+            QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath());
+  EXPECT_GT(services.ScreenWidthPixels(), 0);
+  const QFileInfo folder(QFileInfo(services.InstancePath()).path());
+  EXPECT_TRUE(folder.isDir());
+  EXPECT_FALSE(folder.permission(QFile::ReadOther | QFile::WriteOther)) << "others must not reach the socket";
+}
+
+TEST(QtPlatform, TerminationSignalsArriveOnTheEventLoop) {
+  TerminationSignals termination;
+  QSignalSpy spy(&termination, &TerminationSignals::terminationRequested);
+  std::raise(SIGTERM);
+  ASSERT_TRUE(spy.wait(5000));
+  EXPECT_EQ(spy.at(0).at(0).toInt(), SIGTERM);
+  std::raise(SIGHUP);
+  ASSERT_TRUE(spy.wait(5000));
+  EXPECT_EQ(spy.at(1).at(0).toInt(), SIGHUP);
+}
+
+bool AskFromAnotherThread(const QString& path) {
+  bool answered = false;
+  QThread* asker = QThread::create([&] { answered = SingleInstance::AskRunningToActivate(path, 5000); });
+  asker->start();
+  QTest::qWaitFor([&] { return asker->isFinished(); }, 10000);
+  asker->wait();
+  delete asker;
+  return answered;
+}
+
+TEST(SingleInstanceTest, LeftoversOfACrashedInstanceDoNotStopTheNextStart) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("instance"));
+  // A socket file and a lock whose process is gone.
+  QFile socket(path + QStringLiteral(".sock"));
+  ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
+  socket.close();
+  QFile lock(path + QStringLiteral(".lock"));
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  lock.write("2147483000\ntavolen\n" + QHostInfo::localHostName().toUtf8() + "\n");
+  lock.close();
+
+  SingleInstance first(path);
+  ASSERT_TRUE(first.Claim());
+  QSignalSpy spy(&first, &SingleInstance::activationRequested);
+  EXPECT_TRUE(AskFromAnotherThread(path));
+  EXPECT_EQ(spy.count(), 1);
+}
+
+TEST(SingleInstanceTest, NobodyAnswersWhenNothingRuns) {
+  QTemporaryDir folder;
+  EXPECT_FALSE(SingleInstance::AskRunningToActivate(folder.filePath(QStringLiteral("none")), 300));
+}
+
+}  // namespace
+}  // namespace tavolen::platform

@@ -1,0 +1,520 @@
+#include "frmmain.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <new>
+#include <string>
+
+#include "engine/catalogue.h"
+#include "engine/format.h"
+#include "engine/pipeline.h"
+#include "platform/platform.h"
+#include "settings/settings.h"
+#include "ui/sorted_list.h"
+
+#include "resources/tavolen_icon.xpm"
+
+namespace tavolen::ui {
+namespace {
+
+// Layout in twips; 15 twips make a pixel at 96 dpi, and Qt scales pixels on
+// high-density screens.
+constexpr int Px(int twips) { return twips / 15; }
+constexpr int kClientWidth = 5985, kClientHeight = 1995;
+constexpr int kImageLeftClockOn = 3720, kImageLeftClockOff = 4440, kImageTop = 120;
+constexpr int kSmallScreenLimit = 681;  // pixels; wider screens grey "&Small..."
+
+const QColor kBackground(0xFF, 0xFF, 0xE0);
+
+std::string Utf8(const QString& s) { return s.toStdString(); }
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect twips,
+                  const QFont& font, const QColor& colour) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  return label;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, int top, const QColor& text) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setEditable(false);  // pick only
+  list->setGeometry(Px(120), Px(top), Px(3200), Px(300));
+  list->setMaxVisibleItems(16);
+  QPalette palette = list->palette();
+  for (auto role : {QPalette::Button, QPalette::Base, QPalette::Window}) palette.setColor(role, kBackground);
+  for (auto role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText}) palette.setColor(role, text);
+  list->setPalette(palette);
+  return list;
+}
+
+QFont TimesNewRoman(int points) {
+  QFont font(QStringLiteral("Times New Roman"));
+  font.setStyleHint(QFont::Serif);
+  font.setPointSize(points);
+  return font;
+}
+
+// The keys in the order the list is built; the list sorts what it gets.
+constexpr const char* kBuildOrder[] = {
+    "acceleration", "angle", "angularvelocity", "area", "capacitance", "charge", "conductance",
+    "density", "dynamicviscosity", "electricfieldstrength", "energy", "force", "illumination",
+    "kinematicviscosity", "light", "magneticfieldstrength", "magneticflux",
+    "magneticfluxdensity", "magnetomotiveforce", "mass", "power", "powerdensity",
+    "pressureandstress", "temperature", "thermalconductivity", "time", "torque", "velocity",
+    "volume(dry)", "volume(liquid)", "length", "flow",
+};
+
+bool IsMenuClipboardKey(const QKeyEvent* key) {
+  const QKeyCombination combination = key->keyCombination();
+  return combination == (Qt::CTRL | Qt::Key_C) || combination == (Qt::CTRL | Qt::Key_V);
+}
+
+bool IsMouseEvent(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("frmmain"));
+  setWindowTitle(QStringLiteral("Tavolen 3.0"));
+  setWindowIcon(QIcon(QPixmap(tavolen_icon_xpm)));
+  BuildControls();
+  BuildMenus();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  auto& services = platform::Current();
+  appPath = BuildAppPath(Utf8(services.ProgramDirectory()));
+  shellProgram = GetINI("settings", "shellprog", "c:\\windows\\calc.exe");
+  if (services.ScreenWidthPixels() > kSmallScreenLimit) mnusmall_->setEnabled(false);
+  LoadNumberFormat();
+  clockOn_->setChecked(GetINIWholeNumber("settings", "clock", 0) == 1);
+  ApplyClock();
+  topOff_->setChecked(true);
+  LoadPosition();
+  BuildQuantityList();
+  cboquantity_->setFocus();
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::BuildControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  client->setFixedSize(Px(kClientWidth), Px(kClientHeight));
+  client->setAutoFillBackground(true);
+  QPalette palette = client->palette();
+  palette.setColor(QPalette::Window, kBackground);
+  client->setPalette(palette);
+  setCentralWidget(client);
+
+  const QFont small = TimesNewRoman(9);
+  const QColor navy(0x00, 0x00, 0x80), green(0x00, 0x80, 0x00), maroon(0x80, 0x00, 0x00);
+  MakeLabel(client, "lblquantity", QStringLiteral("Select quantity:"), {120, 0, 1575, 285},
+            TimesNewRoman(12), QColor(0x80, 0x00, 0x80));
+  cboquantity_ = MakeList(client, "cboquantity", 360, QColor(0x00, 0x00, 0xFF));
+  MakeLabel(client, "lblunit1", QStringLiteral("Select initial unit:"), {120, 720, 1485, 240}, small, navy);
+  cbounit1_ = MakeList(client, "cbounit1", 960, maroon);
+  MakeLabel(client, "lblunit2", QStringLiteral("Select final unit:"), {120, 1320, 1365, 240}, small, navy);
+  cbounit2_ = MakeList(client, "cbounit2", 1560, maroon);
+  MakeLabel(client, "lbltxtunit1", QStringLiteral("Enter inital value:"), {3480, 720, 1515, 240}, small, green);
+
+  txtunit1_ = new QLineEdit(client);
+  txtunit1_->setObjectName(QStringLiteral("txtunit1"));
+  txtunit1_->setGeometry(Px(3480), Px(960), Px(2415), Px(285));
+  txtunit1_->setMaxLength(20);
+  txtunit1_->setContextMenuPolicy(Qt::NoContextMenu);  // the program's own paste is the way in
+  QPalette cyan = txtunit1_->palette();
+  cyan.setColor(QPalette::Base, QColor(0xC0, 0xFF, 0xFF));
+  txtunit1_->setPalette(cyan);
+
+  MakeLabel(client, "Label1", QStringLiteral("Result:"), {3480, 1320, 585, 240}, small, green);
+  lblconv_ = MakeLabel(client, "lblconv", QString(), {3480, 1560, 2415, 285}, font(), Qt::black);
+  lblconv_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  lblconv_->setLineWidth(1);
+  lblconv_->setAutoFillBackground(true);
+  QPalette result = lblconv_->palette();
+  result.setColor(QPalette::Window, QColor(0x80, 0xFF, 0xFF));
+  lblconv_->setPalette(result);
+
+  image1_ = new QLabel(client);
+  image1_->setObjectName(QStringLiteral("Image1"));
+  image1_->setPixmap(QPixmap(tavolen_icon_xpm));
+  image1_->setGeometry(Px(kImageLeftClockOn), Px(kImageTop), Px(480), Px(480));
+
+  lblclock_ = MakeLabel(client, "lblclock", QString(), {5115, 255, 0, 0}, font(), QColor(0xFF, 0x00, 0x00));
+  lblclock_->setAlignment(Qt::AlignCenter);
+
+  tmr1_ = new QTimer(this);
+  tmr1_->setObjectName(QStringLiteral("tmr1"));
+  tmr1_->setInterval(300);
+  connect(tmr1_, &QTimer::timeout, this, &FrmMain::tmr1_Timer);
+
+  setTabOrder(cboquantity_, cbounit1_);
+  setTabOrder(cbounit1_, cbounit2_);
+  setTabOrder(cbounit2_, txtunit1_);
+
+  connect(cboquantity_, &QComboBox::activated, this, [this] { cboquantity_Click(); });
+  connect(cbounit1_, &QComboBox::activated, this, [this] { Calculate(); });
+  connect(cbounit2_, &QComboBox::activated, this, [this] { Calculate(); });
+  connect(txtunit1_, &QLineEdit::textChanged, this, &FrmMain::txtunit1_Change);
+
+  client->installEventFilter(this);
+  txtunit1_->installEventFilter(this);
+  for (QLabel* label : client->findChildren<QLabel*>()) label->installEventFilter(this);
+
+  // Fixed single border: the window can be minimised, not resized.
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+}
+
+void FrmMain::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  auto action = [this](QMenu* menu, const char* name, const QString& caption) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+  };
+
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnufile"));
+  QMenu* clock = file->addMenu(QStringLiteral("&Clock"));
+  clock->setObjectName(QStringLiteral("mnufileoptclock"));
+  clockOn_ = action(clock, "mnufileoptclockonoff0", QStringLiteral("O&n"));
+  clockOff_ = action(clock, "mnufileoptclockonoff1", QStringLiteral("O&ff"));
+  for (QAction* a : {clockOn_, clockOff_}) a->setCheckable(true);
+  connect(clockOn_, &QAction::triggered, this, [this] { SetClock(true); });
+  connect(clockOff_, &QAction::triggered, this, [this] { SetClock(false); });
+  QAction* options = action(file, "mnufilesetopt", QStringLiteral("&Set Options..."));
+  options->setEnabled(false);
+  file->addSeparator()->setObjectName(QStringLiteral("mnu"));
+  connect(action(file, "mnufileexit", QStringLiteral("E&xit")), &QAction::triggered, this,
+          &FrmMain::ConfirmExit);
+
+  QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName(QStringLiteral("mnuedit"));
+  QAction* copy = action(edit, "mnueditedit0", QStringLiteral("&Copy converted result"));
+  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  QAction* paste = action(edit, "mnueditedit1", QStringLiteral("&Paste"));
+  paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+  for (QAction* a : {copy, paste}) {
+    a->setShortcutContext(Qt::WindowShortcut);
+    a->setEnabled(false);
+  }
+
+  QMenu* view = bar->addMenu(QStringLiteral("&View"));
+  view->setObjectName(QStringLiteral("mnuview"));
+  action(view, "mnuviewphys", QStringLiteral("&Physical Constants..."))->setEnabled(false);
+  action(view, "mnuviewmetric", QStringLiteral("&Metric Prefix Table..."))->setEnabled(false);
+  view->addSeparator()->setObjectName(QStringLiteral("mnuviewsep"));
+  QAction* calc = action(view, "mnuviewcalc", QStringLiteral("&Run Shell Program..."));
+  calc->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  calc->setEnabled(false);
+
+  QMenu* top = bar->addMenu(QStringLiteral("&Always On Top"));
+  top->setObjectName(QStringLiteral("mnualwaystop"));
+  topOn_ = action(top, "mnualwaystoponoff0", QStringLiteral("O&n"));
+  topOff_ = action(top, "mnualwaystoponoff1", QStringLiteral("O&ff"));
+  for (QAction* a : {topOn_, topOff_}) a->setCheckable(true);
+  connect(topOn_, &QAction::triggered, this, [this] { SetAlwaysOnTop(true); });
+  connect(topOff_, &QAction::triggered, this, [this] { SetAlwaysOnTop(false); });
+
+  mnusmall_ = bar->addAction(QStringLiteral("&Small..."));
+  mnusmall_->setObjectName(QStringLiteral("mnusmall"));
+
+  // Last on the bar: Qt has no right-aligned menu-bar entry on every style.
+  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuhelp"));
+  action(help, "mnuhelphelp", QStringLiteral("&Contents"))->setEnabled(false);
+  action(help, "mnuhelphelpon", QStringLiteral("Help &with Help"))->setEnabled(false);
+  help->addSeparator()->setObjectName(QStringLiteral("mnuhelpsep"));
+  action(help, "mnuhelpabout", QStringLiteral("&About Tavolen 3.0..."))->setEnabled(false);
+
+  mnuview2_ = new QMenu(QStringLiteral("View2"), this);
+  mnuview2_->setObjectName(QStringLiteral("mnuview2"));
+  action(mnuview2_, "mnuview2phys", QStringLiteral("&Physical Constants..."))->setEnabled(false);
+  action(mnuview2_, "mnuview2metric", QStringLiteral("&Metric Prefix Table..."))->setEnabled(false);
+  mnuview2_->addSeparator()->setObjectName(QStringLiteral("mnuview2sep0"));
+  action(mnuview2_, "mnuview2numfor", QStringLiteral("&Set Options..."))->setEnabled(false);
+  mnuview2_->addSeparator()->setObjectName(QStringLiteral("mnuview2sepsep"));
+  action(mnuview2_, "mnuview2edit0", QStringLiteral("&Copy converted result"))->setEnabled(false);
+  action(mnuview2_, "mnuview2edit1", QStringLiteral("&Paste"))->setEnabled(false);
+  mnuview2_->addSeparator()->setObjectName(QStringLiteral("mnuview2sep2"));
+  action(mnuview2_, "mnuview2small", QStringLiteral("&Small..."))->setEnabled(false);
+  mnuview2_->addSeparator()->setObjectName(QStringLiteral("mnuview2sep3"));
+  connect(action(mnuview2_, "mnuview2exit", QStringLiteral("&E&xit")), &QAction::triggered, this,
+          &FrmMain::ConfirmExit);
+}
+
+void FrmMain::LoadPosition() {
+  loadedTwips_ = QPoint(GetINIWholeNumber("settings", "left", 200),
+                        GetINIWholeNumber("settings", "top", 200));
+  loadedPixels_ = QPoint(Px(loadedTwips_.x()), Px(loadedTwips_.y()));
+  move(loadedPixels_);
+}
+
+// ---- conversion ----------------------------------------------------------
+
+void FrmMain::cboquantity_Click() {
+  cbounit1_->clear();
+  cbounit2_->clear();
+  txtunit1_->setText(QString());
+  lblconv_->setText(QString());
+  const Quantity* quantity = FindQuantity(Utf8(cboquantity_->currentText()));
+  if (quantity == nullptr) return;
+  for (QComboBox* list : {cbounit1_, cbounit2_}) {
+    for (const Unit& unit : quantity->units)
+      AddSorted(list, QString::fromUtf8(unit.displayText.data(), static_cast<qsizetype>(unit.displayText.size())));
+    list->setCurrentIndex(-1);
+  }
+  RunQuantityConversion(*quantity);
+}
+
+void FrmMain::txtunit1_Change(const QString& text) {
+  if (text.isEmpty()) lblconv_->setText(QString());
+  Calculate();
+}
+
+void FrmMain::Calculate() {
+  try {
+    selectionText_ = cboquantity_->currentText();
+    if (txtunit1_->text().isEmpty()) return;
+    const Quantity* quantity = FindQuantity(Utf8(selectionText_));
+    if (quantity == nullptr) return;
+    RunQuantityConversion(*quantity);
+  } catch (const std::bad_alloc&) {
+    ReportFailure(QStringLiteral("The error #7 occurred - Out of memory"));
+  } catch (const std::exception& e) {
+    ReportFailure(QStringLiteral("The error #51 occurred - Internal error: ") + QString::fromLocal8Bit(e.what()));
+  }
+}
+
+void FrmMain::RunQuantityConversion(const Quantity& quantity) {
+  selectionText_ = cbounit1_->currentText();
+  finalUnitText_ = cbounit2_->currentText();
+  const Outcome outcome = ConvertQuantity(quantity, Utf8(txtunit1_->text()), Utf8(selectionText_),
+                                          Utf8(finalUnitText_));
+  switch (outcome.kind) {
+    case Outcome::Kind::Value: ShowResult(outcome.value); break;
+    case Outcome::Kind::Overflow:
+      ReportFailure(QStringLiteral(
+          "You have entered a number that is too big to calculate! Please re=enter your value!"));
+      break;
+    case Outcome::Kind::NotANumber:  // still typing: the last result stays
+    case Outcome::Kind::NoResult: break;
+  }
+}
+
+void FrmMain::ReportFailure(const QString& message) {
+  platform::Current().ShowMessage(this, {message, QStringLiteral("Try Again."), platform::Icon::Stop});
+  txtunit1_->setText(QString());  // runs Calculate once more, which stops at the empty value
+  lblconv_->setText(QString());
+}
+
+void FrmMain::ShowResult(double result) {
+  if (selectionText_.isEmpty() || finalUnitText_.isEmpty()) return;
+  lblconv_->setText(QString::fromStdString(FormatResult(result, decimalPlaces)));
+}
+
+void FrmMain::CheckSelection() {
+  if (selectionText_.isEmpty()) {
+    platform::Current().ShowMessage(this, {QStringLiteral("Please select a quantity and units."),
+                                           QStringLiteral("Try again."), platform::Icon::Information});
+    cboquantity_->setFocus();
+    return;
+  }
+  Calculate();
+}
+
+void FrmMain::BuildQuantityList() {
+  cboquantity_->clear();
+  for (const char* key : kBuildOrder) {
+    if (GetINI("units", key, "1") != "1") continue;
+    for (const Quantity& q : Catalogue())
+      if (q.settingsKey == key)
+        AddSorted(cboquantity_, QString::fromUtf8(q.displayName.data(), static_cast<qsizetype>(q.displayName.size())));
+  }
+  cboquantity_->setCurrentIndex(-1);
+}
+
+// ---- clock, always on top, table windows ---------------------------------
+
+void FrmMain::ApplyClock() {
+  const bool on = clockOn_->isChecked();
+  clockOff_->setChecked(!on);
+  if (on) tmr1_->start(); else tmr1_->stop();
+  image1_->move(Px(on ? kImageLeftClockOn : kImageLeftClockOff), Px(kImageTop));
+  lblclock_->setVisible(on);
+  if (on) tmr1_Timer();
+}
+
+void FrmMain::SetClock(bool on) {
+  clockOn_->setChecked(on);
+  ApplyClock();
+}
+
+void FrmMain::tmr1_Timer() {
+  const QString now = platform::Current().TimeOfDay();
+  if (lblclock_->text() == now) return;
+  lblclock_->setText(now);
+  lblclock_->adjustSize();
+}
+
+void FrmMain::SetAlwaysOnTop(bool on) {
+  topOn_->setChecked(on);
+  topOff_->setChecked(!on);
+  ApplyTopmost();
+}
+
+void FrmMain::ApplyTopmost() { platform::Current().SetTopmost(this, topOn_->isChecked()); }
+
+void FrmMain::PreloadTables() {
+  // The table windows are loaded hidden when the settings ask for it.
+  [[maybe_unused]] const bool metric = GetINI("settings", "loadmetrictable", "0") == "1";
+  [[maybe_unused]] const bool physical = GetINI("settings", "loadphysicaltable", "0") == "1";
+}
+
+// ---- events ----------------------------------------------------------------
+
+bool FrmMain::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) Calculate();
+  return QMainWindow::event(event);
+}
+
+void FrmMain::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) ApplyTopmost();
+  QMainWindow::changeEvent(event);
+}
+
+void FrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  ApplyTopmost();
+}
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtunit1_) {
+    switch (event->type()) {
+      case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+          Calculate();
+          return true;
+        }
+        if (IsMenuClipboardKey(key)) return true;  // the menu's, even while disabled
+        break;
+      }
+      case QEvent::ShortcutOverride: {
+        // Ctrl+C and Ctrl+V belong to the menu here too, not to the line edit.
+        if (IsMenuClipboardKey(static_cast<QKeyEvent*>(event))) return true;
+        break;
+      }
+      case QEvent::FocusIn:
+        // After the mouse press has placed the cursor, so typing replaces the value.
+        QTimer::singleShot(0, txtunit1_, &QLineEdit::selectAll);
+        break;
+      default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+  }
+  // The background, the icon and the labels; what a list or the value box
+  // leaves unhandled reaches the background too, and is not a background click.
+  if (watched == centralWidget() && IsMouseEvent(event) &&
+      centralWidget()->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()) != nullptr)
+    return QMainWindow::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::RightButton) {
+        mnuview2_->popup(mouse->globalPosition().toPoint());
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (mouse->button() == Qt::LeftButton && widget && widget->rect().contains(mouse->position().toPoint())) {
+        CheckSelection();
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseButtonDblClick:
+      if (watched == image1_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        SetClock(!clockOn_->isChecked());
+        return true;
+      }
+      break;
+    case QEvent::Paint:
+      if (watched == centralWidget()) PreloadTables();
+      break;
+    default: break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- closing -----------------------------------------------------------------
+
+void FrmMain::ConfirmExit() {
+  auto& services = platform::Current();
+  services.Beep();
+  const platform::Answer answer = services.ShowMessage(
+      this, {QStringLiteral("Are you sure you want to exit Tavolen 2.0?"), QStringLiteral("See Ya!"),
+             platform::Icon::Stop, platform::Buttons::YesNoCancel, platform::Answer::Yes});
+  if (answer == platform::Answer::Yes) Quit();  // at once: nothing is written
+}
+
+void FrmMain::ExitApplication() {
+  if (ending_) return;
+  WriteINI("settings", "numericformatting", std::to_string(decimalPlaces));
+  WriteINI("settings", "clock", clockOn_->isChecked() ? "1" : "0");
+  const QPoint pixels = pos();
+  const QPoint twips = pixels == loadedPixels_ ? loadedTwips_ : pixels * 15;
+  WriteINI("settings", "left", std::to_string(twips.x()));
+  WriteINI("settings", "top", std::to_string(twips.y()));
+  Quit();
+}
+
+void FrmMain::Quit() {
+  ending_ = true;
+  tmr1_->stop();
+  QCoreApplication::exit(0);
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+  // The close box, the window manager and a logout all end the program
+  // without a question; there is no "End Task" request to tell apart here.
+  ExitApplication();
+  event->accept();
+}
+
+void FrmMain::BringForward() {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace tavolen::ui

@@ -1,0 +1,92 @@
+// The converter window: three lists, the value box, the result label, the
+// icon and the clock; its menus; start-up and closing of the program.
+#pragma once
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QString>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTimer;
+
+namespace tavolen {
+struct Quantity;
+}
+
+namespace tavolen::ui {
+
+class FrmMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Loads the settings, builds the quantity list and places the window.
+  explicit FrmMain(QWidget* parent = nullptr);
+  ~FrmMain() override;
+
+  void Calculate();
+  void CheckSelection();
+  void ShowResult(double result);
+  void BuildQuantityList();
+  void ApplyClock();
+  void PreloadTables();
+  void ConfirmExit();
+  void ExitApplication();
+  // Restored if minimised, raised and active: a second start asks for this.
+  void BringForward();
+
+  // True once the program has been told to end.
+  bool HasEnded() const { return ending_; }
+  const QString& selectionText() const { return selectionText_; }
+  const QString& finalUnitText() const { return finalUnitText_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenus();
+  void LoadPosition();
+  void ApplyTopmost();
+  void SetClock(bool on);
+  void SetAlwaysOnTop(bool on);
+  void RunQuantityConversion(const Quantity& quantity);
+  void ReportFailure(const QString& message);
+  void cboquantity_Click();
+  void txtunit1_Change(const QString& text);
+  void tmr1_Timer();
+  void Quit();
+
+  QComboBox* cboquantity_ = nullptr;
+  QComboBox* cbounit1_ = nullptr;
+  QComboBox* cbounit2_ = nullptr;
+  QLineEdit* txtunit1_ = nullptr;
+  QLabel* lblconv_ = nullptr;
+  QLabel* lblclock_ = nullptr;
+  QLabel* image1_ = nullptr;
+  QTimer* tmr1_ = nullptr;
+  QAction* clockOn_ = nullptr;
+  QAction* clockOff_ = nullptr;
+  QAction* topOn_ = nullptr;
+  QAction* topOff_ = nullptr;
+  QAction* mnusmall_ = nullptr;
+  QMenu* mnuview2_ = nullptr;
+
+  QString selectionText_;
+  QString finalUnitText_;
+
+  // The stored position, kept as written when the window has not moved, so
+  // that twips that fall between pixels are not rounded away.
+  QPoint loadedTwips_;
+  QPoint loadedPixels_;
+  bool ending_ = false;
+};
+
+}  // namespace tavolen::ui

@@ -1,0 +1,14 @@
+// Drop-down lists that keep their entries sorted without regard to case.
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+
+namespace tavolen::ui {
+
+// Inserts text at its sorted place; letters compare without regard to case,
+// so "g (g)" comes before "Galileo (Gal)".
+void AddSorted(QComboBox* list, const QString& text);
+
+}  // namespace tavolen::ui
