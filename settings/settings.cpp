@@ -49,7 +49,7 @@ int WriteINI(std::string_view section, std::string_view key, std::string_view va
   return profile::WriteString(SettingsFile(), section, key, value) ? 1 : 0;
 }
 
-std::optional<std::int16_t> ReadWholeNumber(std::string_view text) {
+std::optional<std::int32_t> ReadWholeNumber32(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   bool negative = false;
@@ -70,8 +70,8 @@ std::optional<std::int16_t> ReadWholeNumber(std::string_view text) {
 
   // Rounded on the digits themselves, so no binary fraction blurs a half.
   while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
-  if (whole.size() > 5) return std::nullopt;
-  int value = 0;
+  if (whole.size() > 10) return std::nullopt;
+  long long value = 0;
   if (!whole.empty()) std::from_chars(whole.data(), whole.data() + whole.size(), value);
   if (!fraction.empty()) {
     const char first = fraction.front();
@@ -80,8 +80,14 @@ std::optional<std::int16_t> ReadWholeNumber(std::string_view text) {
     if (first > '5' || (first == '5' && (beyondHalf || value % 2 != 0))) ++value;
   }
   if (negative) value = -value;
-  if (value < INT16_MIN || value > INT16_MAX) return std::nullopt;
-  return static_cast<std::int16_t>(value);
+  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::int16_t> ReadWholeNumber(std::string_view text) {
+  const std::optional<std::int32_t> value = ReadWholeNumber32(text);
+  if (!value || *value < INT16_MIN || *value > INT16_MAX) return std::nullopt;
+  return static_cast<std::int16_t>(*value);
 }
 
 std::int16_t GetINIWholeNumber(std::string_view section, std::string_view key,
@@ -90,6 +96,14 @@ std::int16_t GetINIWholeNumber(std::string_view section, std::string_view key,
   const auto end = std::to_chars(buf, buf + sizeof buf, defaultValue).ptr;
   const std::string text = GetINI(section, key, std::string_view(buf, end - buf));
   return ReadWholeNumber(text).value_or(defaultValue);
+}
+
+std::int32_t GetINIPosition(std::string_view section, std::string_view key,
+                            std::int32_t defaultValue) {
+  char buf[16];
+  const auto end = std::to_chars(buf, buf + sizeof buf, defaultValue).ptr;
+  const std::string text = GetINI(section, key, std::string_view(buf, end - buf));
+  return ReadWholeNumber32(text).value_or(defaultValue);
 }
 
 void LoadNumberFormat() {

@@ -44,6 +44,8 @@ int WriteINI(std::string_view section, std::string_view key, std::string_view va
 // rounded to the nearest with halves to even (2.5 -> 2, 3.5 -> 4, 0.7 -> 1).
 // Nothing when the text is no such number or the result does not fit int16.
 std::optional<std::int16_t> ReadWholeNumber(std::string_view text);
+// The same reading for 32-bit values.
+std::optional<std::int32_t> ReadWholeNumber32(std::string_view text);
 
 // GetINI read as a whole number; the default when the value is empty, not a
 // number or out of the 16-bit range.
@@ -52,6 +54,11 @@ std::int16_t GetINIWholeNumber(std::string_view section, std::string_view key,
 
 // "settings"/"numericformatting" (default 3), clamped to 0..3, into
 // decimalPlaces. The clamped value is not written back.
+// A window position in twips. Read as 32 bits: on today's screens a window
+// right of 2184 pixels lies beyond 32767 twips, and its position must survive.
+std::int32_t GetINIPosition(std::string_view section, std::string_view key,
+                            std::int32_t defaultValue);
+
 void LoadNumberFormat();
 
 struct Point {

@@ -269,8 +269,7 @@ void FrmMain::BuildMenus() {
 }
 
 void FrmMain::LoadPosition() {
-  loadedTwips_ = QPoint(GetINIWholeNumber("settings", "left", 200),
-                        GetINIWholeNumber("settings", "top", 200));
+  loadedTwips_ = QPoint(GetINIPosition("settings", "left", 200), GetINIPosition("settings", "top", 200));
   loadedPixels_ = QPoint(Px(loadedTwips_.x()), Px(loadedTwips_.y()));
   move(loadedPixels_);
 }

@@ -141,11 +141,20 @@ TEST_F(SettingsFileTest, ClockReadsAsAWholeNumber) {
 TEST_F(SettingsFileTest, PositionsIncludingNegative) {
   ASSERT_NE(WriteINI("settings", "left", "-600"), 0);
   ASSERT_NE(WriteINI("settings", "top", "1000"), 0);
-  EXPECT_EQ(GetINIWholeNumber("settings", "left", 200), -600);
-  EXPECT_EQ(GetINIWholeNumber("settings", "top", 200), 1000);
-  Fixture("[settings]\ntop=40000\nleft=x\n");
+  EXPECT_EQ(GetINIPosition("settings", "left", 200), -600);
+  EXPECT_EQ(GetINIPosition("settings", "top", 200), 1000);
+  // Beyond 16 bits a window position still holds (a window right of 2184
+  // pixels); a flag or a number of places does not.
+  Fixture("[settings]\ntop=40000\nleft=x\nclock=40000\nnumericformatting=99999\n");
+  EXPECT_EQ(GetINIPosition("settings", "top", 200), 40000);
+  EXPECT_EQ(GetINIPosition("settings", "left", 200), 200);
   EXPECT_EQ(GetINIWholeNumber("settings", "top", 200), 200);
-  EXPECT_EQ(GetINIWholeNumber("settings", "left", 200), 200);
+  EXPECT_EQ(GetINIWholeNumber("settings", "clock", 0), 0);
+  LoadNumberFormat();
+  EXPECT_EQ(decimalPlaces, 3);
+  Fixture("[settings]\ntop=99999999999\nleft=-2147483648.4\n");
+  EXPECT_EQ(GetINIPosition("settings", "top", 200), 200);
+  EXPECT_EQ(GetINIPosition("settings", "left", 200), INT32_MIN);
 }
 
 TEST_F(SettingsFileTest, ShellProgramIsReadUpTo254Characters) {
