@@ -1,0 +1,92 @@
+// The window program itself, started as a user starts it: one instance per
+// user, a second start ends at once, and a termination signal closes it the
+// way its close box does.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+namespace {
+
+class Program : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    // A copy of its own, so that its settings file lands in this test's folder.
+    program = folder.filePath(QStringLiteral("tavolen"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVOLEN_PROGRAM), program));
+    runtime = folder.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+  }
+  void TearDown() override {
+    for (QProcess* p : {&first, &second}) {
+      if (p->state() != QProcess::NotRunning) {
+        p->kill();
+        p->waitForFinished(5000);
+      }
+    }
+  }
+
+  void Start(QProcess& process) {
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, {});
+    ASSERT_TRUE(process.waitForStarted(10000));
+  }
+  bool Listening() const {
+    return !QDir(runtime).entryList({QStringLiteral("*.sock")}, QDir::System | QDir::Files).isEmpty();
+  }
+  QByteArray Settings() const {
+    QFile file(folder.filePath(QStringLiteral("tavoln.ini")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QTemporaryDir folder;
+  QString program, runtime;
+  QProcessEnvironment environment;
+  QProcess first, second;
+};
+
+TEST_F(Program, ASecondStartEndsAtOnceAndSigtermClosesLikeTheCloseBox) {
+  Start(first);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Listening(); }, 10000)) << "the first start did not come up";
+
+  Start(second);
+  ASSERT_TRUE(second.waitForFinished(10000)) << "a second start must end";
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(first.state(), QProcess::Running);
+  EXPECT_EQ(Settings(), QByteArray()) << "nothing is written before the end";
+
+  ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
+  ASSERT_TRUE(first.waitForFinished(10000));
+  EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_EQ(Settings(), QByteArray("[settings]\nnumericformatting=3\nclock=0\nleft=200\ntop=200\n"));
+}
+
+TEST_F(Program, ALeftoverSocketDoesNotStopTheNextStart) {
+  Start(first);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Listening(); }, 10000));
+  first.kill();  // a crash: lock and socket stay behind
+  ASSERT_TRUE(first.waitForFinished(10000));
+  ASSERT_TRUE(Listening());
+
+  Start(second);
+  EXPECT_FALSE(second.waitForFinished(1500)) << "the new start must run, not hand over to a dead one";
+  ::kill(static_cast<pid_t>(second.processId()), SIGINT);
+  ASSERT_TRUE(second.waitForFinished(10000));
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_FALSE(Settings().isEmpty());
+}
+
+}  // namespace
