@@ -90,20 +90,26 @@ std::optional<std::int16_t> ReadWholeNumber(std::string_view text) {
   return static_cast<std::int16_t>(*value);
 }
 
+namespace {
+
+// The value as text, with the default written the way the file would hold it.
+std::string GetINIWithNumberDefault(std::string_view section, std::string_view key,
+                                    std::int32_t defaultValue) {
+  char buf[16];
+  const auto end = std::to_chars(buf, buf + sizeof buf, defaultValue).ptr;
+  return GetINI(section, key, std::string_view(buf, static_cast<std::size_t>(end - buf)));
+}
+
+}  // namespace
+
 std::int16_t GetINIWholeNumber(std::string_view section, std::string_view key,
                                std::int16_t defaultValue) {
-  char buf[8];
-  const auto end = std::to_chars(buf, buf + sizeof buf, defaultValue).ptr;
-  const std::string text = GetINI(section, key, std::string_view(buf, end - buf));
-  return ReadWholeNumber(text).value_or(defaultValue);
+  return ReadWholeNumber(GetINIWithNumberDefault(section, key, defaultValue)).value_or(defaultValue);
 }
 
 std::int32_t GetINIPosition(std::string_view section, std::string_view key,
                             std::int32_t defaultValue) {
-  char buf[16];
-  const auto end = std::to_chars(buf, buf + sizeof buf, defaultValue).ptr;
-  const std::string text = GetINI(section, key, std::string_view(buf, end - buf));
-  return ReadWholeNumber32(text).value_or(defaultValue);
+  return ReadWholeNumber32(GetINIWithNumberDefault(section, key, defaultValue)).value_or(defaultValue);
 }
 
 void LoadNumberFormat() {
