@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <new>
+#include <utility>
 #include <string>
 
 #include "engine/catalogue.h"
@@ -454,18 +455,19 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
       auto* mouse = static_cast<QMouseEvent*>(event);
       auto* widget = qobject_cast<QWidget*>(watched);
-      if (mouse->button() == Qt::LeftButton && widget && widget->rect().contains(mouse->position().toPoint())) {
+      if (mouse->button() != Qt::LeftButton) break;
+      if (std::exchange(releaseEndsDoubleClick_, false)) return true;  // one click per double click
+      if (widget && widget->rect().contains(mouse->position().toPoint())) {
         CheckSelection();
         return true;
       }
       break;
     }
     case QEvent::MouseButtonDblClick:
-      if (watched == image1_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        SetClock(!clockOn_->isChecked());
-        return true;
-      }
-      break;
+      if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+      releaseEndsDoubleClick_ = true;
+      if (watched == image1_) SetClock(!clockOn_->isChecked());
+      return true;
     case QEvent::Paint:
       if (watched == centralWidget()) PreloadTables();
       break;

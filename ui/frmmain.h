@@ -87,6 +87,7 @@ class FrmMain : public QMainWindow {
   QPoint loadedTwips_;
   QPoint loadedPixels_;
   bool ending_ = false;
+  bool releaseEndsDoubleClick_ = false;
 };
 
 }  // namespace tavolen::ui

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -379,6 +380,22 @@ TEST_F(MainWindow, ClockOnAndOff) {
   QTest::mouseDClick(image, Qt::LeftButton, {}, QPoint(4, 4));
   EXPECT_FALSE(clock->isVisible());
   EXPECT_EQ(ReadIni(), QByteArray()) << "the clock state is written only at the end";
+}
+
+TEST_F(MainWindow, ADoubleClickIsOneClickThenTheDoubleClick) {
+  Open();
+  auto* image = Find<QLabel>("Image1");
+  fake.answers.push_back(Answer::Ok);
+  // What a real double click delivers, releases included.
+  QTest::mousePress(image, Qt::LeftButton, {}, QPoint(4, 4));
+  QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(4, 4));
+  QTest::mousePress(image, Qt::LeftButton, {}, QPoint(4, 4));
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(4, 4), image->mapToGlobal(QPointF(4, 4)),
+                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(image, &dbl);
+  QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(4, 4));
+  EXPECT_EQ(fake.asked.size(), 1u) << "nothing chosen: one prompt, not two";
+  EXPECT_TRUE(Find<QLabel>("lblclock")->isVisible());
 }
 
 TEST_F(MainWindow, AlwaysOnTopAppliesAndIsReappliedOnStateChanges) {
