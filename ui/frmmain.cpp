@@ -40,6 +40,7 @@ constexpr int kSmallScreenLimit = 681;  // pixels; wider screens grey "&Small...
 const QColor kBackground(0xFF, 0xFF, 0xE0);
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect twips,
                   const QFont& font, const QColor& colour) {
@@ -109,7 +110,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
 
   auto& services = platform::Current();
   appPath = BuildAppPath(Utf8(services.ProgramDirectory()));
-  shellProgram = GetINI("settings", "shellprog", "c:\\windows\\calc.exe");
+  shellProgram = GetINI("settings", "shellprog", defaultShellProgram);
   if (services.ScreenWidthPixels() > kSmallScreenLimit) mnusmall_->setEnabled(false);
   LoadNumberFormat();
   clockOn_->setChecked(GetINIWholeNumber("settings", "clock", 0) == 1);
@@ -286,7 +287,7 @@ void FrmMain::cboquantity_Click() {
   if (quantity == nullptr) return;
   for (QComboBox* list : {cbounit1_, cbounit2_}) {
     for (const Unit& unit : quantity->units)
-      AddSorted(list, QString::fromUtf8(unit.displayText.data(), static_cast<qsizetype>(unit.displayText.size())));
+      AddSorted(list, Text(unit.displayText));
     list->setCurrentIndex(-1);
   }
   RunQuantityConversion(*quantity);
@@ -354,7 +355,7 @@ void FrmMain::BuildQuantityList() {
     if (GetINI("units", key, "1") != "1") continue;
     for (const Quantity& q : Catalogue())
       if (q.settingsKey == key)
-        AddSorted(cboquantity_, QString::fromUtf8(q.displayName.data(), static_cast<qsizetype>(q.displayName.size())));
+        AddSorted(cboquantity_, Text(q.displayName));
   }
   cboquantity_->setCurrentIndex(-1);
 }
