@@ -16,8 +16,6 @@ def arrow(y0, right, c):
         for dy in (0, 1):
             img[y0 + dy][x] = c
     for i in range(5):
-        xs = (23 - i) if right else (8 + i)
-        xt = xs + (1 if right else -1) * 0
         for y in range(y0 - 4 + i, y0 + 6 - i):
             img[y][(19 + i + 1) if right else (12 - i - 1)] = c
 arrow(10, True, 'r')
@@ -33,4 +31,4 @@ for c in used:
 for i, row in enumerate(img):
     out.append('"%s"%s' % (''.join(row), ',' if i < W - 1 else ''))
 out.append('};')
-open('/work/main/resources/tavolen_icon.xpm', 'w').write('\n'.join(out) + '\n')
+open(__import__('os').path.join(__import__('os').path.dirname(__file__), 'tavolen_icon.xpm'), 'w').write('\n'.join(out) + '\n')
