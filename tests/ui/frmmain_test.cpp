@@ -291,6 +291,15 @@ TEST_F(MainWindow, ClickBeforeChoosingPromptsAndFocusesTheQuantityList) {
   ASSERT_EQ(fake.asked.size(), 2u);
   EXPECT_TRUE(List("cboquantity")->hasFocus());
 
+  // A conversion attempt that stops at the empty value box leaves the
+  // quantity's name behind, and a click then only recomputes.
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(window.get(), &activate);
+  EXPECT_EQ(window->selectionText(), QStringLiteral("Length"));
+  ClickOn("lblquantity");
+  EXPECT_EQ(fake.asked.size(), 2u);
+
+  Pick("cboquantity", QStringLiteral("Length"));
   Pick("cbounit1", QStringLiteral("metre (m)"));
   for (const char* name : {"lblquantity", "Label1", "lblunit1", "lblunit2", "lbltxtunit1", "Image1", "client"})
     ClickOn(name);
