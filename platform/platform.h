@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -13,6 +14,15 @@ namespace tavolen::platform {
 enum class Icon { None, Information, Question, Exclamation, Stop };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
+
+// What the open-file chooser offers and requires.
+struct FileRequest {
+  QString title;
+  QString startFolder;
+  QString filterName;     // e.g. "Executable Files"
+  QStringList patterns;   // name patterns the filter offers, e.g. "*.exe"
+  bool executables = false;  // the filter also offers files the user may run
+};
 
 struct Message {
   QString text;
@@ -37,6 +47,12 @@ class Services {
   virtual QString ProgramDirectory() const = 0;
   // Where the single-instance lock and socket live (a path without suffix).
   virtual QString InstancePath() const = 0;
+
+  // Plain text only: a clipboard that holds no text reads as empty.
+  virtual QString ClipboardText() const = 0;
+  virtual void SetClipboardText(const QString& text) = 0;
+  // Modal open-file chooser; the chosen file must exist. Empty when cancelled.
+  virtual QString ChooseFile(QWidget* owner, const FileRequest& request) = 0;
 };
 
 // The installed services; not owned. Set once before the first window opens.

@@ -1,6 +1,9 @@
 #include "qt_services.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMimeData>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
@@ -127,6 +130,21 @@ QString QtServices::InstancePath() const {
   user = qEnvironmentVariable("USERNAME");
 #endif
   return dir + QStringLiteral("/tavolen-3.0-") + user;
+}
+
+QString QtServices::ClipboardText() const {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data && data->hasText() ? data->text() : QString();
+}
+
+void QtServices::SetClipboardText(const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+}
+
+QString QtServices::ChooseFile(QWidget* owner, const FileRequest& request) {
+  // Filled in with the options dialog.
+  QString filter = request.filterName + QStringLiteral(" (") + request.patterns.join(u' ') + u')';
+  return QFileDialog::getOpenFileName(owner, request.title, request.startFolder, filter);
 }
 
 }  // namespace tavolen::platform

@@ -16,6 +16,9 @@ class QtServices : public Services {
   QString TimeOfDay() const override;
   QString ProgramDirectory() const override;
   QString InstancePath() const override;
+  QString ClipboardText() const override;
+  void SetClipboardText(const QString& text) override;
+  QString ChooseFile(QWidget* owner, const FileRequest& request) override;
 };
 
 // The user's time format with seconds and without a time-zone name.

@@ -23,16 +23,17 @@
 #include "engine/pipeline.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
+#include "ui/frmmetrictable.h"
+#include "ui/frmphysconst.h"
+#include "ui/frmsetopt.h"
 #include "ui/sorted_list.h"
+#include "ui/twips.h"
 
 #include "resources/tavolen_icon.xpm"
 
 namespace tavolen::ui {
 namespace {
 
-// Layout in twips; 15 twips make a pixel at 96 dpi, and Qt scales pixels on
-// high-density screens.
-constexpr int Px(int twips) { return twips / 15; }
 constexpr int kClientWidth = 5985, kClientHeight = 1995;
 constexpr int kImageLeftClockOn = 3720, kImageLeftClockOff = 4440, kImageTop = 120;
 constexpr int kSmallScreenLimit = 681;  // pixels; wider screens grey "&Small..."
@@ -121,7 +122,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   cboquantity_->setFocus();
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain() { CloseWindows(); }
 
 void FrmMain::BuildControls() {
   auto* client = new QWidget(this);
@@ -209,8 +210,8 @@ void FrmMain::BuildMenus() {
   for (QAction* a : {clockOn_, clockOff_}) a->setCheckable(true);
   connect(clockOn_, &QAction::triggered, this, [this] { SetClock(true); });
   connect(clockOff_, &QAction::triggered, this, [this] { SetClock(false); });
-  QAction* options = action(file, "mnufilesetopt", QStringLiteral("&Set Options..."));
-  options->setEnabled(false);
+  connect(action(file, "mnufilesetopt", QStringLiteral("&Set Options...")), &QAction::triggered, this,
+          [this] { ShowOptions(true); });
   file->addSeparator()->setObjectName(QStringLiteral("mnu"));
   connect(action(file, "mnufileexit", QStringLiteral("E&xit")), &QAction::triggered, this,
           &FrmMain::ConfirmExit);
@@ -228,8 +229,10 @@ void FrmMain::BuildMenus() {
 
   QMenu* view = bar->addMenu(QStringLiteral("&View"));
   view->setObjectName(QStringLiteral("mnuview"));
-  action(view, "mnuviewphys", QStringLiteral("&Physical Constants..."))->setEnabled(false);
-  action(view, "mnuviewmetric", QStringLiteral("&Metric Prefix Table..."))->setEnabled(false);
+  connect(action(view, "mnuviewphys", QStringLiteral("&Physical Constants...")), &QAction::triggered,
+          this, &FrmMain::ShowPhysConst);
+  connect(action(view, "mnuviewmetric", QStringLiteral("&Metric Prefix Table...")), &QAction::triggered,
+          this, &FrmMain::ShowMetricTable);
   view->addSeparator()->setObjectName(QStringLiteral("mnuviewsep"));
   QAction* calc = action(view, "mnuviewcalc", QStringLiteral("&Run Shell Program..."));
   calc->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -256,10 +259,13 @@ void FrmMain::BuildMenus() {
 
   mnuview2_ = new QMenu(QStringLiteral("View2"), this);
   mnuview2_->setObjectName(QStringLiteral("mnuview2"));
-  action(mnuview2_, "mnuview2phys", QStringLiteral("&Physical Constants..."))->setEnabled(false);
-  action(mnuview2_, "mnuview2metric", QStringLiteral("&Metric Prefix Table..."))->setEnabled(false);
+  connect(action(mnuview2_, "mnuview2phys", QStringLiteral("&Physical Constants...")),
+          &QAction::triggered, this, &FrmMain::ShowPhysConst);
+  connect(action(mnuview2_, "mnuview2metric", QStringLiteral("&Metric Prefix Table...")),
+          &QAction::triggered, this, &FrmMain::ShowMetricTable);
   mnuview2_->addSeparator()->setObjectName(QStringLiteral("mnuview2sep0"));
-  action(mnuview2_, "mnuview2numfor", QStringLiteral("&Set Options..."))->setEnabled(false);
+  connect(action(mnuview2_, "mnuview2numfor", QStringLiteral("&Set Options...")), &QAction::triggered,
+          this, [this] { ShowOptions(false); });
   mnuview2_->addSeparator()->setObjectName(QStringLiteral("mnuview2sepsep"));
   action(mnuview2_, "mnuview2edit0", QStringLiteral("&Copy converted result"))->setEnabled(false);
   action(mnuview2_, "mnuview2edit1", QStringLiteral("&Paste"))->setEnabled(false);
@@ -393,8 +399,64 @@ void FrmMain::ApplyTopmost() { platform::Current().SetTopmost(this, topOn_->isCh
 
 void FrmMain::PreloadTables() {
   // The table windows are loaded hidden when the settings ask for it.
-  [[maybe_unused]] const bool metric = GetINI("settings", "loadmetrictable", "0") == "1";
-  [[maybe_unused]] const bool physical = GetINI("settings", "loadphysicaltable", "0") == "1";
+  if (GetINI("settings", "loadmetrictable", "0") == "1") LoadMetricTable();
+  if (GetINI("settings", "loadphysicaltable", "0") == "1") LoadPhysConst();
+}
+
+void FrmMain::LoadPhysConst() {
+  if (!physConst_) physConst_ = std::make_unique<FrmPhysConst>(this);
+}
+
+void FrmMain::LoadMetricTable() {
+  if (!metricTable_) metricTable_ = std::make_unique<FrmMetricTable>(this);
+}
+
+void FrmMain::ShowPhysConst() {
+  LoadPhysConst();
+  physConst_->ShowForward();
+}
+
+void FrmMain::ShowMetricTable() {
+  LoadMetricTable();
+  metricTable_->ShowForward();
+}
+
+void FrmMain::ShowOptions(bool modal) {
+  if (options_) {  // one dialog at a time
+    options_->show();
+    options_->raise();
+    options_->activateWindow();
+    return;
+  }
+  auto* dialog = new FrmSetOpt(this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  options_ = dialog;
+  if (modal) {
+    dialog->exec();
+  } else {
+    dialog->setModal(false);
+    dialog->show();
+  }
+}
+
+FrmSetOpt* FrmMain::options() const { return options_; }
+
+void FrmMain::EmptyListsAndValue() {
+  cboquantity_->clear();
+  cbounit1_->clear();
+  cbounit2_->clear();
+  txtunit1_->setText(QString());
+  lblconv_->setText(QString());
+}
+
+void FrmMain::AddQuantity(const QString& displayName) {
+  AddSorted(cboquantity_, displayName);
+  cboquantity_->setCurrentIndex(-1);
+}
+
+void FrmMain::CloseWindows() {
+  metricTable_.reset();
+  physConst_.reset();
 }
 
 // ---- events ----------------------------------------------------------------
@@ -490,6 +552,7 @@ void FrmMain::ConfirmExit() {
 
 void FrmMain::ExitApplication() {
   if (ending_) return;
+  CloseWindows();
   WriteINI("settings", "numericformatting", std::to_string(decimalPlaces));
   WriteINI("settings", "clock", clockOn_->isChecked() ? "1" : "0");
   const QPoint pixels = pos();

@@ -4,7 +4,9 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -18,6 +20,10 @@ struct Quantity;
 }
 
 namespace tavolen::ui {
+
+class FrmMetricTable;
+class FrmPhysConst;
+class FrmSetOpt;
 
 class FrmMain : public QMainWindow {
   Q_OBJECT
@@ -37,6 +43,21 @@ class FrmMain : public QMainWindow {
   void ExitApplication();
   // Restored if minimised, raised and active: a second start asks for this.
   void BringForward();
+
+  // The table windows: loaded on first use, shown without blocking.
+  void ShowPhysConst();
+  void ShowMetricTable();
+  // The options dialog, modal (File menu) or modeless (pop-up menu); an
+  // open one is brought forward instead of opening a second.
+  void ShowOptions(bool modal);
+  // For the quantities dialog: empty the three lists and the value box, then
+  // offer the chosen quantities again.
+  void EmptyListsAndValue();
+  void AddQuantity(const QString& displayName);
+
+  FrmPhysConst* physConst() const { return physConst_.get(); }
+  FrmMetricTable* metricTable() const { return metricTable_.get(); }
+  FrmSetOpt* options() const;
 
   // True once the program has been told to end.
   bool HasEnded() const { return ending_; }
@@ -63,6 +84,9 @@ class FrmMain : public QMainWindow {
   void txtunit1_Change(const QString& text);
   void tmr1_Timer();
   void Quit();
+  void LoadPhysConst();
+  void LoadMetricTable();
+  void CloseWindows();
 
   QComboBox* cboquantity_ = nullptr;
   QComboBox* cbounit1_ = nullptr;
@@ -78,6 +102,10 @@ class FrmMain : public QMainWindow {
   QAction* topOff_ = nullptr;
   QAction* mnusmall_ = nullptr;
   QMenu* mnuview2_ = nullptr;
+
+  std::unique_ptr<FrmPhysConst> physConst_;
+  std::unique_ptr<FrmMetricTable> metricTable_;
+  QPointer<FrmSetOpt> options_;
 
   QString selectionText_;
   QString finalUnitText_;

@@ -38,6 +38,16 @@ class FakeServices : public platform::Services {
   QString ProgramDirectory() const override { return programDirectory; }
   QString InstancePath() const override { return folder.filePath(QStringLiteral("instance")); }
 
+  QString ClipboardText() const override { return clipboard; }
+  void SetClipboardText(const QString& text) override {
+    clipboard = text;
+    ++clipboardWrites;
+  }
+  QString ChooseFile(QWidget*, const platform::FileRequest& request) override {
+    fileRequests.push_back(request);
+    return chosenFile;
+  }
+
   QString IniPath() const { return folder.filePath(QStringLiteral("tavoln.ini")); }
 
   QTemporaryDir folder;  // this test's own program directory
@@ -53,6 +63,10 @@ class FakeServices : public platform::Services {
     bool on;
   };
   std::vector<TopmostCall> topmost;
+  QString clipboard;  // plain text; empty is an empty clipboard
+  int clipboardWrites = 0;
+  QString chosenFile;  // what the file chooser answers; empty is Cancel
+  std::vector<platform::FileRequest> fileRequests;
 };
 
 }  // namespace tavolen::testing

@@ -1,0 +1,25 @@
+// The metric prefix table: a modeless window, loaded hidden or on first show, kept
+// until the program ends.
+#pragma once
+
+#include <QMainWindow>
+
+namespace tavolen::ui {
+
+class FrmMetricTable : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Loaded hidden. "&Back..." shows and raises mainWindow (not a Qt parent).
+  explicit FrmMetricTable(QWidget* mainWindow);
+  ~FrmMetricTable() override;
+
+  // Shows the window and brings it forward, keeping its view, place and
+  // topmost state.
+  void ShowForward();
+
+ private:
+  QWidget* mainWindow_;
+};
+
+}  // namespace tavolen::ui
