@@ -13,6 +13,8 @@ int main(int argc, char* argv[]) {
   if (start.exitStatus()) return *start.exitStatus();
   QApplication app(start.argc(), start.argv());
   QApplication::setApplicationName(QStringLiteral("Tavolen 3.0"));
+  // Ties the window to its desktop entry (Wayland app id, the menu's icon).
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tavolen.Tavolen"));
   QApplication::setQuitOnLastWindowClosed(false);  // closing runs the program's own exit
 
   tavolen::platform::QtServices services;
