@@ -25,9 +25,11 @@ and a final unit, type a value, and the result follows every keystroke.
   --version        print the version, and end
   -h, --help       print this help, and end
 
-Settings are kept in tavoln.ini beside the program where it can be written
-there (a portable copy), otherwise in $XDG_CONFIG_HOME/tavolen/tavoln.ini
-(by default ~/.config/tavolen/tavoln.ini).
+Settings are kept in tavoln.ini beside the program when that file is there
+or the program's folder can be written (a portable copy), otherwise in
+$XDG_CONFIG_HOME/tavolen/tavoln.ini (by default ~/.config/tavolen/tavoln.ini),
+created on the first change. A file beside the program that cannot be
+written is read, and changes go to the per-user file.
 
 The window needs a graphical session: X11, or Wayland with XWayland (window
 positions and always-on-top need X11; without XWayland they are left to the
