@@ -43,6 +43,8 @@ _tavolen_convert() {
         ((i++))
         quantity=${COMP_WORDS[i]}
         ;;
+      --quantity=?*) quantity=${word#--quantity=} ;;
+      -q?*) quantity=${word#-q} ;;
       --list) list=1 ;;
       -[0-9]* | -.*) ((positional++)) ;;
       -*) ;;

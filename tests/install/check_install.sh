@@ -88,6 +88,7 @@ completion)
   [ "$(complete tavolen-convert -q 'Pressure\ and\ Stress' 2 atmo)" = 'atmospheres\ \(atm\)' ] || fail "unit of a quantity"
   [ "$(complete tavolen-convert 1 parsec\ \( )" = 'parsec\ \(pc\)' ] || fail "unit of any quantity"
   [ "$(complete tavolen-convert --list Magnetic\ Flux\ D)" = 'Magnetic\ Flux\ Density' ] || fail "--list QUANTITY"
+  [ "$(complete tavolen-convert -qLength 1 fo)" = 'foot\ \(ft\)' ] || fail "-qQUANTITY"
   [ "$(complete tavolen-convert -d 4)" = "4" ] || fail "decimal places"
   ;;
 *)
