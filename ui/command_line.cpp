@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QLibraryInfo>
+#include <QMessageLogContext>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -37,7 +38,8 @@ compositor). Qt's own options such as -platform, -style and -session are
 accepted; QT_QPA_PLATFORM, when set, chooses the platform.
 tavolen-convert converts on the command line without a display.
 
-Exit status: 0 done; 1 no graphical session; 2 unknown option or argument.
+Exit status: 0 done; 1 no graphical session, or it cannot be reached;
+2 unknown option or argument.
 )help";
 
 // Qt's own options, which QApplication takes out of the arguments.
@@ -158,6 +160,23 @@ bool WaylandPluginInstalled() {
   return false;
 }
 
+QtMessageHandler g_previousHandler = nullptr;
+
+// A display that is named but cannot be reached (a stale DISPLAY, a missing
+// X authority) makes Qt give up on its platform plugin with a fatal message
+// and an abort; end with one more line and status 1 instead.
+void EndOnPlatformFailure(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg && message.contains(QStringLiteral("platform plugin"))) {
+    const std::string line = std::string(kProgram) +
+                             ": cannot open a window on this display (see above); "
+                             "tavolen-convert converts without one\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  if (g_previousHandler != nullptr) g_previousHandler(type, context, message);
+}
+
 }  // namespace
 
 StartArguments::StartArguments(int argc, char** argv) {
@@ -175,6 +194,7 @@ StartArguments::StartArguments(int argc, char** argv) {
   }
   if (!decision.err.empty()) std::fwrite(decision.err.data(), 1, decision.err.size(), stderr);
   if (!exitStatus_) exitStatus_ = decision.exitStatus;
+  if (!exitStatus_) g_previousHandler = qInstallMessageHandler(EndOnPlatformFailure);
 
   storage_.assign(argv, argv + argc);
   if (storage_.empty()) storage_.emplace_back(kProgram);

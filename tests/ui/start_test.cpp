@@ -55,6 +55,17 @@ TEST(Start, WithoutAnyDisplayOneLineAndStatusOne) {
   EXPECT_TRUE(r.err.contains(QStringLiteral("graphical session"))) << r.err.toStdString();
 }
 
+TEST(Start, UnreachableDisplayEndsWithStatusOneNotAnAbort) {
+  QProcessEnvironment env = NoDisplay();
+  env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":999999"));  // no such server
+  const Finished r = Start({}, env);
+  ASSERT_FALSE(r.crashed) << "it aborted: " << r.err.toStdString();
+  EXPECT_EQ(r.status, 1);
+  const QStringList lines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_TRUE(lines.back().startsWith(QStringLiteral("tavolen: cannot open a window"))) << r.err.toStdString();
+}
+
 TEST(Start, HelpAndVersionWithoutADisplay) {
   const Finished help = Start({QStringLiteral("--help")}, NoDisplay());
   ASSERT_FALSE(help.crashed) << help.err.toStdString();
