@@ -1,12 +1,17 @@
 // tavolen: the unit converter's window program.
 #include <QApplication>
+#include <string_view>
 
 #include "platform/qt_services.h"
 #include "platform/single_instance.h"
 #include "platform/termination.h"
+#include "settings/settings.h"
 #include "ui/frmmain.h"
 
 int main(int argc, char* argv[]) {
+  // Answered without a display: no QApplication yet.
+  if (argc == 2 && std::string_view(argv[1]) == "--settings-path") return tavolen::PrintSettingsPath();
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tavolen 3.0"));
   QApplication::setQuitOnLastWindowClosed(false);  // closing runs the program's own exit
