@@ -1,5 +1,6 @@
 // tavolen: the unit converter's window program.
 #include <QApplication>
+#include <cstdio>
 #include <string_view>
 
 #include "platform/qt_services.h"
@@ -19,11 +20,18 @@ int main(int argc, char* argv[]) {
   tavolen::platform::QtServices services;
   tavolen::platform::Install(&services);
 
-  tavolen::platform::SingleInstance instance(services.InstancePath());
+  using tavolen::platform::SingleInstance;
+  SingleInstance instance(services.InstancePath());
   if (!instance.Claim()) {
-    // Another start is running: bring it forward and end quietly.
-    tavolen::platform::SingleInstance::AskRunningToActivate(services.InstancePath(), 5000);
-    return 0;
+    // Another start is running: bring it forward and end quietly, unless
+    // what answers is not the user's own.
+    if (SingleInstance::Ask(services.InstancePath(), 5000) != SingleInstance::Answer::Untrusted)
+      return 0;
+    std::fputs("tavolen: the running instance is not the user's own; starting without the "
+               "one-instance rule\n", stderr);
+  } else if (!instance.Problem().isEmpty()) {
+    std::fprintf(stderr, "tavolen: %s; starting without the one-instance rule\n",
+                 qPrintable(instance.Problem()));
   }
 
   tavolen::ui::FrmMain frmmain;

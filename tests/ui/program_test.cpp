@@ -8,8 +8,17 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QSysInfo>
 #include <QTest>
+#include <atomic>
 #include <csignal>
+#include <cstring>
+#include <thread>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -120,6 +129,117 @@ TEST_F(Program, ALeftoverSocketDoesNotStopTheNextStart) {
   ASSERT_TRUE(second.waitForFinished(10000));
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_FALSE(Settings().isEmpty());
+}
+
+// A socket that answers every request as a running instance would, and
+// counts who called.
+class AnsweringSocket {
+ public:
+  explicit AnsweringSocket(const QString& path) {
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
+    ok_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+          ::listen(fd_, 8) == 0;
+    if (ok_) thread_ = std::thread([this] { Serve(); });
+  }
+  ~AnsweringSocket() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool ok() const { return ok_; }
+  int calls() const { return calls_; }
+
+ private:
+  void Serve() {
+    while (!stop_) {
+      pollfd wait {fd_, POLLIN, 0};
+      if (::poll(&wait, 1, 50) != 1) continue;
+      const int peer = ::accept(fd_, nullptr, nullptr);
+      if (peer < 0) continue;
+      ++calls_;
+      char buffer[64];
+      pollfd data {peer, POLLIN, 0};
+      if (::poll(&data, 1, 1000) == 1 && ::read(peer, buffer, sizeof buffer) > 0)
+        (void)!::write(peer, "ok\n", 3);
+      ::close(peer);
+    }
+  }
+  int fd_ = -1;
+  bool ok_ = false;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> calls_{0};
+  std::thread thread_;
+};
+
+TEST_F(Program, ALockAndSocketPlantedInASharedFolderDoNotStopTheStart) {
+  // No runtime folder and an unusable fallback for it: before, the lock
+  // went to the shared temporary folder, where anyone can plant one.
+  const QString shared = folder.filePath(QStringLiteral("tmp"));
+  ASSERT_TRUE(QDir().mkpath(shared));
+  ::chmod(QFile::encodeName(shared).constData(), 01777);
+  environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+  environment.insert(QStringLiteral("TMPDIR"), shared);
+  const QString cache = folder.filePath(QStringLiteral("cache"));
+  environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+  const QString user = QString::fromLocal8Bit(qgetenv("USER")).isEmpty()
+                           ? QString::number(::geteuid())
+                           : QString::fromLocal8Bit(qgetenv("USER"));
+  for (const QString& name : {user, QString::number(::geteuid()), QStringLiteral("root")}) {
+    QFile blocker(shared + QStringLiteral("/runtime-") + name);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  }
+  // A lock held by a live process (this one) and a socket that answers.
+  const QString planted = shared + QStringLiteral("/tavolen-3.0-") + QString::number(::geteuid());
+  QFile lock(planted + QStringLiteral(".lock"));
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  lock.write(QByteArray::number(::getpid()) + "\nprogram_tests\n" +
+             QSysInfo::machineHostName().toLocal8Bit() + "\n");
+  lock.close();
+  AnsweringSocket socket(planted + QStringLiteral(".sock"));
+  ASSERT_TRUE(socket.ok());
+
+  Start(first);
+  EXPECT_FALSE(first.waitForFinished(1500)) << "the start must run, not hand over to the planted socket";
+  EXPECT_EQ(socket.calls(), 0);
+  EXPECT_TRUE(QFileInfo(cache + QStringLiteral("/tavolen")).isDir());
+  // The rule still holds, through the folder of our own.
+  Start(second);
+  ASSERT_TRUE(second.waitForFinished(10000)) << "a second start must end";
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+TEST_F(Program, ALockThatCannotBeMadeSafeStartsWithoutTheRuleAndSaysWhy) {
+  environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+  const QString cache = folder.filePath(QStringLiteral("cache"));
+  ASSERT_TRUE(QDir().mkpath(cache));
+  QFile blocker(cache + QStringLiteral("/tavolen"));  // a file where the folder would be
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+
+  for (QProcess* p : {&first, &second}) {
+    p->setProcessEnvironment(environment);
+    p->start(program, {});
+    ASSERT_TRUE(p->waitForStarted(10000));
+  }
+  EXPECT_FALSE(first.waitForFinished(1500)) << "both starts run";
+  EXPECT_EQ(second.state(), QProcess::Running);
+  for (QProcess* p : {&first, &second}) {
+    p->kill();
+    p->waitForFinished(5000);
+    QStringList ours;
+    for (const QByteArray& line : p->readAllStandardError().split('\n')) {
+      if (line.startsWith("tavolen:")) ours << QString::fromLocal8Bit(line);
+    }
+    ASSERT_EQ(ours.size(), 1) << ours.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ours[0].contains(QStringLiteral("without the one-instance rule"))) << ours[0].toStdString();
+    EXPECT_TRUE(ours[0].contains(cache + QStringLiteral("/tavolen"))) << ours[0].toStdString();
+  }
 }
 
 TEST_F(Program, SettingsPathIsWhereTheProgramWrites) {
