@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -481,6 +483,31 @@ TEST(Write, RemovesLeftoversOfKilledWrites) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(names, expected);
   EXPECT_EQ(ReadBytes(file), "[s]\nk=2\n");
+}
+
+TEST(Write, KilledWritesNeverCutTheFileAndTheirLeftoversGo) {
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  const std::string head = "[s]\nk=" + std::string(1 << 20, 'x') + "\n";
+  WriteBytes(file, head);
+  for (int round = 0; round < 12; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (unsigned n = 0;; ++n) WriteString(file, "s", "j", std::to_string(n));
+    }
+    ::usleep(static_cast<useconds_t>(1000 + round * 1700));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    // Whole, whenever the kill came: the old text or a complete new one.
+    const std::string text = ReadBytes(file);
+    ASSERT_TRUE(text.starts_with(head)) << "round " << round;
+    ASSERT_TRUE(text == head || (text.substr(head.size()).starts_with("j=") && text.back() == '\n'))
+        << "round " << round;
+  }
+  ASSERT_TRUE(WriteString(file, "s", "j", "done"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(ReadBytes(file), head + "j=done\n");
 }
 
 TEST(Write, FileSizeLimitFailsTheWriteAndLeavesNothing) {
