@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace tavolen::platform {
@@ -135,6 +136,28 @@ bool SingleInstance::Claim() {
       });
     }
   });
+  return true;
+}
+
+bool SingleInstance::StartHere(int timeoutMs) {
+  if (Claim()) {
+    if (!problem_.isEmpty()) {
+      std::fprintf(stderr, "tavolen: %s; starting without the one-instance rule\n",
+                   qPrintable(problem_));
+    }
+    return true;
+  }
+  switch (Ask(path_, timeoutMs)) {
+    case Answer::Activated:
+      return false;
+    case Answer::NoAnswer:
+      std::fputs("tavolen: another instance holds the lock but did not answer\n", stderr);
+      return false;
+    case Answer::Untrusted:
+      break;
+  }
+  problem_ = QStringLiteral("the running instance is not the user's own");
+  std::fprintf(stderr, "tavolen: %s; starting without the one-instance rule\n", qPrintable(problem_));
   return true;
 }
 

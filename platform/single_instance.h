@@ -43,6 +43,12 @@ class SingleInstance : public QObject {
     return Ask(path, timeoutMs) == Answer::Activated;
   }
 
+  // The start-up decision: Claim, and where another instance holds the
+  // lock, Ask it forward. True when this start is to open its window. What
+  // keeps the rule from holding, or the running one from answering, is said
+  // in one line on standard error.
+  bool StartHere(int timeoutMs = 5000);
+
   // The folder for lock and socket: the runtime folder when it is the
   // user's own with mode 0700, else $XDG_CACHE_HOME/tavolen (or
   // ~/.cache/tavolen), made with mode 0700. Claim checks what it gets.

@@ -1,6 +1,5 @@
 // tavolen: the unit converter's window program.
 #include <QApplication>
-#include <cstdio>
 #include <string_view>
 
 #include "platform/qt_services.h"
@@ -20,19 +19,9 @@ int main(int argc, char* argv[]) {
   tavolen::platform::QtServices services;
   tavolen::platform::Install(&services);
 
-  using tavolen::platform::SingleInstance;
-  SingleInstance instance(services.InstancePath());
-  if (!instance.Claim()) {
-    // Another start is running: bring it forward and end quietly, unless
-    // what answers is not the user's own.
-    if (SingleInstance::Ask(services.InstancePath(), 5000) != SingleInstance::Answer::Untrusted)
-      return 0;
-    std::fputs("tavolen: the running instance is not the user's own; starting without the "
-               "one-instance rule\n", stderr);
-  } else if (!instance.Problem().isEmpty()) {
-    std::fprintf(stderr, "tavolen: %s; starting without the one-instance rule\n",
-                 qPrintable(instance.Problem()));
-  }
+  tavolen::platform::SingleInstance instance(services.InstancePath());
+  // Another start running: it was brought forward, and this one ends.
+  if (!instance.StartHere()) return 0;
 
   tavolen::ui::FrmMain frmmain;
   QObject::connect(&instance, &tavolen::platform::SingleInstance::activationRequested, &frmmain,

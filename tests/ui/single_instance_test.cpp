@@ -169,6 +169,26 @@ TEST(SingleInstanceSafety, AnInstanceOfAnotherUserIsToldNothing) {
   EXPECT_EQ(server.Received(), 0) << "nothing may be sent to it";
 }
 
+TEST(SingleInstanceSafety, AStartFacingAnotherUsersInstanceRunsWithoutTheRule) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a server as another user";
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("instance"));
+  SingleInstance holder(path);  // the lock is held
+  ASSERT_TRUE(holder.Claim());
+  ForeignServer server(path + QStringLiteral(".sock"));  // and the socket swapped
+  ASSERT_TRUE(server.ok());
+  SingleInstance later(path);
+  bool start = false;
+  QThread* starter = QThread::create([&] { start = later.StartHere(3000); });
+  starter->start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return starter->isFinished(); }, 10000));
+  starter->wait();
+  delete starter;
+  EXPECT_TRUE(start) << "the start opens its window";
+  EXPECT_TRUE(later.Problem().contains(QStringLiteral("not the user's own")));
+  EXPECT_EQ(server.Received(), 0);
+}
+
 TEST(SingleInstanceSafety, ASocketFileOfAnotherUserIsNotAskedAtAll) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to make files of another user";
   QTemporaryDir folder;
