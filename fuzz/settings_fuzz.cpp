@@ -25,9 +25,11 @@ using tavolen::profile::WriteString;
 
 namespace {
 
-// A folder of this process's own, on tmpfs where there is one.
-const fs::path& Folder() {
-  static const fs::path folder = [] {
+// A folder of this input's own, on tmpfs where there is one; gone after
+// the input (libFuzzer may end without running exit handlers).
+class Folder {
+ public:
+  Folder() {
     std::string base = "/dev/shm";
     if (::access(base.c_str(), W_OK | X_OK) != 0) {
       const char* tmp = std::getenv("TMPDIR");
@@ -35,14 +37,19 @@ const fs::path& Folder() {
     }
     std::string pattern = base + "/tavolen-fuzz-XXXXXX";
     FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(Folder(), ec);
-    });
-    return fs::path(pattern);
-  }();
-  return folder;
-}
+    path_ = pattern;
+  }
+  ~Folder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
 
 void Put(const fs::path& file, std::string_view bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -118,7 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string_view section = part[0], key = part[1], value = part[2], text = in;
 
-  const fs::path file = Folder() / "tavoln.ini";
+  const Folder folder;
+  const fs::path file = folder.path() / "tavoln.ini";
   Put(file, text);
   // Two defaults no value can match both of: was the key there before?
   const bool present = Storable(section, key) &&
@@ -129,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(written == Storable(section, key));
   // Nothing but the file itself: no temporary file stays.
   std::size_t entries = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(Folder())) ++entries;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.path())) ++entries;
   FUZZ_CHECK(entries == 1);
   if (!written) {
     FUZZ_CHECK(after == text);
