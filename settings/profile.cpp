@@ -510,10 +510,15 @@ bool CanStore(const fs::path& target) {
 
 // The file a write goes to: a symbolic link's target, so the link stays a
 // link. Nothing for a link that leads nowhere (dangling or a loop): a write
-// would put a regular file in its place or make a file where it points.
+// would put a regular file in its place or make a file where it points. Nor
+// for a link of another user: it could point a write of ours anywhere.
 std::optional<fs::path> WriteTarget(const fs::path& file) {
   std::error_code ec;
   if (!fs::is_symlink(file, ec)) return file;
+#ifdef TAVOLEN_POSIX
+  struct stat link {};
+  if (::lstat(file.c_str(), &link) != 0 || link.st_uid != ::geteuid()) return std::nullopt;
+#endif
   fs::path resolved = fs::canonical(file, ec);
   if (ec) return std::nullopt;
   return resolved;

@@ -44,8 +44,9 @@ std::string ReadString(const std::filesystem::path& file, std::string_view secti
 // Like WritePrivateProfileString: creates the file, the section (at the end of
 // the file) and the key (after the last key line of its section) as needed,
 // or replaces the value of the first matching key. False when nothing could
-// be written; then the file is as it was. A symbolic link is written through
-// to its file; a link that leads nowhere is not written.
+// be written; then the file is as it was. A symbolic link of the user's own
+// is written through to its file; a link that leads nowhere, or one of
+// another user, is not written.
 //
 // No call can add lines of its own: the value is cut at its first CR, LF or
 // NUL, and a section or key name holding one is refused (false). Names are

@@ -565,6 +565,20 @@ TEST(Write, ThroughALinkTheTargetKeepsOwnerGroupAndMode) {
   EXPECT_EQ(ReadBytes(real), "[s]\nk=2\n");
 }
 
+TEST(Write, ALinkOfAnotherUserIsNotFollowed) {
+  // Planted in a folder others can write to, it could aim a write anywhere.
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a link of another user";
+  TempFolder dir;
+  const fs::path victim = dir / "victim";
+  WriteBytes(victim, "root:x:0:0\n");
+  fs::create_symlink(victim, dir / "tavoln.ini");
+  ASSERT_EQ(::lchown((dir / "tavoln.ini").c_str(), 65534, 65534), 0);
+  EXPECT_FALSE(CanWrite(dir / "tavoln.ini"));
+  EXPECT_FALSE(WriteString(dir / "tavoln.ini", "s", "k", "1"));
+  EXPECT_EQ(ReadBytes(victim), "root:x:0:0\n");
+  EXPECT_TRUE(fs::is_symlink(dir / "tavoln.ini"));
+}
+
 TEST(WriteFrom, AnAbsentFileStartsAsTheSeedsCopy) {
   TempFolder dir;
   const fs::path seed = dir / "seed.ini";
