@@ -1,5 +1,7 @@
 #include "qt_services.h"
 
+#include "single_instance.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -11,7 +13,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTime>
 #include <QWidget>
 #include <QWindow>
@@ -120,16 +121,14 @@ QString QtServices::ProgramDirectory() const {
 }
 
 QString QtServices::InstancePath() const {
-  // The runtime directory belongs to the user alone (mode 0700).
-  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (dir.isEmpty()) dir = QDir::tempPath();
+  // A folder the user alone can reach; SingleInstance checks it again.
   QString user;
 #ifdef Q_OS_UNIX
-  user = QString::number(getuid());
+  user = QString::number(geteuid());
 #else
   user = qEnvironmentVariable("USERNAME");
 #endif
-  return dir + QStringLiteral("/tavolen-3.0-") + user;
+  return SingleInstance::PrivateFolder() + QStringLiteral("/tavolen-3.0-") + user;
 }
 
 QString QtServices::ClipboardText() const {

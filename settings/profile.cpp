@@ -2,13 +2,17 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
 #define TAVOLEN_POSIX 1
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cerrno>
 #include <charconv>
@@ -107,36 +111,48 @@ std::string_view Unquote(std::string_view v) {
 
 struct Line {
   std::size_t begin;    // first byte
-  std::size_t textEnd;  // end of the text, before CR LF or LF
+  std::size_t textEnd;  // end of the text, before its line ending
   std::size_t end;      // after the line ending; == textEnd for a last line without one
 };
 
+// A line ends at LF, at CR LF or at a lone CR; the writer splits where the
+// reader does, so no byte of a line it does not rewrite moves or goes.
 std::vector<Line> SplitLines(std::string_view content) {
   std::vector<Line> lines;
   std::size_t pos = 0;
   while (pos < content.size()) {
-    const std::size_t nl = content.find('\n', pos);
-    if (nl == std::string_view::npos) {
+    const std::size_t brk = content.find_first_of("\r\n", pos);
+    if (brk == std::string_view::npos) {
       lines.push_back({pos, content.size(), content.size()});
       break;
     }
-    const std::size_t textEnd = (nl > pos && content[nl - 1] == '\r') ? nl - 1 : nl;
-    lines.push_back({pos, textEnd, nl + 1});
-    pos = nl + 1;
+    std::size_t end = brk + 1;
+    if (content[brk] == '\r' && end < content.size() && content[end] == '\n') ++end;
+    lines.push_back({pos, brk, end});
+    pos = end;
   }
   return lines;
 }
 
 // The file's own line ending, from its first line; the platform's for a new file.
-std::string_view LineEnding(const std::vector<Line>& lines) {
+std::string_view LineEnding(std::string_view content, const std::vector<Line>& lines) {
   for (const Line& line : lines) {
-    if (line.end != line.textEnd) return line.end - line.textEnd == 2 ? "\r\n" : "\n";
+    if (line.end == line.textEnd) continue;
+    if (line.end - line.textEnd == 2) return "\r\n";
+    return content[line.textEnd] == '\r' ? "\r" : "\n";
   }
 #ifdef _WIN32
   return "\r\n";
 #else
   return "\n";
 #endif
+}
+
+// An ending for a line added before `next`: a lone CR followed by an LF
+// would become one CR LF and swallow the line that follows.
+std::string_view EndingBefore(std::string_view eol, std::string_view content, std::size_t next) {
+  if (eol == "\r" && next < content.size() && content[next] == '\n') return "\r\n";
+  return eol;
 }
 
 enum class Kind { Other, Section, Key };
@@ -146,6 +162,7 @@ struct Parsed {
   std::string_view name;
   std::string_view value;      // key lines: trimmed, quotes still on
   std::size_t valueBegin = 0;  // key lines: offset in the file where the value starts
+  std::size_t valueEnd = 0;    // key lines: where the line's text ends for a reader
 };
 
 Parsed Classify(std::string_view content, const Line& line) {
@@ -177,6 +194,7 @@ Parsed Classify(std::string_view content, const Line& line) {
   std::size_t v = eq + 1;
   while (v < text.size() && IsBlank(text[v])) ++v;
   p.valueBegin = base + v;
+  p.valueEnd = base + text.size();
   p.value = Trim(text.substr(eq + 1));
   return p;
 }
@@ -211,16 +229,18 @@ Location Locate(std::string_view content, const std::vector<Line>& lines, std::s
 std::string Edit(std::string_view content, std::string_view section, std::string_view key,
                  std::string_view value) {
   const std::vector<Line> lines = SplitLines(content);
-  const std::string_view eol = LineEnding(lines);
+  const std::string_view eol = LineEnding(content, lines);
   const Location loc = Locate(content, lines, section, key);
   std::string out;
   out.reserve(content.size() + section.size() + key.size() + value.size() + 8);
 
   if (loc.key >= 0) {
-    // In place: the key's own spelling and spacing stay, the line ending too.
+    // In place: the key's own spelling and spacing stay, and so does
+    // everything a reader does not see as the value (after a NUL) and the
+    // line ending.
     out.append(content.substr(0, loc.found.valueBegin));
     out.append(value);
-    out.append(content.substr(lines[loc.key].textEnd));
+    out.append(content.substr(loc.found.valueEnd));
     return out;
   }
   if (loc.section >= 0) {
@@ -229,7 +249,7 @@ std::string Edit(std::string_view content, std::string_view section, std::string
     const Line& after = lines[loc.lastKey >= 0 ? loc.lastKey : loc.section];
     out.append(content.substr(0, after.end));
     if (after.end == after.textEnd) out.append(eol);
-    out.append(key).append("=").append(value).append(eol);
+    out.append(key).append("=").append(value).append(EndingBefore(eol, content, after.end));
     out.append(content.substr(after.end));
     return out;
   }
@@ -239,7 +259,9 @@ std::string Edit(std::string_view content, std::string_view section, std::string
     if (last.end == last.textEnd) out.append(eol);
     std::string_view text = content.substr(last.begin, last.textEnd - last.begin);
     if (last.begin == 0 && text.starts_with(kByteOrderMark)) text.remove_prefix(3);
-    if (!Trim(text).empty()) out.append(eol);  // a blank line between sections
+    // A blank line between sections; after a lone CR an LF would only
+    // turn that ending into CR LF.
+    if (!Trim(text).empty()) out.append(eol == "\n" && out.back() == '\r' ? "\r\n" : eol);
   }
   out.append("[").append(section).append("]").append(eol);
   out.append(key).append("=").append(value).append(eol);
@@ -283,6 +305,14 @@ bool WriteAllAt(int fd, std::string_view data) {
   return true;
 }
 
+// Over the file-size limit a write would end the process (SIGXFSZ) with the
+// temporary file half written; such a write fails up front instead.
+bool WithinFileSizeLimit(std::size_t size) {
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+  return size <= limit.rlim_cur;
+}
+
 void SyncDirectory(const fs::path& dir) {
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -291,8 +321,8 @@ void SyncDirectory(const fs::path& dir) {
 }
 
 std::string TempName(const std::string& name, unsigned attempt) {
-  // pid, clock and attempt: unique among processes, and a stale leftover of
-  // an earlier crash only costs a retry.
+  // pid, clock and attempt: unique among processes; the pid also tells a
+  // later write whether the file's maker is gone.
   std::string out = "." + name + ".";
   char buf[64];
   const auto pid = static_cast<long long>(::getpid());
@@ -309,30 +339,109 @@ std::string TempName(const std::string& name, unsigned attempt) {
   return out + ".tmp";
 }
 
-// New file beside the old one, renamed over it. createFailed tells that the
-// folder would not take the new file, the case where writing in place helps.
-bool ReplaceByRename(const fs::path& target, std::string_view data, const struct stat* old,
-                     bool& createFailed) {
+// The pid in a name of TempName's pattern for this file, or 0.
+long long TempNamePid(std::string_view entry, std::string_view name) {
+  const std::string prefix = "." + std::string(name) + ".";
+  if (!entry.starts_with(prefix) || !entry.ends_with(".tmp")) return 0;
+  std::string_view rest = entry.substr(prefix.size(), entry.size() - prefix.size() - 4);
+  const auto isHex = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+  };
+  long long pid = 0;
+  auto r = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+  if (r.ec != std::errc() || pid <= 0 || r.ptr == rest.data() + rest.size() || *r.ptr != '-') return 0;
+  rest.remove_prefix(static_cast<std::size_t>(r.ptr - rest.data()) + 1);
+  const std::size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string_view::npos) return 0;
+  for (char c : rest.substr(0, dash)) {
+    if (!isHex(c)) return 0;
+  }
+  rest.remove_prefix(dash + 1);
+  if (rest.empty()) return 0;
+  for (char c : rest) {
+    if (c < '0' || c > '9') return 0;
+  }
+  return pid;
+}
+
+// Temporary files of this file's writes whose process is gone: left by a
+// write that was killed. Only our own regular files.
+void RemoveLeftovers(const fs::path& dir, const std::string& name) {
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    const long long pid = TempNamePid(it->path().filename().native(), name);
+    if (pid == 0 || pid == static_cast<long long>(::getpid())) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+      continue;
+    ::unlink(it->path().c_str());
+  }
+}
+
+bool InGroup(gid_t gid) {
+  if (gid == ::getegid()) return true;
+  const int n = ::getgroups(0, nullptr);
+  if (n <= 0) return false;
+  std::vector<gid_t> groups(static_cast<std::size_t>(n));
+  const int got = ::getgroups(n, groups.data());
+  for (int i = 0; i < got; ++i) {
+    if (groups[static_cast<std::size_t>(i)] == gid) return true;
+  }
+  return false;
+}
+
+// A file marked read-only by its bits stays as it is, for root too; and a
+// replace must be able to give the new file the old one's owner and group.
+bool MayReplace(const fs::path& target, const struct stat& old) {
+  if (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0) return false;
+  if (::access(target.c_str(), W_OK) != 0) return false;
+  if (::geteuid() == 0) return true;
+  return old.st_uid == ::geteuid() && InGroup(old.st_gid);
+}
+
+bool FolderTakesFiles(const fs::path& dir) {
+  struct stat st {};
+  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+         ::access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+fs::path FolderOf(const fs::path& target) {
   fs::path dir = target.parent_path();
-  if (dir.empty()) dir = ".";
+  return dir.empty() ? fs::path(".") : dir;
+}
+
+// The new file gets the old one's owner, group and mode, or is not used.
+bool TakeOver(int fd, const struct stat& old) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return false;
+  if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+      ::fchown(fd, now.st_uid != old.st_uid ? old.st_uid : static_cast<uid_t>(-1), old.st_gid) != 0)
+    return false;
+  // After the owner: a change of owner may clear set-id bits.
+  if (::fchmod(fd, old.st_mode & 07777) != 0) return false;
+  if (::fstat(fd, &now) != 0) return false;
+  return now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
+         (now.st_mode & 07777) == (old.st_mode & 07777);
+}
+
+// A new file beside the old one, renamed over it: the file is the old text
+// or the new one, never a mix, whatever stops the write.
+bool ReplaceByRename(const fs::path& target, std::string_view data, const struct stat* old) {
+  if (!WithinFileSizeLimit(data.size())) return false;
+  const fs::path dir = FolderOf(target);
   const std::string name = target.filename().string();
+  RemoveLeftovers(dir, name);
   fs::path temp;
   int fd = -1;
   for (unsigned attempt = 0; attempt < 16 && fd < 0; ++attempt) {
     temp = dir / TempName(name, attempt);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) {
-    createFailed = true;
-    return false;
-  }
-  if (old != nullptr) {
-    // Best effort: some file systems refuse both, and the write is still wanted.
-    if (::geteuid() == 0) (void)!::fchown(fd, old->st_uid, old->st_gid);
-    (void)::fchmod(fd, old->st_mode & 07777);
-  }
-  bool ok = WriteAllAt(fd, data) && ::fsync(fd) == 0;
+  if (fd < 0) return false;
+  bool ok = (old == nullptr || TakeOver(fd, *old)) && WriteAllAt(fd, data) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
@@ -343,37 +452,29 @@ bool ReplaceByRename(const fs::path& target, std::string_view data, const struct
   return true;
 }
 
-// Not atomic: only for a folder that takes no new file. A failed write puts
-// the old text back as far as it can.
-bool WriteInPlace(const fs::path& target, std::string_view data, std::string_view oldData) {
-  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = WriteAllAt(fd, data) && ::ftruncate(fd, static_cast<off_t>(data.size())) == 0 &&
-            ::fsync(fd) == 0;
-  if (!ok) {
-    if (WriteAllAt(fd, oldData)) (void)!::ftruncate(fd, static_cast<off_t>(oldData.size()));
-    ::fsync(fd);
-  }
-  ok = (::close(fd) == 0) && ok;
-  return ok;
-}
-
-bool Store(const fs::path& target, std::string_view data, bool exists, std::string_view oldData) {
+// Never in place: where the folder takes no new file, nothing is written
+// (a write cut short in place would cut the file).
+bool Store(const fs::path& target, std::string_view data, bool exists) {
   struct stat old {};
   if (exists) {
-    if (::stat(target.c_str(), &old) != 0) return false;
-    // A read-only file stays as it is, even where the folder would allow
-    // replacing it.
-    if (::access(target.c_str(), W_OK) != 0) return false;
+    if (::stat(target.c_str(), &old) != 0 || !MayReplace(target, old)) return false;
   }
-  bool createFailed = false;
-  if (ReplaceByRename(target, data, exists ? &old : nullptr, createFailed)) return true;
-  return createFailed && exists && WriteInPlace(target, data, oldData);
+  return ReplaceByRename(target, data, exists ? &old : nullptr);
+}
+
+bool CanStore(const fs::path& target) {
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0) {
+    if (!MayReplace(target, st)) return false;
+  } else if (errno != ENOENT) {
+    return false;
+  }
+  return FolderTakesFiles(FolderOf(target));
 }
 
 #else  // no POSIX: the standard library only, without fsync
 
-bool Store(const fs::path& target, std::string_view data, bool exists, std::string_view) {
+bool Store(const fs::path& target, std::string_view data, bool exists) {
   std::error_code ec;
   if (exists && (fs::status(target, ec).permissions() & fs::perms::owner_write) == fs::perms::none)
     return false;
@@ -383,27 +484,71 @@ bool Store(const fs::path& target, std::string_view data, bool exists, std::stri
     temp += "." + std::to_string(attempt) + ".tmp";
     if (!fs::exists(temp, ec)) break;
   }
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+  if (out) {
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    out.close();
     if (out) {
-      out.write(data.data(), static_cast<std::streamsize>(data.size()));
-      out.close();
-      if (out) {
-        if (exists) fs::permissions(temp, fs::status(target, ec).permissions(), ec);
-        fs::rename(temp, target, ec);
-        if (!ec) return true;
-      }
+      if (exists) fs::permissions(temp, fs::status(target, ec).permissions(), ec);
+      fs::rename(temp, target, ec);
+      if (!ec) return true;
     }
-    fs::remove(temp, ec);
   }
-  if (!exists) return false;
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  out.write(data.data(), static_cast<std::streamsize>(data.size()));
-  out.close();
-  return static_cast<bool>(out);
+  fs::remove(temp, ec);
+  return false;
+}
+
+bool CanStore(const fs::path& target) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(target, ec);
+  if (st.type() == fs::file_type::not_found) return fs::is_directory(target.parent_path(), ec);
+  return st.type() == fs::file_type::regular &&
+         (st.permissions() & fs::perms::owner_write) != fs::perms::none;
 }
 
 #endif
+
+// The file a write goes to: a symbolic link's target, so the link stays a
+// link. Nothing for a link that leads nowhere (dangling or a loop): a write
+// would put a regular file in its place or make a file where it points. Nor
+// for a link of another user: it could point a write of ours anywhere.
+std::optional<fs::path> WriteTarget(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_symlink(file, ec)) return file;
+#ifdef TAVOLEN_POSIX
+  struct stat link {};
+  if (::lstat(file.c_str(), &link) != 0 || link.st_uid != ::geteuid()) return std::nullopt;
+#endif
+  fs::path resolved = fs::canonical(file, ec);
+  if (ec) return std::nullopt;
+  return resolved;
+}
+
+bool Write(const fs::path& file, const fs::path* seed, std::string_view section,
+           std::string_view key, std::string_view value) {
+  // A name cut short would name another key, so a name with a break is
+  // refused; a value keeps its first line.
+  if (HasBreak(section) || HasBreak(key)) return false;
+  section = Trim(section);
+  key = Trim(key);
+  value = value.substr(0, value.find_first_of(kBreaks));
+  // Such a key would read back as another key, a section line or a comment.
+  if (section.empty() || key.empty() || key.find('=') != std::string_view::npos ||
+      key.front() == '[' || key.front() == ';') {
+    return false;
+  }
+
+  const std::optional<fs::path> target = WriteTarget(file);
+  if (!target) return false;
+  std::string content;
+  const Load load = LoadFile(*target, content);
+  if (load == Load::Unreadable) return false;  // never overwrite what could not be read
+  const bool exists = load == Load::Ok;
+  if (!exists && seed != nullptr && LoadFile(*seed, content) != Load::Ok) content.clear();
+  const std::string updated = Edit(content, section, key, value);
+  if (exists && updated == content) return true;  // nothing to change, nothing touched
+  return Store(*target, updated, exists);
+}
 
 }  // namespace
 
@@ -427,33 +572,17 @@ std::string ReadString(const fs::path& file, std::string_view section, std::stri
 
 bool WriteString(const fs::path& file, std::string_view section, std::string_view key,
                  std::string_view value) {
-  // A name cut short would name another key, so a name with a break is
-  // refused; a value keeps its first line.
-  if (HasBreak(section) || HasBreak(key)) return false;
-  section = Trim(section);
-  key = Trim(key);
-  value = value.substr(0, value.find_first_of(kBreaks));
-  // Such a key would read back as another key, a section line or a comment.
-  if (section.empty() || key.empty() || key.find('=') != std::string_view::npos ||
-      key.front() == '[' || key.front() == ';') {
-    return false;
-  }
+  return Write(file, nullptr, section, key, value);
+}
 
-  // Through a symbolic link to its file, so the link stays a link.
-  fs::path target = file;
-  std::error_code ec;
-  if (fs::is_symlink(file, ec)) {
-    fs::path resolved = fs::weakly_canonical(file, ec);
-    if (!ec) target = resolved;
-  }
+bool WriteStringFrom(const fs::path& file, const fs::path& seed, std::string_view section,
+                     std::string_view key, std::string_view value) {
+  return Write(file, &seed, section, key, value);
+}
 
-  std::string content;
-  const Load load = LoadFile(target, content);
-  if (load == Load::Unreadable) return false;  // never overwrite what could not be read
-  const bool exists = load == Load::Ok;
-  const std::string updated = Edit(content, section, key, value);
-  if (exists && updated == content) return true;  // nothing to change, nothing touched
-  return Store(target, updated, exists, content);
+bool CanWrite(const fs::path& file) {
+  const std::optional<fs::path> target = WriteTarget(file);
+  return target && CanStore(*target);
 }
 
 }  // namespace tavolen::profile

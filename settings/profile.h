@@ -9,12 +9,15 @@
 // tabs) around names and values do not count; of duplicate sections or keys
 // the first one wins, and a key is looked up in that first section only;
 // lines before the first section belong to no section. One pair of enclosing
-// double or single quotes is taken off a value. LF and CRLF files read alike;
-// a UTF-8 byte order mark is skipped. The file's bytes are taken as they are
-// (UTF-8 by convention).
+// double or single quotes is taken off a value. A line ends at LF, CR LF or a
+// lone CR; its text ends at its first NUL. A UTF-8 byte order mark is
+// skipped. The file's bytes are taken as they are (UTF-8 by convention).
 //
-// A write keeps every line it does not change byte for byte and adds its own
-// lines with the file's line ending. It is atomic where the folder allows it.
+// A write splits lines where the reader does: it keeps every line it does not
+// change byte for byte, in a rewritten line only the value the reader sees
+// changes, and its own lines get the file's line ending. A write is a new
+// file renamed over the old one, never a rewrite in place: where that cannot
+// be done, nothing is written. Leftovers of killed writes are removed.
 #pragma once
 
 #include <cstddef>
@@ -40,8 +43,10 @@ std::string ReadString(const std::filesystem::path& file, std::string_view secti
 
 // Like WritePrivateProfileString: creates the file, the section (at the end of
 // the file) and the key (after the last key line of its section) as needed,
-// or replaces the value of the first matching key in place. False when nothing
-// could be written; then the file is as it was.
+// or replaces the value of the first matching key. False when nothing could
+// be written; then the file is as it was. A symbolic link of the user's own
+// is written through to its file; a link that leads nowhere, or one of
+// another user, is not written.
 //
 // No call can add lines of its own: the value is cut at its first CR, LF or
 // NUL, and a section or key name holding one is refused (false). Names are
@@ -51,5 +56,14 @@ std::string ReadString(const std::filesystem::path& file, std::string_view secti
 // Windows service.
 bool WriteString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                  std::string_view value);
+
+// WriteString on a file that, while absent, starts as a copy of seed's text.
+bool WriteStringFrom(const std::filesystem::path& file, const std::filesystem::path& seed,
+                     std::string_view section, std::string_view key, std::string_view value);
+
+// Whether a write to file can be done: its folder takes a new file, and the
+// file, if present, is not marked read-only by its permission bits (for root
+// neither) and has an owner and group the new file can be given.
+bool CanWrite(const std::filesystem::path& file);
 
 }  // namespace tavolen::profile

@@ -1,7 +1,16 @@
 #include "settings/settings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "settings/profile.h"
 
@@ -41,12 +50,97 @@ std::filesystem::path SettingsFile() {
   return std::filesystem::path(appPath + std::string(iniFileName));
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// An environment variable holding an absolute path, else nothing.
+fs::path AbsoluteFromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return {};
+  fs::path path(value);
+  return path.is_absolute() ? path : fs::path();
+}
+
+fs::path HomeFolder() {
+  fs::path home = AbsoluteFromEnvironment("HOME");
+#if defined(__unix__) || defined(__APPLE__)
+  if (home.empty()) {
+    if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr && user->pw_dir != nullptr) {
+      home = user->pw_dir;
+      if (!home.is_absolute()) home.clear();
+    }
+  }
+#endif
+  return home;
+}
+
+bool IsPresent(const fs::path& file) {
+  std::error_code ec;
+  return fs::symlink_status(file, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// The folders up to the per-user file, the missing ones made for the user
+// alone, as the base-directory convention asks.
+bool MakeFolders(const fs::path& folder) {
+  std::error_code ec;
+  if (fs::is_directory(folder, ec)) return true;
+  if (folder.empty() || folder == folder.parent_path() || !MakeFolders(folder.parent_path()))
+    return false;
+#if defined(__unix__) || defined(__APPLE__)
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+#else
+  fs::create_directory(folder, ec);
+#endif
+  return fs::is_directory(folder, ec);
+}
+
+}  // namespace
+
+fs::path UserSettingsFile() {
+  fs::path config = AbsoluteFromEnvironment("XDG_CONFIG_HOME");
+  if (config.empty()) {
+    const fs::path home = HomeFolder();
+    if (home.empty()) return {};
+    config = home / ".config";
+  }
+  return config / "tavolen" / std::string(iniFileName);
+}
+
+fs::path WrittenSettingsFile() {
+  const fs::path beside = SettingsFile();
+  if (profile::CanWrite(beside)) return beside;
+  const fs::path user = UserSettingsFile();
+  return user.empty() ? beside : user;
+}
+
 std::string GetINI(std::string_view section, std::string_view key, std::string_view defaultValue) {
-  return profile::ReadString(SettingsFile(), section, key, defaultValue, 255);
+  fs::path file = WrittenSettingsFile();
+  if (!IsPresent(file)) file = SettingsFile();
+  return profile::ReadString(file, section, key, defaultValue, 255);
 }
 
 int WriteINI(std::string_view section, std::string_view key, std::string_view value) {
-  return profile::WriteString(SettingsFile(), section, key, value) ? 1 : 0;
+  const fs::path beside = SettingsFile();
+  const fs::path file = WrittenSettingsFile();
+  if (file == beside) return profile::WriteString(beside, section, key, value) ? 1 : 0;
+  // The file beside the program stays as it is; the per-user one starts
+  // as its copy.
+  if (!MakeFolders(file.parent_path())) return 0;
+  return profile::WriteStringFrom(file, beside, section, key, value) ? 1 : 0;
+}
+
+int PrintSettingsPath() {
+  std::error_code ec;
+  fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || program.empty()) {
+    std::fputs("tavolen: cannot tell where the program lives\n", stderr);
+    return 1;
+  }
+  appPath = BuildAppPath(program.parent_path().string());
+  const std::string path = WrittenSettingsFile().string() + "\n";
+  std::fputs(path.c_str(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 std::optional<std::int32_t> ReadWholeNumber32(std::string_view text) {

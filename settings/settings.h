@@ -1,5 +1,8 @@
 // The program-wide settings: the values every window shares and the one
-// settings file beside the executable, read and written a key at a time.
+// settings file, read and written a key at a time. The file is "tavoln.ini"
+// beside the executable wherever a write there can be done safely (a
+// portable copy); an installed program, whose folder takes no file, keeps
+// its settings per user instead.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +30,23 @@ extern std::int16_t decimalPlaces;
 // working directory rather than at the file-system root.
 std::string BuildAppPath(std::string_view programDirectory);
 
-// appPath + iniFileName.
+// appPath + iniFileName: the file beside the program.
 std::filesystem::path SettingsFile();
+
+// $XDG_CONFIG_HOME/tavolen/tavoln.ini, with ~/.config for an unset or
+// relative XDG_CONFIG_HOME. Empty when there is no home folder either.
+std::filesystem::path UserSettingsFile();
+
+// Where settings are written: the file beside the program when it can be
+// written there (profile::CanWrite: a writable folder, a file not marked
+// read-only), else the per-user file. Settings are read from that file; a
+// per-user file not there yet reads as the file beside the program, whose
+// text it starts with on its first write.
+std::filesystem::path WrittenSettingsFile();
+
+// "tavolen --settings-path": prints WrittenSettingsFile() for the running
+// executable on standard output; the exit status.
+int PrintSettingsPath();
 
 // One key of the settings file with a default: the stored value (up to 254
 // characters), the default when the file, section or key is absent, "" for a

@@ -1,13 +1,17 @@
 // tavolen: the unit converter's window program.
 #include <QApplication>
+#include <string_view>
 
 #include "platform/qt_services.h"
 #include "platform/single_instance.h"
 #include "platform/termination.h"
+#include "settings/settings.h"
 #include "ui/command_line.h"
 #include "ui/frmmain.h"
 
 int main(int argc, char* argv[]) {
+  // Answered without a display: no QApplication yet.
+  if (argc == 2 && std::string_view(argv[1]) == "--settings-path") return tavolen::PrintSettingsPath();
   // --help, --version and the display check need no window system.
   tavolen::ui::StartArguments start(argc, argv);
   if (start.exitStatus()) return *start.exitStatus();
@@ -21,11 +25,8 @@ int main(int argc, char* argv[]) {
   tavolen::platform::Install(&services);
 
   tavolen::platform::SingleInstance instance(services.InstancePath());
-  if (!instance.Claim()) {
-    // Another start is running: bring it forward and end quietly.
-    tavolen::platform::SingleInstance::AskRunningToActivate(services.InstancePath(), 5000);
-    return 0;
-  }
+  // Another start running: it was brought forward, and this one ends.
+  if (!instance.StartHere()) return 0;
 
   tavolen::ui::FrmMain frmmain;
   QObject::connect(&instance, &tavolen::platform::SingleInstance::activationRequested, &frmmain,

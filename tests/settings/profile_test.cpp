@@ -1,9 +1,15 @@
 #include "settings/profile.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <csignal>
+
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "temp_folder.h"
 
@@ -81,6 +87,12 @@ const ReadCase kReadCases[] = {
     {"TextAfterSectionBracket", "[s] ; note\nk=1\n", "s", "k", "1"},
     {"ByteOrderMark", "\xEF\xBB\xBF[s]\nk=1\n", "s", "k", "1"},
     {"NulEndsTheValue", std::string("[s]\nk=ab\0cd\n", 12), "s", "k", "ab"},
+    {"LoneCrEndsALine", "[s]\rk=1\rj=2\r", "s", "j", "2"},
+    {"LoneCrInsideAnLfFile", "[settings]\ntop=1500\rnumericformatting=2\n", "settings",
+     "numericformatting", "2"},
+    {"ValueBeforeALoneCr", "[settings]\ntop=1500\rnumericformatting=2\n", "settings", "top",
+     "1500"},
+    {"CrCrLfIsTwoEndings", "[s]\r\r\nk=1\r\n", "s", "k", "1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadTest, ::testing::ValuesIn(kReadCases),
@@ -290,6 +302,20 @@ const EditCase kEditCases[] = {
     {"ByteOrderMarkKept", "\xEF\xBB\xBF[s]\nk=1\n", "s", "k", "2", "\xEF\xBB\xBF[s]\nk=2\n"},
     {"NamesTrimmedWhenWritten", "", " s ", "\tk ", "1", "[s]\nk=1\n"},
     {"MixedEndingsKeepTheirOwn", "[s]\r\nk=1\nj=2\r\n", "s", "k", "3", "[s]\r\nk=3\nj=2\r\n"},
+    // The writer splits lines where the reader does, byte for byte.
+    {"WhatFollowsANulStays", std::string("[s]\nclock=1\0junk\n", 18), "s", "clock", "0",
+     std::string("[s]\nclock=0\0junk\n", 18)},
+    {"NulAfterBlanksStays", std::string("[s]\nk = 1 \0 x\r\n", 15), "s", "k", "22",
+     std::string("[s]\nk = 22\0 x\r\n", 15)},
+    {"KeyAfterALoneCrStays", "[settings]\ntop=1500\rnumericformatting=2\n", "settings", "top",
+     "200", "[settings]\ntop=200\rnumericformatting=2\n"},
+    {"KeyBeforeALoneCrRewritten", "[settings]\ntop=1500\rnumericformatting=2\n", "settings",
+     "numericformatting", "3", "[settings]\ntop=1500\rnumericformatting=3\n"},
+    {"LoneCrFileGetsLoneCrLines", "[s]\rk=1\r", "s", "j", "2", "[s]\rk=1\rj=2\r"},
+    {"AddedLineDoesNotJoinALoneCrToAnLf", "[s]\rk=1\n\nx\n", "s", "j", "2",
+     "[s]\rk=1\nj=2\r\n\nx\n"},
+    {"NewSectionAfterALoneCrKeepsTheBlankLine", "[s]\nk=1\r", "t", "j", "2",
+     "[s]\nk=1\r\r\n[t]\nj=2\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditTest, ::testing::ValuesIn(kEditCases),
@@ -402,6 +428,173 @@ TEST(Write, ThroughASymbolicLinkTheLinkStays) {
   EXPECT_EQ(ReadBytes(dir / "real" / "tavoln.ini"), "[s]\nk=2\n");
 }
 
+TEST(Write, ReadOnlyBitsHoldForEveryUser) {
+  // Root may write anything; the bits still say the file is not to change.
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  for (const fs::perms mode : {fs::perms(0444), fs::perms(0400), fs::perms(0)}) {
+    WriteBytes(file, "[s]\nk=1\n");
+    fs::permissions(file, mode);
+    EXPECT_FALSE(CanWrite(file)) << std::oct << static_cast<int>(mode);
+    EXPECT_FALSE(WriteString(file, "s", "k", "2"));
+    fs::permissions(file, fs::perms(0600));
+    EXPECT_EQ(ReadBytes(file), "[s]\nk=1\n");
+    fs::remove(file);
+  }
+}
+
+// A pid that was in use and is not any more.
+pid_t DeadPid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+TEST(Write, RemovesLeftoversOfKilledWrites) {
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  WriteBytes(file, "[s]\nk=1\n");
+  const std::string dead = std::to_string(DeadPid());
+  const std::string alive = std::to_string(::getppid());
+  const std::string big(1 << 20, 'x');
+  const std::vector<std::string> gone = {
+      ".tavoln.ini." + dead + "-1a2b3c-0.tmp",
+      ".tavoln.ini." + dead + "-ff-15.tmp",
+  };
+  const std::vector<std::string> kept = {
+      ".tavoln.ini." + alive + "-1a2b3c-0.tmp",  // its writer may still be at work
+      ".tavoln.ini.notes.tmp",
+      ".tavoln.ini." + dead + "-xyz-0.tmp",
+      ".other.ini." + dead + "-1a-0.tmp",
+      "tavoln.ini." + dead + "-1a-0.tmp",
+  };
+  for (const auto& name : gone) WriteBytes(dir / name, big);
+  for (const auto& name : kept) WriteBytes(dir / name, "mine");
+  ASSERT_TRUE(WriteString(file, "s", "k", "2"));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> expected = kept;
+  expected.push_back("tavoln.ini");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(ReadBytes(file), "[s]\nk=2\n");
+}
+
+TEST(Write, KilledWritesNeverCutTheFileAndTheirLeftoversGo) {
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  const std::string head = "[s]\nk=" + std::string(1 << 20, 'x') + "\n";
+  WriteBytes(file, head);
+  for (int round = 0; round < 12; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (unsigned n = 0;; ++n) WriteString(file, "s", "j", std::to_string(n));
+    }
+    ::usleep(static_cast<useconds_t>(1000 + round * 1700));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    // Whole, whenever the kill came: the old text or a complete new one.
+    const std::string text = ReadBytes(file);
+    ASSERT_TRUE(text.starts_with(head)) << "round " << round;
+    ASSERT_TRUE(text == head || (text.substr(head.size()).starts_with("j=") && text.back() == '\n'))
+        << "round " << round;
+  }
+  ASSERT_TRUE(WriteString(file, "s", "j", "done"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(ReadBytes(file), head + "j=done\n");
+}
+
+TEST(Write, FileSizeLimitFailsTheWriteAndLeavesNothing) {
+  // Beyond the limit a write would end the process with SIGXFSZ, its new
+  // file half written.
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  WriteBytes(file, "[s]\nk=1\n");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    struct rlimit limit {64, 64};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::_exit(WriteString(file, "s", "k", std::string(200, 'v')) ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write must fail";
+  EXPECT_EQ(ReadBytes(file), "[s]\nk=1\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(Write, ADanglingLinkStaysALinkAndNothingIsMade) {
+  TempFolder dir;
+  fs::create_directory(dir / "real");
+  for (const char* to : {"real/tavoln.ini", "nowhere/tavoln.ini", "tavoln.ini"}) {  // last: a loop
+    fs::create_symlink(to, dir / "tavoln.ini");
+    EXPECT_FALSE(CanWrite(dir / "tavoln.ini")) << to;
+    EXPECT_FALSE(WriteString(dir / "tavoln.ini", "s", "k", "1")) << to;
+    EXPECT_TRUE(fs::is_symlink(dir / "tavoln.ini")) << to;
+    EXPECT_EQ(fs::read_symlink(dir / "tavoln.ini"), to);
+    EXPECT_TRUE(fs::is_empty(dir / "real"));
+    EXPECT_FALSE(fs::exists(dir / "nowhere"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+    fs::remove(dir / "tavoln.ini");
+  }
+}
+
+TEST(Write, ThroughALinkTheTargetKeepsOwnerGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file another owner";
+  TempFolder dir;
+  fs::create_directory(dir / "dotfiles");
+  const fs::path real = dir / "dotfiles" / "tavoln.ini";
+  WriteBytes(real, "[s]\nk=1\n");
+  ASSERT_EQ(::chown(real.c_str(), 65534, 65534), 0);
+  fs::permissions(real, fs::perms(0640));
+  fs::create_symlink(real, dir / "tavoln.ini");
+  ASSERT_TRUE(WriteString(dir / "tavoln.ini", "s", "k", "2"));
+  struct stat st {};
+  ASSERT_EQ(::stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_TRUE(fs::is_symlink(dir / "tavoln.ini"));
+  EXPECT_EQ(ReadBytes(real), "[s]\nk=2\n");
+}
+
+TEST(Write, ALinkOfAnotherUserIsNotFollowed) {
+  // Planted in a folder others can write to, it could aim a write anywhere.
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a link of another user";
+  TempFolder dir;
+  const fs::path victim = dir / "victim";
+  WriteBytes(victim, "root:x:0:0\n");
+  fs::create_symlink(victim, dir / "tavoln.ini");
+  ASSERT_EQ(::lchown((dir / "tavoln.ini").c_str(), 65534, 65534), 0);
+  EXPECT_FALSE(CanWrite(dir / "tavoln.ini"));
+  EXPECT_FALSE(WriteString(dir / "tavoln.ini", "s", "k", "1"));
+  EXPECT_EQ(ReadBytes(victim), "root:x:0:0\n");
+  EXPECT_TRUE(fs::is_symlink(dir / "tavoln.ini"));
+}
+
+TEST(WriteFrom, AnAbsentFileStartsAsTheSeedsCopy) {
+  TempFolder dir;
+  const fs::path seed = dir / "seed.ini";
+  const fs::path file = dir / "tavoln.ini";
+  WriteBytes(seed, "; kept\r\n[settings]\r\nclock=1\r\n");
+  ASSERT_TRUE(WriteStringFrom(file, seed, "settings", "top", "300"));
+  EXPECT_EQ(ReadBytes(file), "; kept\r\n[settings]\r\nclock=1\r\ntop=300\r\n");
+  // Once there, the file is its own.
+  ASSERT_TRUE(WriteStringFrom(file, seed, "settings", "clock", "0"));
+  EXPECT_EQ(ReadBytes(file), "; kept\r\n[settings]\r\nclock=0\r\ntop=300\r\n");
+  EXPECT_EQ(ReadBytes(seed), "; kept\r\n[settings]\r\nclock=1\r\n");
+  // No seed: as WriteString.
+  ASSERT_TRUE(WriteStringFrom(dir / "other.ini", dir / "none.ini", "s", "k", "1"));
+  EXPECT_EQ(ReadBytes(dir / "other.ini"), "[s]\nk=1\n");
+}
+
 TEST(WriteFailure, NoFolderNoFile) {
   TempFolder dir;
   EXPECT_FALSE(WriteString(dir / "missing" / "tavoln.ini", "s", "k", "1"));
@@ -433,17 +626,32 @@ class Permissions : public ::testing::Test {
   fs::path file_;
 };
 
-TEST_F(Permissions, ReadOnlyFolderWritableFileIsWrittenInPlace) {
+TEST_F(Permissions, ReadOnlyFolderWritableFileIsNotRewrittenInPlace) {
+  // A rewrite in place that is cut short (a crash, a file-size limit) cuts
+  // the file, so where no new file can be made nothing is written.
   fs::permissions(file_, fs::perms(0666));
   fs::permissions(dir_.path(), fs::perms(0555));
   const ino_t before = Inode(file_);
-  Expect(Outcome::True, [&] {
-    return WriteString(file_, "s", "k", "2") && WriteString(file_, "s", "added", "a longer line");
-  });
-  EXPECT_EQ(ReadBytes(file_), "; mine\r\n[s]\r\nk=2\r\nadded=a longer line\r\n");
+  Expect(Outcome::False, [&] { return CanWrite(file_); });
+  Expect(Outcome::False, [&] { return WriteString(file_, "s", "k", "2"); });
+  Expect(Outcome::False, [&] { return WriteString(file_, "s", "added", "a longer line"); });
+  EXPECT_EQ(ReadBytes(file_), kText);
   EXPECT_EQ(Inode(file_), before);
-  Expect(Outcome::True, [&] { return WriteString(file_, "s", "added", ""); });  // shorter
-  EXPECT_EQ(ReadBytes(file_), "; mine\r\n[s]\r\nk=2\r\nadded=\r\n");
+}
+
+TEST_F(Permissions, AnotherUsersFileIsNotTakenOver) {
+  // World-writable, but a replace would make it ours: nothing is written.
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another owner";
+  ASSERT_EQ(::chown(file_.c_str(), 0, 0), 0);
+  fs::permissions(file_, fs::perms(0666));
+  fs::permissions(dir_.path(), fs::perms(0777));
+  Expect(Outcome::False, [&] { return CanWrite(file_); });
+  Expect(Outcome::False, [&] { return WriteString(file_, "s", "k", "2"); });
+  struct stat st {};
+  ASSERT_EQ(::stat(file_.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_EQ(ReadBytes(file_), kText);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(Permissions, ReadOnlyFolderAndFileChangeNothing) {

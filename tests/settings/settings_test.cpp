@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "settings/profile.h"
@@ -14,13 +19,45 @@ using tavolen::testing::ReadBytes;
 using tavolen::testing::TempFolder;
 using tavolen::testing::WriteBytes;
 
-// appPath pointed at a folder of the test's own.
+namespace fs = std::filesystem;
+using tavolen::testing::Outcome;
+using tavolen::testing::RunUnprivileged;
+
+// Sets an environment variable (nullptr: unsets it) for one scope.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value != nullptr) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// appPath pointed at a folder of the test's own, and the per-user file
+// there too: no test reaches the real home folder.
 class SettingsFileTest : public ::testing::Test {
  protected:
   void SetUp() override { appPath = BuildAppPath(dir_.path().string()); }
   void TearDown() override { appPath.clear(); }
   void Fixture(std::string_view text) { WriteBytes(dir_ / "tavoln.ini", text); }
   TempFolder dir_;
+  ScopedEnvironment config_{"XDG_CONFIG_HOME", (dir_ / "config").c_str()};
 };
 
 TEST(BuildAppPath, EndsInASeparatorOnce) {
@@ -181,8 +218,135 @@ TEST_F(SettingsFileTest, UnitFlagsAsTheListReadsThem) {
 }
 
 TEST_F(SettingsFileTest, FailedWriteGivesZero) {
+  // No program folder, and a per-user folder that cannot be made.
   appPath = BuildAppPath((dir_ / "missing").string());
+  WriteBytes(dir_ / "config", "a file");
   EXPECT_EQ(WriteINI("settings", "clock", "1"), 0);
+  EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
+// ------------------------------------------------------ where the file lives
+
+struct LocationCase {
+  const char* name;
+  const char* beside;  // the file beside the program; nullptr: none
+  fs::perms fileMode;
+  fs::perms folderMode;
+  bool perUser;  // where writes go
+};
+
+void PrintTo(const LocationCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SettingsLocation : public ::testing::TestWithParam<LocationCase> {
+ protected:
+  static constexpr uid_t kNobody = 65534;
+  void SetUp() override {
+    fs::create_directories(program_);
+    fs::create_directories(config_);
+    // As root the cases run as "nobody", who must reach both folders.
+    fs::permissions(dir_.path(), fs::perms(0755));
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::chown(config_.c_str(), kNobody, kNobody), 0);
+    }
+    appPath = BuildAppPath(program_.string());
+  }
+  void TearDown() override { appPath.clear(); }
+
+  TempFolder dir_;
+  const fs::path program_ = dir_ / "bin";
+  const fs::path config_ = dir_ / "config";
+  const fs::path beside_ = program_ / "tavoln.ini";
+  const fs::path user_ = config_ / "tavolen" / "tavoln.ini";
+  ScopedEnvironment xdg_{"XDG_CONFIG_HOME", config_.c_str()};
+};
+
+TEST_P(SettingsLocation, ReadsAndWritesWhereTheyWork) {
+  const LocationCase& c = GetParam();
+  if (c.beside != nullptr) {
+    WriteBytes(beside_, c.beside);
+    fs::permissions(beside_, c.fileMode);
+    // The user's own file: the one who runs the case.
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::chown(beside_.c_str(), kNobody, kNobody), 0);
+    }
+  }
+  fs::permissions(program_, c.folderMode);
+  const fs::path expected = c.perUser ? user_ : beside_;
+  const std::string clock = c.beside != nullptr ? "1" : "0";
+
+  const Outcome got = RunUnprivileged(dir_.path(), [&] {
+    bool ok = WrittenSettingsFile() == expected;
+    ok = ok && GetINI("settings", "clock", "0") == clock;  // before any write
+    ok = ok && WriteINI("settings", "top", "300") == 1;
+    ok = ok && GetINI("settings", "top", "200") == "300";
+    ok = ok && GetINI("settings", "clock", "0") == clock;  // the copy's
+    ok = ok && WriteINI("settings", "clock", "0") == 1;
+    return ok && GetINI("settings", "clock", "1") == "0";
+  });
+  if (got == Outcome::Unavailable) GTEST_SKIP() << "cannot run as an ordinary user here";
+  EXPECT_EQ(got, Outcome::True);
+
+  fs::permissions(program_, fs::perms(0755));
+  const std::string written = "[settings]\nclock=0\ntop=300\n";
+  if (c.perUser) {
+    EXPECT_EQ(ReadBytes(user_), c.beside != nullptr ? "[settings]\nclock=0\ntop=300\n"
+                                                    : "[settings]\ntop=300\nclock=0\n");
+    if (c.beside != nullptr) {
+      EXPECT_EQ(ReadBytes(beside_), c.beside) << "the file beside the program stays as it was";
+    } else {
+      EXPECT_FALSE(fs::exists(beside_));
+    }
+    EXPECT_EQ(fs::status(user_.parent_path()).permissions(), fs::perms(0700));
+  } else {
+    EXPECT_EQ(ReadBytes(beside_), c.beside != nullptr ? written : "[settings]\ntop=300\nclock=0\n");
+    EXPECT_FALSE(fs::exists(user_.parent_path()));
+  }
+}
+
+const LocationCase kLocationCases[] = {
+    {"WritableFolderNoFile", nullptr, fs::perms::none, fs::perms(0777), false},
+    {"WritableFolderAndFile", "[settings]\nclock=1\n", fs::perms(0666), fs::perms(0777), false},
+    {"ReadOnlyFolderNoFile", nullptr, fs::perms::none, fs::perms(0555), true},
+    {"ReadOnlyFileBeside", "[settings]\nclock=1\n", fs::perms(0444), fs::perms(0777), true},
+    // Never rewritten in place: that could cut the file.
+    {"WritableFileInReadOnlyFolder", "[settings]\nclock=1\n", fs::perms(0666), fs::perms(0555),
+     true},
+    {"ReadOnlyFileAndFolder", "[settings]\nclock=1\n", fs::perms(0444), fs::perms(0555), true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsLocation, ::testing::ValuesIn(kLocationCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsLocation, AReadOnlyFileBesideHoldsForRootToo) {
+  WriteBytes(beside_, "[settings]\nclock=1\n");
+  fs::permissions(beside_, fs::perms(0444));
+  EXPECT_EQ(WrittenSettingsFile(), user_);
+  EXPECT_EQ(WriteINI("settings", "clock", "0"), 1);
+  EXPECT_EQ(ReadBytes(beside_), "[settings]\nclock=1\n");
+  EXPECT_EQ(ReadBytes(user_), "[settings]\nclock=0\n");
+}
+
+TEST_F(SettingsLocation, ADanglingLinkBesideIsLeftAlone) {
+  fs::create_symlink(dir_ / "gone" / "tavoln.ini", beside_);
+  EXPECT_EQ(WrittenSettingsFile(), user_);
+  EXPECT_EQ(WriteINI("settings", "clock", "1"), 1);
+  EXPECT_EQ(fs::read_symlink(beside_), dir_ / "gone" / "tavoln.ini");
+  EXPECT_FALSE(fs::exists(dir_ / "gone"));
+  EXPECT_EQ(ReadBytes(user_), "[settings]\nclock=1\n");
+}
+
+TEST(UserSettingsFile, FollowsXdgConfigHomeElseHome) {
+  {
+    ScopedEnvironment xdg("XDG_CONFIG_HOME", "/srv/config");
+    EXPECT_EQ(UserSettingsFile(), fs::path("/srv/config/tavolen/tavoln.ini"));
+  }
+  ScopedEnvironment home("HOME", "/home/ann");
+  for (const char* unusable : {static_cast<const char*>(nullptr), "", "relative/config"}) {
+    ScopedEnvironment xdg("XDG_CONFIG_HOME", unusable);
+    EXPECT_EQ(UserSettingsFile(), fs::path("/home/ann/.config/tavolen/tavoln.ini"));
+  }
 }
 
 TEST(CenterForm, CentresDroppingTheRemainder) {
