@@ -107,9 +107,23 @@ fs::path UserSettingsFile() {
   return config / "tavolen" / std::string(iniFileName);
 }
 
+bool IsInstalledProgramFolder(const fs::path& folder) {
+  std::error_code ec;
+  const fs::path real = fs::weakly_canonical(folder, ec);
+  const fs::path& here = ec ? folder : real;
+  for (const char* shared : {"/usr/bin", "/usr/local/bin", "/bin", TAVOLEN_INSTALL_BINDIR}) {
+    std::error_code ec2;
+    const fs::path other = fs::weakly_canonical(shared, ec2);
+    if (here == (ec2 ? fs::path(shared) : other)) return true;
+  }
+  return false;
+}
+
 fs::path WrittenSettingsFile() {
   const fs::path beside = SettingsFile();
-  if (profile::CanWrite(beside)) return beside;
+  // A root run of an installed program must not leave a file in /usr/bin
+  // that every user then reads.
+  if (!IsInstalledProgramFolder(beside.parent_path()) && profile::CanWrite(beside)) return beside;
   const fs::path user = UserSettingsFile();
   return user.empty() ? beside : user;
 }

@@ -37,9 +37,15 @@ std::filesystem::path SettingsFile();
 // relative XDG_CONFIG_HOME. Empty when there is no home folder either.
 std::filesystem::path UserSettingsFile();
 
+// True for a folder that installed programs share (/usr/bin, /usr/local/bin,
+// the folder this build installs into): settings never go there, even for
+// a user who could write it.
+bool IsInstalledProgramFolder(const std::filesystem::path& folder);
+
 // Where settings are written: the file beside the program when it can be
 // written there (profile::CanWrite: a writable folder, a file not marked
-// read-only), else the per-user file. Settings are read from that file; a
+// read-only) and the program is not an installed one, else the per-user
+// file. Settings are read from that file; a
 // per-user file not there yet reads as the file beside the program, whose
 // text it starts with on its first write.
 std::filesystem::path WrittenSettingsFile();

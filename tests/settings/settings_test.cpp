@@ -337,6 +337,14 @@ TEST_F(SettingsLocation, ADanglingLinkBesideIsLeftAlone) {
   EXPECT_EQ(ReadBytes(user_), "[settings]\nclock=1\n");
 }
 
+TEST_F(SettingsLocation, AnInstalledProgramWritesPerUserEvenWhereItCouldWriteBeside) {
+  EXPECT_TRUE(IsInstalledProgramFolder("/usr/bin"));
+  EXPECT_TRUE(IsInstalledProgramFolder("/usr/local/bin/"));
+  EXPECT_FALSE(IsInstalledProgramFolder(program_));
+  appPath = BuildAppPath("/usr/bin");
+  EXPECT_EQ(WrittenSettingsFile(), user_);  // also for root, who may write /usr/bin
+}
+
 TEST(UserSettingsFile, FollowsXdgConfigHomeElseHome) {
   {
     ScopedEnvironment xdg("XDG_CONFIG_HOME", "/srv/config");
