@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <memory>
 #include <new>
 #include <utility>
 #include <string>
@@ -282,6 +284,35 @@ void FrmMain::LoadPosition() {
   move(loadedPixels_);
 }
 
+void FrmMain::PlaceFrame() {
+  // The stored position is the frame's outer top-left, but before the window
+  // manager has framed the window Qt can only ask for the client area's
+  // corner: the frame would end up higher by its title bar. Once the frame
+  // is known, put its corner where the settings say.
+  auto* poll = new QTimer(this);
+  poll->setInterval(20);
+  auto tries = std::make_shared<int>(0);
+  connect(poll, &QTimer::timeout, this, [this, poll, tries] {
+    QWindow* handle = windowHandle();
+    if (handle && !handle->frameMargins().isNull()) {
+      // The client area's corner, as the window manager was asked before.
+      const QMargins frame = handle->frameMargins();
+      if (handle->framePosition() != loadedPixels_)
+        handle->setPosition(loadedPixels_ + QPoint(frame.left(), frame.top()));
+    } else if (++*tries < 150) {
+      return;  // not framed yet; without a frame the client's corner is the frame's
+    }
+    poll->stop();
+    poll->deleteLater();
+  });
+  poll->start();
+}
+
+QPoint FrmMain::FramePosition() const {
+  const QWindow* handle = windowHandle();
+  return handle ? handle->framePosition() : pos();
+}
+
 // ---- conversion ----------------------------------------------------------
 
 void FrmMain::cboquantity_Click() {
@@ -472,6 +503,10 @@ void FrmMain::changeEvent(QEvent* event) {
 }
 
 void FrmMain::showEvent(QShowEvent* event) {
+  if (!placed_) {
+    placed_ = true;
+    PlaceFrame();
+  }
   QMainWindow::showEvent(event);
   ApplyTopmost();
 }
@@ -555,7 +590,7 @@ void FrmMain::ExitApplication() {
   CloseWindows();
   WriteINI("settings", "numericformatting", std::to_string(decimalPlaces));
   WriteINI("settings", "clock", clockOn_->isChecked() ? "1" : "0");
-  const QPoint pixels = pos();
+  const QPoint pixels = FramePosition();
   const QPoint twips = pixels == loadedPixels_ ? loadedTwips_ : pixels * 15;
   WriteINI("settings", "left", std::to_string(twips.x()));
   WriteINI("settings", "top", std::to_string(twips.y()));

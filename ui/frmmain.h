@@ -75,6 +75,8 @@ class FrmMain : public QMainWindow {
   void BuildControls();
   void BuildMenus();
   void LoadPosition();
+  void PlaceFrame();
+  QPoint FramePosition() const;
   void ApplyTopmost();
   void SetClock(bool on);
   void SetAlwaysOnTop(bool on);
@@ -114,6 +116,7 @@ class FrmMain : public QMainWindow {
   // that twips that fall between pixels are not rounded away.
   QPoint loadedTwips_;
   QPoint loadedPixels_;
+  bool placed_ = false;
   bool ending_ = false;
   bool releaseEndsDoubleClick_ = false;
 };
