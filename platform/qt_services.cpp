@@ -241,8 +241,9 @@ bool QtServices::ActivateProgramWindow(qint64 pid) {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 == nullptr || pid <= 0) return false;  // not on X11 (Wayland): nothing to do
   xcb_connection_t* connection = x11->connection();
+  if (connection == nullptr || xcb_connection_has_error(connection)) return false;
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-  if (connection == nullptr || screen == nullptr) return false;
+  if (screen == nullptr) return false;
   const xcb_atom_t clientList = Atom(connection, "_NET_CLIENT_LIST");
   const xcb_atom_t wmPid = Atom(connection, "_NET_WM_PID");
   const xcb_atom_t activeWindow = Atom(connection, "_NET_ACTIVE_WINDOW");
