@@ -14,6 +14,8 @@ namespace tavolen::ui {
 namespace {
 
 constexpr int kRowHeight = 195;
+constexpr int kLeftWidth = 2175;
+constexpr const char* kQuantityText = "Quantity:----------------------->";
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                   int width, Qt::Alignment alignment, const QColor& colour) {
@@ -32,12 +34,17 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 }  // namespace
 
 QFont SmallFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
+  // A narrow sans-serif (fonts-liberation), else the desktop's sans-serif.
+  QFont font(QStringLiteral("Liberation Sans Narrow"));
   font.setStyleHint(QFont::SansSerif);
-  // The largest pixel size whose line fits the row.
+  // The largest pixel size whose line fits the row and in which the fixed
+  // text fits its column.
   for (int pixels = 11; pixels > 6; --pixels) {
     font.setPixelSize(pixels);
-    if (QFontMetrics(font).height() <= Px(kRowHeight)) break;
+    const QFontMetrics metrics(font);
+    if (metrics.height() <= Px(kRowHeight) &&
+        metrics.horizontalAdvance(QString::fromLatin1(kQuantityText)) <= Px(kLeftWidth))
+      break;
   }
   return font;
 }
@@ -55,7 +62,7 @@ FrmSmall::FrmSmall(FrmMain* main, const SmallTexts& texts)
   setFocusPolicy(Qt::StrongFocus);
 
   const QColor purple(0x80, 0x00, 0x80), blue(0x00, 0x00, 0xFF), red(0xFF, 0x00, 0x00);
-  MakeLabel(this, "lbl1", QStringLiteral("Quantity:----------------------->"), 0, 0, 2175,
+  MakeLabel(this, "lbl1", QString::fromLatin1(kQuantityText), 0, 0, kLeftWidth,
             Qt::AlignRight, purple);
   MakeLabel(this, "lbl2", texts.initialUnit, 0, 240, 2175, Qt::AlignLeft, red);
   MakeLabel(this, "lbl3", texts.finalUnit, 0, 480, 2175, Qt::AlignLeft, red);

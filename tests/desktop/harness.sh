@@ -101,6 +101,7 @@ trap 'exit 1' INT TERM HUP
 
 fail() {
   echo "FAIL: $*" >&2
+  [ -n "${LAST_OUTER:-}" ] && echo "last outer position read: $LAST_OUTER" >&2
   if [ -f "$PROGRAM_DIR/tavoln.ini" ]; then
     echo "--- tavoln.ini" >&2
     cat "$PROGRAM_DIR/tavoln.ini" >&2

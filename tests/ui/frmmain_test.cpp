@@ -809,7 +809,9 @@ class CompactView : public MainWindow {
     Find<QAction>("mnuview2small")->trigger();
     ui::FrmSmall* small = window->small();
     EXPECT_NE(small, nullptr);
-    if (small) EXPECT_TRUE(QTest::qWaitForWindowActive(small));
+    if (small) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(small));
+    }
     return small;
   }
   QString Label(ui::FrmSmall* small, const char* name) {
@@ -868,6 +870,7 @@ TEST_F(CompactView, ShowsTheConversionAsItStoodWithItsColoursAndAlignments) {
     EXPECT_TRUE(label->alignment() & row.alignment);
     EXPECT_EQ(label->geometry(), row.geometry);
     EXPECT_LE(QFontMetrics(label->font()).height(), 13) << "each row fits its 195 twips";
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << "nothing cut";
   }
 }
 
