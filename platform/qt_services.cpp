@@ -60,6 +60,12 @@ void Install(Services* services) { installed = services; }
 
 Answer QtServices::ShowMessage(QWidget* owner, const Message& message) {
   QMessageBox box(owner);
+  // Above an always-on-top owner, not hidden behind it.
+  if (owner != nullptr) {
+    const QWindow* ownerWindow = owner->window()->windowHandle();
+    if (ownerWindow && (ownerWindow->flags() & Qt::WindowStaysOnTopHint))
+      box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  }
   box.setWindowTitle(message.title);
   box.setText(message.text);
   switch (message.icon) {

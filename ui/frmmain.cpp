@@ -539,6 +539,7 @@ void FrmMain::ShowOptions(bool modal) {
   }
   auto* dialog = new FrmSetOpt(this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
+  if (topOn_->isChecked()) platform::Current().SetTopmost(dialog, true);  // above this window
   options_ = dialog;
   if (modal) {
     dialog->exec();
@@ -797,6 +798,7 @@ void FrmMain::ShowHelp(const QString& page) {
     help_->setParent(modal, Qt::Window);
     if (shown) help_->show();
   }
+  help_->setWindowIcon(windowIcon());
   platform::Current().SetTopmost(help_, topOn_->isChecked());
   help_->Open(page);
 }

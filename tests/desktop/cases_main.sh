@@ -176,6 +176,23 @@ case_about_above_topmost() {
   expect_eq "About centred" "$(( (1024 - w - el - er) / 2 )) $(( (768 - h - et - eb) / 2 ))" "$x $y"
   xdotool key Return   # "&Done" is the default button
   wait_for 20 "the About window closed" window_gone '^About Tavolen v3\.0\.\.\.$'
+  # A message box too: nothing to copy yet.
+  wait_for 20 "the main window active again" is_active "$MAIN"
+  xdotool key --clearmodifiers ctrl+c
+  wait_for 20 "the message box" window_shown '^Try Again\.$'
+  local box
+  box=$(find_window '^Try Again\.$')
+  wait_for 20 "the message box active" is_active "$box"
+  wait_for 20 "the message box above the main window" stacked_above "$box" "$MAIN"
+  xdotool key Return
+  wait_for 20 "the message box closed" window_gone '^Try Again\.$'
+  # And the help window.
+  xdotool key F1
+  wait_for 20 "the help window" window_shown '^Tavolen 3\.0 Help$'
+  local help
+  help=$(find_window '^Tavolen 3\.0 Help$')
+  wait_for 20 "the help window active" is_active "$help"
+  wait_for 20 "the help window above the main window" stacked_above "$help" "$MAIN"
 }
 # stacked_above A B: A comes after B in the window manager's stacking order.
 stacked_above() {
