@@ -58,6 +58,9 @@ FrmSmall::FrmSmall(FrmMain* main, const SmallTexts& texts)
   setWindowTitle(QStringLiteral("Small (press Esc or click below to return)"));
   setFixedSize(Px(3975), Px(705));
   // The screen's top-left corner; the client area begins 45, 345 twips in.
+  // Made natively first, so that the position is the client area's and the
+  // window manager adds its frame around it (up and to the left).
+  winId();
   move(Px(45), Px(345));
   setFocusPolicy(Qt::StrongFocus);
 

@@ -122,9 +122,8 @@ case_compact_view() {
   wait_for 20 "the compact view above others" has_state "$small" _NET_WM_STATE_ABOVE
   wait_for 20 "the compact view framed" framed "$small"
   screenshot compact
-  local x y
-  read -r x y <<<"$(outer_pos "$small")"
-  [ "$x" -le 4 ] && [ "$y" -le 24 ] || fail "the compact view is not in the top-left corner: $x $y"
+  # Its client area 45, 345 twips from the screen's corner, the frame around.
+  expect_eq "compact view client area" "3 23" "$(client_pos "$small")"
   xdotool windowactivate --sync "$small" >/dev/null 2>&1
   xdotool key a space
   is_viewable "$small" || fail "another key closed the compact view"
