@@ -1,5 +1,6 @@
 #include "frmsmall.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -78,11 +79,16 @@ FrmSmall::FrmSmall(FrmMain* main, const SmallTexts& texts)
 
 FrmSmall::~FrmSmall() = default;
 
-void FrmSmall::ReturnToMain() {
-  if (returning_) return;
-  returning_ = true;
-  close();
-  main_->ReturnFromSmall();
+void FrmSmall::ReturnToMain() { close(); }
+
+void FrmSmall::closeEvent(QCloseEvent* event) {
+  // However it closes (also by the window manager), the main window comes
+  // back: it must never stay hidden with nothing on the screen.
+  QWidget::closeEvent(event);
+  if (!returning_) {
+    returning_ = true;
+    main_->ReturnFromSmall();
+  }
 }
 
 bool FrmSmall::event(QEvent* event) {

@@ -147,6 +147,14 @@ case_compact_view() {
   wait_for 20 "the main window back after the click" window_shown '^Tavolen 3\.0$'
   MAIN=$(find_window '^Tavolen 3\.0$')
   wait_for 20 "the main window in its place after the click" outer_at "$MAIN" "$before"
+  # Closed by the window manager (Alt+F4), it still gives the window back.
+  wait_for 20 "the main window active after the click" is_active "$MAIN"
+  xdotool key --clearmodifiers alt+s
+  wait_for 20 "the compact view a third time" window_shown '^Small \(press Esc'
+  small=$(find_window '^Small \(press Esc or click below to return\)$')
+  wait_for 20 "the compact view active" is_active "$small"
+  xdotool key --clearmodifiers alt+F4
+  wait_for 20 "the main window back after Alt+F4" window_shown '^Tavolen 3\.0$'
 }
 
 # With "Always On Top" on, the About window opens above the main window and

@@ -564,12 +564,13 @@ TEST_F(MainWindow, ASecondStartBringsTheFirstForward) {
 // ---- clipboard ---------------------------------------------------------------
 
 // The four ways in to each command.
-enum class Way { Menu, Shortcut, Popup, DoubleClick };
-const Way kWays[] = {Way::Menu, Way::Shortcut, Way::Popup, Way::DoubleClick};
+enum class Way { Menu, Shortcut, ShortcutInAList, Popup, DoubleClick };
+const Way kWays[] = {Way::Menu, Way::Shortcut, Way::ShortcutInAList, Way::Popup, Way::DoubleClick};
 const char* WayName(Way way) {
   switch (way) {
     case Way::Menu: return "Edit menu";
     case Way::Shortcut: return "shortcut in the value box";
+    case Way::ShortcutInAList: return "shortcut in a list";
     case Way::Popup: return "pop-up menu";
     case Way::DoubleClick: return "double click";
   }
@@ -585,6 +586,10 @@ class Clipboard : public MainWindow {
         Value()->setFocus();
         QTest::keyClick(Value(), Qt::Key_C, Qt::ControlModifier);
         break;
+      case Way::ShortcutInAList:
+        List("cbounit2")->setFocus();
+        QTest::keyClick(List("cbounit2"), Qt::Key_C, Qt::ControlModifier);
+        break;
       case Way::Popup: Action("mnuview2edit0")->trigger(); break;
       case Way::DoubleClick: DoubleClick(Find<QWidget>("lblconv")); break;
     }
@@ -595,6 +600,10 @@ class Clipboard : public MainWindow {
       case Way::Shortcut:
         Value()->setFocus();
         QTest::keyClick(Value(), Qt::Key_V, Qt::ControlModifier);
+        break;
+      case Way::ShortcutInAList:
+        List("cboquantity")->setFocus();
+        QTest::keyClick(List("cboquantity"), Qt::Key_V, Qt::ControlModifier);
         break;
       case Way::Popup: Action("mnuview2edit1")->trigger(); break;
       case Way::DoubleClick: DoubleClick(Value()); break;
@@ -885,6 +894,7 @@ TEST_F(CompactView, EscEnterAndAnyClickGoBackOtherKeysDoNothing) {
       {"click on the background", [](ui::FrmSmall* s) { QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(264, 46)); }},
       {"click on lbl1", [](ui::FrmSmall* s) { QTest::mouseClick(s->findChild<QLabel*>("lbl1"), Qt::LeftButton); }},
       {"click on lbl6", [](ui::FrmSmall* s) { QTest::mouseClick(s->findChild<QLabel*>("lbl6"), Qt::LeftButton); }},
+      {"closed by the window manager", [](ui::FrmSmall* s) { s->close(); }},
   };
   for (const auto& [name, way] : ways) {
     SCOPED_TRACE(name);
