@@ -595,7 +595,8 @@ void FrmMain::OnAppEvent(QObject* watched, QEvent* event, bool* handled) {
       // recomputes; from a message box it does not. (The window that
       // becomes active hears of it before the one that was.)
       auto* widget = qobject_cast<QWidget*>(watched);
-      if (widget && widget->isWindow() && widget != this)
+      const bool passing = widget && (widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip);
+      if (widget && widget->isWindow() && widget != this && !passing)  // an open list or menu is no window of its own
         recomputeOnActivate_ = qobject_cast<QMessageBox*>(widget) == nullptr;
       break;
     }
@@ -721,8 +722,8 @@ void FrmMain::PasteValue() {
   Calculate();
 }
 
-void FrmMain::ShellFailure(const QString& text, const QString& title, int icon) {
-  platform::Current().ShowMessage(this, {text, title, static_cast<platform::Icon>(icon)});
+void FrmMain::ShellFailure(const QString& text, const QString& title, platform::Icon icon) {
+  platform::Current().ShowMessage(this, {text, title, icon});
 }
 
 void FrmMain::RunShellProgram() {
@@ -737,18 +738,18 @@ void FrmMain::RunShellProgram() {
     ShellFailure(QStringLiteral("I'm sorry, the program specified to run  - ") + stored +
                      QStringLiteral(" - could not be found.  Please check that you've put the right path "
                                     "and filename in the options dialog box."),
-                 QStringLiteral("Error."), static_cast<int>(platform::Icon::Information));
+                 QStringLiteral("Error."), platform::Icon::Information);
   };
   const auto otherFailure = [&](int number, const QString& description) {
     ShellFailure(QStringLiteral("Error #%1 occurred. ").arg(number) + description, QStringLiteral("Tavolen 3.0"),
-                 static_cast<int>(platform::Icon::None));
+                 platform::Icon::None);
   };
   const ShellTarget target = ResolveShellProgram(stored, qEnvironmentVariable("PATH"));
   switch (target.kind) {
     case ShellTarget::Kind::NotSpecified:
       ShellFailure(QStringLiteral("I'm sorry, you have not specified a shell program to run.  Please check "
                                   "that you've put the right path and filename in the options dialog box."),
-                   QStringLiteral("Error."), static_cast<int>(platform::Icon::Information));
+                   QStringLiteral("Error."), platform::Icon::Information);
       return;
     case ShellTarget::Kind::NotFound: notFound(); return;
     case ShellTarget::Kind::NotRunnable: otherFailure(70, QStringLiteral("Permission denied")); return;
@@ -784,7 +785,7 @@ void FrmMain::ReturnFromSmall() {
   activateWindow();
 }
 
-FrmSmall* FrmMain::small() const { return small_; }
+FrmSmall* FrmMain::compactView() const { return small_; }
 HelpWindow* FrmMain::help() const { return help_; }
 
 void FrmMain::ShowHelp(const QString& page) {

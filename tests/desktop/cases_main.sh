@@ -103,6 +103,8 @@ popup_open() {
   return 1
 }
 
+popup_closed() { ! popup_open; }
+
 # The compact view takes the main window's place and gives it back.
 case_compact_view() {
   SCREEN=640x480
@@ -218,7 +220,13 @@ stacked_above() {
 case_prompt_after_message_box() {
   start_desktop
   start_program
+  # "Temperature" picked with the mouse from the open list.
+  xdotool mousemove --window "$MAIN" 100 53 click 1
+  wait_for 20 "the open list" popup_open
   xdotool type --delay 40 "Temp"
+  xdotool key Return
+  wait_for 20 "the list closed" popup_closed
+  screenshot picked
   local i
   for i in 1 2; do
     # The "Select quantity:" label, below the menu bar; each click elsewhere

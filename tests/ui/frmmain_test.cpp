@@ -816,7 +816,7 @@ class CompactView : public MainWindow {
  protected:
   ui::FrmSmall* OpenSmall() {
     Find<QAction>("mnuview2small")->trigger();
-    ui::FrmSmall* small = window->small();
+    ui::FrmSmall* small = window->compactView();
     EXPECT_NE(small, nullptr);
     if (small) {
       EXPECT_TRUE(QTest::qWaitForWindowActive(small));
@@ -829,7 +829,7 @@ class CompactView : public MainWindow {
     return label ? label->text() : QString();
   }
   bool BackInMain() {
-    return QTest::qWaitFor([&] { return window->small() == nullptr && window->isVisible(); }, 3000) &&
+    return QTest::qWaitFor([&] { return window->compactView() == nullptr && window->isVisible(); }, 3000) &&
            QTest::qWaitForWindowActive(window.get());
   }
 };
@@ -946,8 +946,8 @@ TEST_F(CompactView, TheMenuBarItemOpensItOnSmallScreens) {
   Open();
   ASSERT_TRUE(Action("mnusmall")->isEnabled());
   Action("mnusmall")->trigger();
-  ASSERT_NE(window->small(), nullptr);
-  EXPECT_TRUE(window->small()->isVisible());
+  ASSERT_NE(window->compactView(), nullptr);
+  EXPECT_TRUE(window->compactView()->isVisible());
   EXPECT_FALSE(window->isVisible());
 }
 
