@@ -252,7 +252,8 @@ void FrmMain::BuildControls() {
   for (QLabel* label : client->findChildren<QLabel*>()) label->installEventFilter(this);
 
   // Fixed single border: the window can be minimised, not resized.
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 void FrmMain::BuildMenus() {
