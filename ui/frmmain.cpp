@@ -41,7 +41,8 @@
 #include "ui/sorted_list.h"
 #include "ui/twips.h"
 
-#include "resources/tavolen_icon.xpm"
+#include "ui/accessibility.h"
+#include "ui/icon.h"
 
 namespace tavolen::ui {
 namespace {
@@ -159,9 +160,10 @@ bool IsMouseEvent(const QEvent* event) {
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmmain"));
   setWindowTitle(QStringLiteral("Tavolen 3.0"));
-  setWindowIcon(QIcon(QPixmap(tavolen_icon_xpm)));
+  setWindowIcon(ProgramIcon());
   BuildControls();
   BuildMenus();
+  NameControls(this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   auto& services = platform::Current();
@@ -227,7 +229,7 @@ void FrmMain::BuildControls() {
 
   image1_ = new QLabel(client);
   image1_->setObjectName(QStringLiteral("Image1"));
-  image1_->setPixmap(QPixmap(tavolen_icon_xpm));
+  image1_->setPixmap(ProgramPicture(32, devicePixelRatioF()));
   image1_->setGeometry(Px(kImageLeftClockOn), Px(kImageTop), Px(480), Px(480));
 
   lblclock_ = MakeLabel(client, "lblclock", QString(), {5115, 255, 0, 0}, font(), QColor(0xFF, 0x00, 0x00));
