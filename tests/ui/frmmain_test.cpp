@@ -1045,6 +1045,25 @@ TEST_F(MainWindow, HelpOpensAtItsPagesFromTheMenusAndF1AndClosesWithTheProgram) 
   EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/contents.html")));
   EXPECT_TRUE(fake.asked.empty());
 
+  // F1 while a modal window is up: the help opens as one of its windows, so
+  // that it takes input, and does not stay behind when the modal one goes.
+  qApp->setProperty("tavolenExpectModal", true);
+  bool usable = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* about = QApplication::activeModalWidget();
+    ASSERT_NE(about, nullptr);
+    QTest::keyClick(about, Qt::Key_F1);
+    usable = window->help() && window->help()->isVisible() && window->help()->parentWidget() == about;
+    QTest::keyClick(about, Qt::Key_Escape);
+  });
+  Action("mnuhelpabout")->trigger();
+  qApp->setProperty("tavolenExpectModal", false);
+  EXPECT_TRUE(usable);
+  Action("mnuhelphelp")->trigger();
+  help = window->help();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+
   QPointer<ui::HelpWindow> watch(help);
   window->close();
   EXPECT_TRUE(watch.isNull()) << "closing the main window closes the help";
