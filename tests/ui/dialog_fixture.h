@@ -1,0 +1,95 @@
+// A main window on scripted services, for the tests of the dialogs it opens.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "fake_platform.h"
+#include "ui/frmmain.h"
+
+namespace tavolen::testing {
+
+class DialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::Install(&fake); }
+  void TearDown() override {
+    main.reset();
+    qApp->setProperty("tavolenExpectModal", false);
+    platform::Install(nullptr);
+  }
+
+  void WriteIni(const QByteArray& text) {
+    QFile file(fake.IniPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  QByteArray ReadIni() {
+    QFile file(fake.IniPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  ui::FrmMain& OpenMain() {
+    main = std::make_unique<ui::FrmMain>();
+    main->show();
+    main->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    return *main;
+  }
+
+  template <typename T>
+  static T* In(const QObject* parent, const QString& name) {
+    T* child = parent->findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name.toStdString();
+    return child;
+  }
+  template <typename T>
+  T* InMain(const char* name) const { return In<T>(main.get(), QString::fromLatin1(name)); }
+
+  QComboBox* List(const char* name) const { return InMain<QComboBox>(name); }
+  QStringList Items(const char* name) const {
+    QStringList items;
+    for (int i = 0; i < List(name)->count(); ++i) items << List(name)->itemText(i);
+    return items;
+  }
+  QString Result() const { return InMain<QLabel>("lblconv")->text(); }
+  QString Value() const { return InMain<QLineEdit>("txtunit1")->text(); }
+
+  // As the user picks entries and types a value in the main window.
+  void Convert(const QString& quantity, const QString& from, const QString& to, const QString& value) {
+    const std::pair<const char*, QString> picks[] = {
+        {"cboquantity", quantity}, {"cbounit1", from}, {"cbounit2", to}};
+    for (const auto& [name, text] : picks) {
+      QComboBox* box = List(name);
+      const int index = box->findText(text, Qt::MatchExactly);
+      ASSERT_GE(index, 0) << text.toStdString();
+      box->setCurrentIndex(index);
+      emit box->activated(index);
+    }
+    auto* edit = InMain<QLineEdit>("txtunit1");
+    edit->setFocus();
+    QTest::keyClicks(edit, value);
+  }
+
+  // Runs what the test does while a modal window runs its own loop; the
+  // step has to close that window.
+  void WhileModal(std::function<void()> step) {
+    qApp->setProperty("tavolenExpectModal", true);
+    QTimer::singleShot(0, qApp, [step = std::move(step)] {
+      step();
+    });
+  }
+
+  FakeServices fake;
+  std::unique_ptr<ui::FrmMain> main;
+};
+
+}  // namespace tavolen::testing
