@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "settings/settings.h"
 #include "ui/center_form.h"
+#include "ui/dialog_font.h"
 #include "ui/frmmain.h"
 #include "ui/frmunits.h"
 #include "ui/twips.h"
@@ -72,6 +73,7 @@ FrmSetOpt::FrmSetOpt(FrmMain* main) : QDialog(main), main_(main) {
   // Fixed single border with a title only: no system menu, no minimise or maximise.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(Px(kClientWidth), Px(kClientHeight));
+  setFont(DialogFont());
   setAutoFillBackground(true);
   Colour(this, QPalette::Window, kBackground);
   BuildControls();

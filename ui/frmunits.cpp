@@ -8,6 +8,7 @@
 #include "engine/catalogue.h"
 #include "settings/settings.h"
 #include "ui/center_form.h"
+#include "ui/dialog_font.h"
 #include "ui/frmmain.h"
 #include "ui/twips.h"
 
@@ -67,6 +68,7 @@ FrmUnits::FrmUnits(FrmMain* main, QWidget* parent) : QDialog(parent), main_(main
   // Fixed single border with a title only: no system menu, no minimise or maximise.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(Px(kClientWidth), Px(kClientHeight));
+  setFont(DialogFont());
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kBackground);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -86,6 +87,20 @@ class DialogTest : public ::testing::Test {
     QTimer::singleShot(0, qApp, [step = std::move(step)] {
       step();
     });
+  }
+
+  // Every fixed caption fits its control: one-line ones in their width,
+  // wrapped labels in their height.
+  static void ExpectCaptionsFit(const QWidget* dialog, const QStringList& variable = {}) {
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+      if (variable.contains(label->objectName())) continue;
+      if (label->wordWrap())
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->objectName().toStdString();
+      else
+        EXPECT_LE(label->sizeHint().width(), label->width()) << label->objectName().toStdString();
+    }
+    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+      EXPECT_LE(button->sizeHint().width(), button->width()) << button->objectName().toStdString();
   }
 
   FakeServices fake;

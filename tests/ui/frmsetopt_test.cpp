@@ -123,6 +123,7 @@ TEST_F(OptionsDialog, LooksAsLaidOut) {
   EXPECT_EQ(Spin()->orientation(), Qt::Horizontal);
   EXPECT_EQ(Box()->maxLength(), 1);
   EXPECT_TRUE(Get<QPushButton>("cdmok")->isDefault());
+  ExpectCaptionsFit(&dialog, {QStringLiteral("lblshellname")});
 
   QStringList order;
   QWidget* w = Get<QWidget>("chkmetric");

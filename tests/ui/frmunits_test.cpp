@@ -79,6 +79,7 @@ TEST_F(QuantitiesDialog, LooksAsLaidOut) {
     EXPECT_EQ(button->geometry(), QRect(b.left, 248, 81, 33)) << b.name;
   }
   EXPECT_TRUE(In<QPushButton>(&d, QStringLiteral("cdmok"))->isDefault());
+  ExpectCaptionsFit(&d);
 }
 
 TEST_F(QuantitiesDialog, TheGridHoldsEachIndexAtItsPlace) {
