@@ -1,70 +1,50 @@
 #include "center_form.h"
 
-#include <QEvent>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMargins>
 #include <QScreen>
-#include <QSize>
 #include <QWidget>
+#include <QWindow>
 
 #include "settings/settings.h"
-#include "ui/twips.h"
 
 namespace tavolen::ui {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
-// Follows one window until its frame is known and centres it each time its
-// outer size changes.
-class Centring : public QObject {
- public:
-  explicit Centring(QWidget* window) : QObject(window), window_(window) {
-    setObjectName(QStringLiteral("tavolenCentring"));
-    window->installEventFilter(this);
+QMargins LikelyFrame(const QWidget* window) {
+  if (const QWindow* handle = window->windowHandle(); handle && window->isVisible()) {
+    const QMargins own = handle->frameMargins();
+    if (!own.isNull()) return own;
   }
-
-  void Apply() {
-    const QSize outer = window_->isVisible() ? window_->frameGeometry().size() : window_->size();
-    if (outer == lastOuter_) return;
-    lastOuter_ = outer;
-    const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect area = screen->geometry();
-    const Qt::WindowStates state = window_->windowState();
-    const auto place = CenterForm(outer.width() * kTwipsPerPixel, outer.height() * kTwipsPerPixel,
-                                  area.width() * kTwipsPerPixel, area.height() * kTwipsPerPixel,
-                                  (state & (Qt::WindowMinimized | Qt::WindowMaximized)) != 0);
-    if (!place) return;
-    // For a top-level window move() places the frame's outer corner.
-    window_->move(area.x() + Px(place->left), area.y() + Px(place->top));
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    if (other == window || !other->isVisible() || !other->windowHandle()) continue;
+    const QMargins margins = other->windowHandle()->frameMargins();
+    if (!margins.isNull()) return margins;
   }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_) {
-      switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::WindowActivate: Apply(); break;
-        default: break;
-      }
-    }
-    return false;
-  }
-
- private:
-  QWidget* window_;
-  QSize lastOuter_;
-};
+  return {};
+}
 
 }  // namespace
 
-void CentreOnScreen(QWidget* window) {
-  auto* centring = static_cast<Centring*>(
-      window->findChild<QObject*>(QStringLiteral("tavolenCentring"), Qt::FindDirectChildrenOnly));
-  if (centring == nullptr) centring = new Centring(window);
-  centring->Apply();
+void CenterForm(QWidget* window) {
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QMargins frame = LikelyFrame(window);
+  if (!window->isVisible() && window->layout()) window->layout()->activate();
+  const QSize client = window->size();
+  const QSize outer = client.grownBy(frame);
+  const QRect area = screen->geometry();
+  const bool minMax = window->isMinimized() || window->isMaximized();
+  // In twips, as the settings' rule has it; 15 twips a pixel.
+  const auto at = tavolen::CenterForm(outer.width() * 15, outer.height() * 15, area.width() * 15,
+                                      area.height() * 15, minMax);
+  if (!at) return;
+  const QPoint outerTopLeft(area.x() + at->left / 15, area.y() + at->top / 15);
+  // A top-level window moves by its frame's corner, shown or not yet shown
+  // (the window manager is asked for north-west gravity).
+  window->move(outerTopLeft);
 }
 
 }  // namespace tavolen::ui

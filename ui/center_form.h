@@ -1,13 +1,13 @@
-// Centring a dialog on its screen by its outer size, frame included.
+// Centres a window on its screen by its outer size (frame included), as the
+// dialogs and the About window do when they open.
 #pragma once
 
 class QWidget;
 
 namespace tavolen::ui {
 
-// Centres the window now with what is known of its frame, and again once the
-// window manager has framed it (the frame is known only then). A move by the
-// user is kept: only a change of the outer size centres it again.
-void CentreOnScreen(QWidget* window);
+// Before the window manager has framed the window its frame is taken to be
+// that of the main window (same decorations), so it opens centred at once.
+void CenterForm(QWidget* window);
 
 }  // namespace tavolen::ui

@@ -146,7 +146,7 @@ void FrmSetOpt::BuildControls() {
 }
 
 void FrmSetOpt::Form_Load() {
-  CentreOnScreen(this);
+  CenterForm(this);
   chkphys_->setChecked(GetINI("settings", "loadphysicaltable", "0") == "1");
   chkmetric_->setChecked(GetINI("settings", "loadmetrictable", "0") == "1");
   shellProgram = GetINI("settings", "shellprog", defaultShellProgram);

@@ -122,7 +122,7 @@ void FrmUnits::BuildControls() {
 }
 
 void FrmUnits::Form_Load() {
-  CentreOnScreen(this);
+  CenterForm(this);
   CheckAll(false);
   for (int index = 0; index < kBoxes; ++index)
     chkunits_[index]->setChecked(GetINI("units", KeyOf(index), "1") == "1");

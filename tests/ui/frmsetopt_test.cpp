@@ -280,7 +280,9 @@ TEST_F(OptionsDialog, AcceptingChecksTheNumberAfterWritingThePreloadKeys) {
       ASSERT_NE(main->options(), nullptr) << "the dialog stays open";
       EXPECT_TRUE(main->options()->isVisible());
       EXPECT_EQ(Box()->text(), c.boxAfter);
-      if (c.boxAfter == QStringLiteral("3")) EXPECT_EQ(Spin()->value(), 3);
+      if (c.boxAfter == QStringLiteral("3")) {
+        EXPECT_EQ(Spin()->value(), 3);
+      }
       EXPECT_EQ(decimalPlaces, 0);
       EXPECT_TRUE(written.contains(QStringLiteral("numericformatting=0"))) << "not written";
       // Cancel afterwards keeps the preload keys that were written.

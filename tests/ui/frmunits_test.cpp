@@ -114,7 +114,9 @@ TEST_F(QuantitiesDialog, TheGridHoldsEachIndexAtItsPlace) {
       EXPECT_EQ(box->pos(), QPoint(lefts[column], tops[row]));
       EXPECT_EQ(box->height(), 17);
       EXPECT_LE(box->geometry().right(), d.width());
-      if (column < 3) EXPECT_LT(box->geometry().right(), lefts[column + 1]);
+      if (column < 3) {
+        EXPECT_LT(box->geometry().right(), lefts[column + 1]);
+      }
       expectedOrder << box->objectName();
     }
   }
