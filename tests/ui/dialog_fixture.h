@@ -19,6 +19,23 @@
 
 namespace tavolen::testing {
 
+// Runs step once a modal window of type T is up and running its own
+// loop; the step has to close it. Polls: a slow machine may take a while
+// to get there.
+template <typename T>
+void WhenModal(std::function<void(T*)> step) {
+  qApp->setProperty("tavolenExpectModal", true);
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, qApp, [poll, step = std::move(step)] {
+    auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (modal == nullptr || !modal->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    step(modal);
+  });
+  poll->start(10);
+}
+
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override { platform::Install(&fake); }
@@ -80,14 +97,6 @@ class DialogTest : public ::testing::Test {
     QTest::keyClicks(edit, value);
   }
 
-  // Runs what the test does while a modal window runs its own loop; the
-  // step has to close that window.
-  void WhileModal(std::function<void()> step) {
-    qApp->setProperty("tavolenExpectModal", true);
-    QTimer::singleShot(0, qApp, [step = std::move(step)] {
-      step();
-    });
-  }
 
   // Every fixed caption fits its control: one-line ones in their width,
   // wrapped labels in their height.

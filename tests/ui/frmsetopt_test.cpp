@@ -12,18 +12,21 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBrowser>
 #include <QWindow>
 
 #include "dialog_fixture.h"
 #include "platform/qt_services.h"
 #include "settings/settings.h"
 #include "ui/frmsetopt.h"
+#include "ui/helpwindow.h"
 #include "ui/frmunits.h"
 
 namespace tavolen {
 namespace {
 
 using platform::Icon;
+using testing::WhenModal;
 using ui::FrmSetOpt;
 
 const QString kEmptyBox = QStringLiteral("You must enter a value for the number of decimal places wanted!!");
@@ -342,11 +345,8 @@ TEST_F(OptionsDialog, ACancelledChooserChangesNothing) {
 TEST_F(OptionsDialog, ModalFromTheFileMenu) {
   OpenMain();
   bool sawModal = false;
-  WhileModal([&] {
-    FrmSetOpt* dialog = main->options();
-    ASSERT_NE(dialog, nullptr);
-    sawModal = QApplication::activeModalWidget() == dialog;
-    EXPECT_TRUE(dialog->isVisible());
+  WhenModal<FrmSetOpt>([&](FrmSetOpt* dialog) {
+    sawModal = dialog == main->options() && dialog->isModal();
     In<QPushButton>(dialog, QStringLiteral("cmdcancel"))->click();
   });
   InMain<QAction>("mnufilesetopt")->trigger();  // returns when the dialog has closed
@@ -392,9 +392,8 @@ TEST_F(OptionsDialog, ChangeUnitsOpensTheQuantitiesDialogModalOverIt) {
   FrmSetOpt& dialog = Open();
   ui::FrmUnits* seen = nullptr;
   bool modal = false;
-  WhileModal([&] {
-    seen = qobject_cast<ui::FrmUnits*>(QApplication::activeModalWidget());
-    ASSERT_NE(seen, nullptr);
+  WhenModal<ui::FrmUnits>([&](ui::FrmUnits* units) {
+    seen = units;
     modal = seen->windowModality() == Qt::ApplicationModal;
     EXPECT_EQ(seen->parentWidget(), &dialog);
     In<QPushButton>(seen, QStringLiteral("cmdcancel"))->click();
@@ -403,6 +402,23 @@ TEST_F(OptionsDialog, ChangeUnitsOpensTheQuantitiesDialogModalOverIt) {
   EXPECT_NE(seen, nullptr);
   EXPECT_TRUE(modal) << "neither the options dialog nor the main window reacts";
   EXPECT_TRUE(dialog.isVisible()) << "the options dialog stays open";
+}
+
+TEST_F(OptionsDialog, F1OpensTheHelpAtItsContents) {
+  Open();
+  for (const char* name : {"txt1", "chkmetric", "spin1"}) {
+    SCOPED_TRACE(name);
+    QWidget* widget = Get<QWidget>(name);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_F1);
+    ASSERT_NE(main->help(), nullptr);
+    EXPECT_TRUE(main->help()->isVisible());
+    EXPECT_EQ(main->help()->browser()->source(), QUrl(QString::fromLatin1(ui::HelpWindow::kContents)));
+    main->help()->hide();
+  }
+  EXPECT_EQ(Box()->text(), QStringLiteral("3")) << "F1 is no key for the box";
+  ASSERT_NE(main->options(), nullptr);
+  EXPECT_TRUE(main->options()->isVisible());
 }
 
 // The Qt file chooser behind the seam.
@@ -426,17 +442,17 @@ class ShellChooser : public ::testing::Test {
     return {QStringLiteral("Shell Program"), folder.path(), QStringLiteral("Executable Files"),
             {"*.exe", "*.com", "*.pif", "*.bat"}, true};
   }
-  static QFileDialog* Chooser() { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }
-  // Runs step once the chooser runs its own loop.
-  void WhenOpen(std::function<void()> step) {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, qApp, [poll, step = std::move(step)] {
-      if (Chooser() == nullptr || !Chooser()->isVisible()) return;
-      poll->stop();
-      poll->deleteLater();
-      step();
-    });
-    poll->start(10);
+  // As the user types a name into the chooser's name box.
+  static void TypeName(QFileDialog* chooser, const QString& name) {
+    auto* edit = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, name);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      const QStringList files = chooser->selectedFiles();
+      return files.size() == 1 && files[0].endsWith(u'/' + name);
+    }, 10000)) << chooser->selectedFiles().join(u',').toStdString();
   }
   static QStringList Offered(QFileDialog* chooser) {
     auto* view = chooser->findChild<QListView*>(QStringLiteral("listView"));
@@ -457,25 +473,21 @@ TEST_F(ShellChooser, OffersExecutablesAndThePatternsAndNeedsAnExistingFile) {
   QStringList offered, warnings;
   QString title, filter;
   bool stayedOpen = false;
-  WhenOpen([&] {
-    QFileDialog* chooser = Chooser();
-    ASSERT_NE(chooser, nullptr);
+  WhenModal<QFileDialog>([&](QFileDialog* chooser) {
     title = chooser->windowTitle();
     filter = chooser->selectedNameFilter();
     EXPECT_EQ(QDir(chooser->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Offered(chooser) == expected; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Offered(chooser) == expected; }, 30000));
     offered = Offered(chooser);
     // A typed name that does not exist is refused with a warning.
-    QTimer::singleShot(50, [&] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        warnings << box->text();
-        box->accept();
-      }
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+      warnings << box->text();
+      box->accept();
     });
-    chooser->selectFile(QStringLiteral("missing.exe"));
+    TypeName(chooser, QStringLiteral("missing.exe"));
     static_cast<QDialog*>(chooser)->accept();
     stayedOpen = chooser->isVisible();
-    chooser->selectFile(QStringLiteral("script"));
+    TypeName(chooser, QStringLiteral("script"));
     static_cast<QDialog*>(chooser)->accept();
   });
   const QString chosen = services.ChooseFile(nullptr, Request());
@@ -489,10 +501,7 @@ TEST_F(ShellChooser, OffersExecutablesAndThePatternsAndNeedsAnExistingFile) {
 }
 
 TEST_F(ShellChooser, CancelGivesNothing) {
-  WhenOpen([] {
-    ASSERT_NE(Chooser(), nullptr);
-    Chooser()->reject();
-  });
+  WhenModal<QFileDialog>([](QFileDialog* chooser) { chooser->reject(); });
   EXPECT_EQ(services.ChooseFile(nullptr, Request()), QString());
 }
 

@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBrowser>
 
 #include "dialog_fixture.h"
 #include "engine/catalogue.h"
 #include "settings/settings.h"
 #include "ui/frmunits.h"
+#include "ui/helpwindow.h"
 
 namespace tavolen {
 namespace {
@@ -235,6 +237,16 @@ TEST_F(QuantitiesDialog, CancelLeavesFileAndWindowAsTheyWere) {
   EXPECT_EQ(List("cbounit2")->currentText(), QStringLiteral("foot (ft)"));
   EXPECT_EQ(Value(), QStringLiteral("1"));
   EXPECT_EQ(Result(), QStringLiteral("3.281"));
+}
+
+TEST_F(QuantitiesDialog, F1OpensTheHelpAtItsContents) {
+  Open();
+  Box(31)->setFocus();
+  QTest::keyClick(Box(31), Qt::Key_F1);
+  ASSERT_NE(main->help(), nullptr);
+  EXPECT_TRUE(main->help()->isVisible());
+  EXPECT_EQ(main->help()->browser()->source(), QUrl(QString::fromLatin1(ui::HelpWindow::kContents)));
+  EXPECT_TRUE(Box(31)->isChecked()) << "F1 does not toggle the box";
 }
 
 TEST_F(QuantitiesDialog, IsCentredOnTheScreen) {
