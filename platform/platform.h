@@ -4,6 +4,7 @@
 // implementation; the program installs QtServices.
 #pragma once
 
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 
@@ -69,6 +70,9 @@ class Services {
   // Restores and activates the top-level window of that program; false
   // when it has none or the desktop does not allow it (Wayland).
   virtual bool ActivateProgramWindow(qint64 pid) = 0;
+  // The frame the window manager will put around a window that is not
+  // shown yet, asked of it beforehand; empty when it cannot tell.
+  virtual QMargins FrameBeforeShow(QWidget* window) = 0;
   // The longest time of day TimeOfDay can show in the user's format.
   virtual QString LongestTimeOfDay() const = 0;
 };

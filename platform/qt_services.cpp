@@ -17,7 +17,9 @@
 #include <QStandardPaths>
 #include <QTime>
 #include <QWidget>
+#include <QThread>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -92,6 +94,12 @@ void Install(Services* services) { installed = services; }
 
 Answer QtServices::ShowMessage(QWidget* owner, const Message& message) {
   QMessageBox box(owner);
+  // Above an always-on-top owner, not hidden behind it.
+  if (owner != nullptr) {
+    const QWindow* ownerWindow = owner->window()->windowHandle();
+    if (ownerWindow && (ownerWindow->flags() & Qt::WindowStaysOnTopHint))
+      box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  }
   box.setWindowTitle(message.title);
   box.setText(message.text);
   switch (message.icon) {
@@ -278,16 +286,73 @@ std::optional<uint32_t> Cardinal(xcb_connection_t* connection, xcb_window_t wind
   return value;
 }
 
+bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted) {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
+      nullptr);
+  bool found = false;
+  if (reply && reply->format == 32) {
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / 4;
+    found = std::find(atoms, atoms + count, wanted) != atoms + count;
+  }
+  free(reply);
+  return found;
+}
+
 }  // namespace
 #endif
+
+QMargins QtServices::FrameBeforeShow(QWidget* window) {
+#ifdef TAVOLEN_XCB
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || window == nullptr) return {};
+  xcb_connection_t* connection = x11->connection();
+  if (connection == nullptr || xcb_connection_has_error(connection)) return {};
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (screen == nullptr) return {};
+  const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+  const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+  if (!Supported(connection, screen->root, request)) return {};
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = id;
+  message.type = request;
+  xcb_send_event(connection, 0, screen->root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
+  // The window manager answers by setting the property; a short wait at most.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    QMargins margins;
+    bool answered = false;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 16) {
+      const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+      margins = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, right, top, bottom
+      answered = true;
+    }
+    free(reply);
+    if (answered) return margins;
+    QThread::msleep(5);
+  }
+#else
+  Q_UNUSED(window);
+#endif
+  return {};
+}
 
 bool QtServices::ActivateProgramWindow(qint64 pid) {
 #ifdef TAVOLEN_XCB
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 == nullptr || pid <= 0) return false;  // not on X11 (Wayland): nothing to do
   xcb_connection_t* connection = x11->connection();
+  if (connection == nullptr || xcb_connection_has_error(connection)) return false;
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-  if (connection == nullptr || screen == nullptr) return false;
+  if (screen == nullptr) return false;
   const xcb_atom_t clientList = Atom(connection, "_NET_CLIENT_LIST");
   const xcb_atom_t wmPid = Atom(connection, "_NET_WM_PID");
   const xcb_atom_t activeWindow = Atom(connection, "_NET_ACTIVE_WINDOW");

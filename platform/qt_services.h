@@ -23,6 +23,7 @@ class QtServices : public Services {
   bool ProgramRunning(qint64 pid) const override;
   bool ActivateProgramWindow(qint64 pid) override;
   QString LongestTimeOfDay() const override;
+  QMargins FrameBeforeShow(QWidget* window) override;
 };
 
 // The longest text the format gives for a time of day.

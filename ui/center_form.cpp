@@ -13,11 +13,13 @@
 namespace tavolen::ui {
 namespace {
 
+QMargins OwnFrame(const QWidget* window) {
+  const QWindow* handle = window->windowHandle();
+  return handle && window->isVisible() ? handle->frameMargins() : QMargins();
+}
+
 QMargins LikelyFrame(const QWidget* window) {
-  if (const QWindow* handle = window->windowHandle(); handle && window->isVisible()) {
-    const QMargins own = handle->frameMargins();
-    if (!own.isNull()) return own;
-  }
+  if (const QMargins own = OwnFrame(window); !own.isNull()) return own;
   for (const QWidget* other : QApplication::topLevelWidgets()) {
     if (other == window || !other->isVisible() || !other->windowHandle()) continue;
     const QMargins margins = other->windowHandle()->frameMargins();
@@ -32,7 +34,8 @@ void CenterForm(QWidget* window) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QMargins frame = LikelyFrame(window);
-  if (!window->isVisible() && window->layout()) window->layout()->activate();
+  window->ensurePolished();
+  if (window->layout()) window->layout()->activate();
   const QSize client = window->size();
   const QSize outer = client.grownBy(frame);
   const QRect area = screen->geometry();
@@ -42,9 +45,10 @@ void CenterForm(QWidget* window) {
                                       area.height() * 15, minMax);
   if (!at) return;
   const QPoint outerTopLeft(area.x() + at->left / 15, area.y() + at->top / 15);
-  // A top-level window moves by its frame's corner, shown or not yet shown
-  // (the window manager is asked for north-west gravity).
-  window->move(outerTopLeft);
+  // A framed window moves by its frame's corner; one not framed yet is
+  // placed by its client area's corner.
+  const bool framed = !OwnFrame(window).isNull();
+  window->move(framed ? outerTopLeft : outerTopLeft + QPoint(frame.left(), frame.top()));
 }
 
 }  // namespace tavolen::ui

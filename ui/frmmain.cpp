@@ -355,22 +355,23 @@ void FrmMain::PlaceFrame() {
   // The stored position is the frame's outer top-left, but before the window
   // manager has framed the window Qt can only ask for the client area's
   // corner: the frame would end up higher by its title bar. Once the frame
-  // is known, put its corner where the settings say.
+  // is known, put its corner where the settings say, unless the user has
+  // moved the window meanwhile.
   auto* poll = new QTimer(this);
   poll->setInterval(20);
-  auto tries = std::make_shared<int>(0);
-  connect(poll, &QTimer::timeout, this, [this, poll, tries] {
+  auto ticks = std::make_shared<int>(0);
+  connect(poll, &QTimer::timeout, this, [this, poll, ticks] {
     QWindow* handle = windowHandle();
-    if (handle && !handle->frameMargins().isNull()) {
-      // The client area's corner, as the window manager was asked before.
+    const bool framed = handle && !handle->frameMargins().isNull();
+    if (framed && handle->position() == loadedPixels_ && handle->framePosition() != loadedPixels_) {
       const QMargins frame = handle->frameMargins();
-      if (handle->framePosition() != loadedPixels_)
-        handle->setPosition(loadedPixels_ + QPoint(frame.left(), frame.top()));
-    } else if (++*tries < 150) {
-      return;  // not framed yet; without a frame the client's corner is the frame's
+      handle->setPosition(loadedPixels_ + QPoint(frame.left(), frame.top()));
     }
-    poll->stop();
-    poll->deleteLater();
+    // Without a frame the client's corner is the frame's: nothing to do.
+    if (framed || ++*ticks >= 150) {
+      poll->stop();
+      poll->deleteLater();
+    }
   });
   poll->start();
 }
@@ -538,6 +539,7 @@ void FrmMain::ShowOptions(bool modal) {
   }
   auto* dialog = new FrmSetOpt(this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
+  if (topOn_->isChecked()) platform::Current().SetTopmost(dialog, true);  // above this window
   options_ = dialog;
   if (modal) {
     dialog->exec();
@@ -613,6 +615,11 @@ void FrmMain::changeEvent(QEvent* event) {
 void FrmMain::showEvent(QShowEvent* event) {
   if (!placed_) {
     placed_ = true;
+    // Asked before the window is mapped, the frame lets the client area go
+    // where the frame's corner belongs at once; otherwise it is mended once
+    // the frame is there.
+    const QMargins frame = platform::Current().FrameBeforeShow(this);
+    if (!frame.isNull()) move(loadedPixels_ + QPoint(frame.left(), frame.top()));
     PlaceFrame();
   }
   QMainWindow::showEvent(event);
@@ -791,6 +798,7 @@ void FrmMain::ShowHelp(const QString& page) {
     help_->setParent(modal, Qt::Window);
     if (shown) help_->show();
   }
+  help_->setWindowIcon(windowIcon());
   platform::Current().SetTopmost(help_, topOn_->isChecked());
   help_->Open(page);
 }

@@ -69,7 +69,15 @@ FrmMe::FrmMe(QWidget* owner) : QDialog(owner) {
   all->setSizeConstraint(QLayout::SetFixedSize);
   what->setMinimumWidth(240);
   done->setFocus();
-  CenterForm(this);
+}
+
+void FrmMe::showEvent(QShowEvent* event) {
+  // Centred once its layout has its final size, before it is mapped.
+  if (!centred_) {
+    centred_ = true;
+    CenterForm(this);
+  }
+  QDialog::showEvent(event);
 }
 
 FrmMe::~FrmMe() = default;

@@ -12,6 +12,12 @@ class FrmMe : public QDialog {
  public:
   explicit FrmMe(QWidget* owner);
   ~FrmMe() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  bool centred_ = false;
 };
 
 }  // namespace tavolen::ui

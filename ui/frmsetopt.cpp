@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
+#include <utility>
 #include <QScrollBar>
 #include <QTimer>
 #include <charconv>
@@ -82,6 +84,13 @@ FrmSetOpt::FrmSetOpt(FrmMain* main) : QDialog(main), main_(main) {
 
 FrmSetOpt::~FrmSetOpt() = default;
 
+void FrmSetOpt::showEvent(QShowEvent* event) {
+  // Centred as it opens: the platform window exists by now, so the frame's
+  // corner can be placed whether or not the window manager has framed it.
+  if (!std::exchange(centred_, true)) CenterForm(this);
+  QDialog::showEvent(event);
+}
+
 void FrmSetOpt::BuildControls() {
   auto* frame = new QGroupBox(QStringLiteral("Preload which tables on startup?"), this);
   Place(frame, "Frame1", 120, 120, 3735, 1095);
@@ -146,7 +155,6 @@ void FrmSetOpt::BuildControls() {
 }
 
 void FrmSetOpt::Form_Load() {
-  CenterForm(this);
   chkphys_->setChecked(GetINI("settings", "loadphysicaltable", "0") == "1");
   chkmetric_->setChecked(GetINI("settings", "loadmetrictable", "0") == "1");
   shellProgram = GetINI("settings", "shellprog", defaultShellProgram);

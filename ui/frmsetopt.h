@@ -23,6 +23,7 @@ class FrmSetOpt : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildControls();
@@ -34,6 +35,7 @@ class FrmSetOpt : public QDialog {
   void Refuse(const QString& text, const QString& title);
 
   FrmMain* main_;
+  bool centred_ = false;
   QCheckBox* chkmetric_ = nullptr;
   QCheckBox* chkphys_ = nullptr;
   QLabel* lblshellname_ = nullptr;

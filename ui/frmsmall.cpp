@@ -1,5 +1,6 @@
 #include "frmsmall.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -14,6 +15,8 @@ namespace tavolen::ui {
 namespace {
 
 constexpr int kRowHeight = 195;
+constexpr int kLeftWidth = 2175;
+constexpr const char* kQuantityText = "Quantity:----------------------->";
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                   int width, Qt::Alignment alignment, const QColor& colour) {
@@ -32,12 +35,17 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 }  // namespace
 
 QFont SmallFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
+  // A narrow sans-serif (fonts-liberation), else the desktop's sans-serif.
+  QFont font(QStringLiteral("Liberation Sans Narrow"));
   font.setStyleHint(QFont::SansSerif);
-  // The largest pixel size whose line fits the row.
+  // The largest pixel size whose line fits the row and in which the fixed
+  // text fits its column.
   for (int pixels = 11; pixels > 6; --pixels) {
     font.setPixelSize(pixels);
-    if (QFontMetrics(font).height() <= Px(kRowHeight)) break;
+    const QFontMetrics metrics(font);
+    if (metrics.height() <= Px(kRowHeight) &&
+        metrics.horizontalAdvance(QString::fromLatin1(kQuantityText)) <= Px(kLeftWidth))
+      break;
   }
   return font;
 }
@@ -51,11 +59,14 @@ FrmSmall::FrmSmall(FrmMain* main, const SmallTexts& texts)
   setWindowTitle(QStringLiteral("Small (press Esc or click below to return)"));
   setFixedSize(Px(3975), Px(705));
   // The screen's top-left corner; the client area begins 45, 345 twips in.
+  // Made natively first, so that the position is the client area's and the
+  // window manager adds its frame around it (up and to the left).
+  winId();
   move(Px(45), Px(345));
   setFocusPolicy(Qt::StrongFocus);
 
   const QColor purple(0x80, 0x00, 0x80), blue(0x00, 0x00, 0xFF), red(0xFF, 0x00, 0x00);
-  MakeLabel(this, "lbl1", QStringLiteral("Quantity:----------------------->"), 0, 0, 2175,
+  MakeLabel(this, "lbl1", QString::fromLatin1(kQuantityText), 0, 0, kLeftWidth,
             Qt::AlignRight, purple);
   MakeLabel(this, "lbl2", texts.initialUnit, 0, 240, 2175, Qt::AlignLeft, red);
   MakeLabel(this, "lbl3", texts.finalUnit, 0, 480, 2175, Qt::AlignLeft, red);
@@ -68,11 +79,16 @@ FrmSmall::FrmSmall(FrmMain* main, const SmallTexts& texts)
 
 FrmSmall::~FrmSmall() = default;
 
-void FrmSmall::ReturnToMain() {
-  if (returning_) return;
-  returning_ = true;
-  close();
-  main_->ReturnFromSmall();
+void FrmSmall::ReturnToMain() { close(); }
+
+void FrmSmall::closeEvent(QCloseEvent* event) {
+  // However it closes (also by the window manager), the main window comes
+  // back: it must never stay hidden with nothing on the screen.
+  QWidget::closeEvent(event);
+  if (!returning_) {
+    returning_ = true;
+    main_->ReturnFromSmall();
+  }
 }
 
 bool FrmSmall::event(QEvent* event) {

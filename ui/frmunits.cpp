@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
+#include <utility>
 #include <iterator>
 
 #include "engine/catalogue.h"
@@ -79,6 +81,13 @@ FrmUnits::FrmUnits(FrmMain* main, QWidget* parent) : QDialog(parent), main_(main
 
 FrmUnits::~FrmUnits() = default;
 
+void FrmUnits::showEvent(QShowEvent* event) {
+  // Centred as it opens: the platform window exists by now, so the frame's
+  // corner can be placed whether or not the window manager has framed it.
+  if (!std::exchange(centred_, true)) CenterForm(this);
+  QDialog::showEvent(event);
+}
+
 void FrmUnits::BuildControls() {
   auto* label = new QLabel(QStringLiteral("Check off which units you want available..."), this);
   Place(label, QStringLiteral("Label1"), 120, 120, 3855, 255);
@@ -122,7 +131,6 @@ void FrmUnits::BuildControls() {
 }
 
 void FrmUnits::Form_Load() {
-  CenterForm(this);
   CheckAll(false);
   for (int index = 0; index < kBoxes; ++index)
     chkunits_[index]->setChecked(GetINI("units", KeyOf(index), "1") == "1");

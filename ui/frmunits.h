@@ -23,6 +23,9 @@ class FrmUnits : public QDialog {
   FrmUnits(FrmMain* main, QWidget* parent);
   ~FrmUnits() override;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void BuildControls();
   void Form_Load();
@@ -30,6 +33,7 @@ class FrmUnits : public QDialog {
   void CheckAll(bool checked);
 
   FrmMain* main_;
+  bool centred_ = false;
   std::array<QCheckBox*, kBoxes> chkunits_{};
 };
 

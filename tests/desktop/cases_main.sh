@@ -34,7 +34,10 @@ case_position_default_and_moved() {
   start_program
   wait_for 10 "the frame at 163, 113 on the next start" outer_at "$MAIN" "163 113"
 }
-outer_at() { [ "$(outer_pos "$1")" = "$2" ]; }
+outer_at() {
+  LAST_OUTER=$(outer_pos "$1")
+  [ "$LAST_OUTER" = "$2" ]
+}
 
 # "Always On Top" sets and clears _NET_WM_STATE_ABOVE.
 case_always_on_top() {
@@ -47,3 +50,226 @@ case_always_on_top() {
   wait_for 20 "_NET_WM_STATE_ABOVE cleared" lacks_state "$MAIN" _NET_WM_STATE_ABOVE
   is_viewable "$MAIN" || fail "the window went away"
 }
+
+# Picks "Length", "metre (m)" and "foot (ft)" by keyboard, as a user would
+# (typing the start of an entry picks it; a blank would open the list); the
+# focus ends in the value box.
+choose_length_metre_foot() {
+  xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
+  xdotool type --delay 40 "Len"
+  xdotool key Tab
+  xdotool type --delay 40 "metre"
+  xdotool key Tab
+  xdotool type --delay 40 "foot"
+  xdotool key Tab
+}
+
+# Copy to and paste from the real X clipboard; the empty cases ask.
+case_clipboard() {
+  start_desktop
+  start_program
+  choose_length_metre_foot
+  set_clipboard "12.5"
+  xdotool key --clearmodifiers ctrl+v
+  xdotool key --clearmodifiers ctrl+c
+  wait_for 20 "the result on the clipboard" clipboard_is "41.010"
+  # Ctrl+V again with 99 typed: the whole value is replaced.
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type "99"
+  set_clipboard "5"
+  xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
+  xdotool key --clearmodifiers ctrl+v ctrl+c
+  wait_for 20 "5 m in feet on the clipboard" clipboard_is "16.404"
+  # An empty value box: nothing to copy, and the clipboard stays.
+  xdotool key --clearmodifiers ctrl+a BackSpace
+  set_clipboard "kept"
+  xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
+  xdotool key --clearmodifiers ctrl+c
+  wait_for 20 "the message box" window_shown '^Try Again\.$'
+  screenshot nothing-to-copy
+  xdotool key Return
+  wait_for 20 "the message box to close" window_gone '^Try Again\.$'
+  expect_eq "clipboard after the empty copy" "kept" "$(clipboard)"
+}
+window_gone() { ! window_shown "$1"; }
+# A pop-up menu is mapped: a program's override-redirect window (the window
+# manager's own windows have no _NET_WM_WINDOW_TYPE).
+popup_open() {
+  local w
+  for w in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
+    xwininfo -id "$w" -all 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+    is_viewable "$w" && xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_' && return 0
+  done
+  return 1
+}
+
+# The compact view takes the main window's place and gives it back.
+case_compact_view() {
+  SCREEN=640x480
+  start_desktop
+  start_program
+  choose_length_metre_foot
+  xdotool type "10"
+  xdotool key --clearmodifiers alt+a n   # always on top, kept over the round trip
+  wait_for 20 "_NET_WM_STATE_ABOVE set" has_state "$MAIN" _NET_WM_STATE_ABOVE
+  local before
+  before=$(outer_pos "$MAIN")
+  xdotool key --clearmodifiers alt+s
+  wait_for 20 "the compact view" window_shown '^Small \(press Esc or click below to return\)$'
+  local small
+  small=$(find_window '^Small \(press Esc or click below to return\)$')
+  wait_for 20 "the main window hidden" is_unmapped "$MAIN"
+  wait_for 20 "the compact view above others" has_state "$small" _NET_WM_STATE_ABOVE
+  wait_for 20 "the compact view framed" framed "$small"
+  screenshot compact
+  # Its client area 45, 345 twips from the screen's corner, the frame around.
+  expect_eq "compact view client area" "3 23" "$(client_pos "$small")"
+  xdotool windowactivate --sync "$small" >/dev/null 2>&1
+  xdotool key a space
+  is_viewable "$small" || fail "another key closed the compact view"
+  xdotool key Escape
+  # Qt makes a new native window when the always-on-top hint changed while
+  # the window was hidden; the user sees the same window in the same place.
+  wait_for 20 "the main window back" window_shown '^Tavolen 3\.0$'
+  MAIN=$(find_window '^Tavolen 3\.0$')
+  wait_for 20 "the compact view gone" window_gone '^Small \(press Esc'
+  wait_for 20 "the main window active" is_active "$MAIN"
+  wait_for 20 "the main window in its place" outer_at "$MAIN" "$before"
+  wait_for 20 "the main window still above" has_state "$MAIN" _NET_WM_STATE_ABOVE
+  # Again from the pop-up menu, back with a click.
+  xdotool mousemove --window "$MAIN" 200 150 click 3
+  wait_for 20 "the pop-up menu" popup_open
+  # "&Set Options..." shares the access key: the second "s" is "&Small...".
+  xdotool key s s Return
+  wait_for 20 "the compact view again" window_shown '^Small \(press Esc'
+  small=$(find_window '^Small \(press Esc or click below to return\)$')
+  xdotool mousemove --window "$small" 100 20 click 1
+  wait_for 20 "the main window back after the click" window_shown '^Tavolen 3\.0$'
+  MAIN=$(find_window '^Tavolen 3\.0$')
+  wait_for 20 "the main window in its place after the click" outer_at "$MAIN" "$before"
+  # Closed by the window manager (Alt+F4), it still gives the window back.
+  wait_for 20 "the main window active after the click" is_active "$MAIN"
+  xdotool key --clearmodifiers alt+s
+  wait_for 20 "the compact view a third time" window_shown '^Small \(press Esc'
+  small=$(find_window '^Small \(press Esc or click below to return\)$')
+  wait_for 20 "the compact view active" is_active "$small"
+  xdotool key --clearmodifiers alt+F4
+  wait_for 20 "the main window back after Alt+F4" window_shown '^Tavolen 3\.0$'
+}
+
+# With "Always On Top" on, the About window opens above the main window and
+# has the keyboard.
+case_about_above_topmost() {
+  start_desktop
+  start_program
+  xdotool key --clearmodifiers alt+a n
+  wait_for 20 "_NET_WM_STATE_ABOVE set" has_state "$MAIN" _NET_WM_STATE_ABOVE
+  xdotool key --clearmodifiers alt+h a
+  wait_for 20 "the About window" window_shown '^About Tavolen v3\.0\.\.\.$'
+  local about
+  about=$(find_window '^About Tavolen v3\.0\.\.\.$')
+  wait_for 20 "the About window active" is_active "$about"
+  wait_for 20 "the About window above the main window" stacked_above "$about" "$MAIN"
+  wait_for 20 "the About window framed" framed "$about"
+  screenshot about
+  # Centred by its outer size.
+  local x y w h
+  read -r x y <<<"$(outer_pos "$about")"
+  w=$(xwininfo -id "$about" | awk '/  Width:/ { print $2 }')
+  h=$(xwininfo -id "$about" | awk '/  Height:/ { print $2 }')
+  local ext
+  ext=$(xprop -id "$about" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+  IFS=, read -r el er et eb <<<"$ext"
+  expect_eq "About centred" "$(( (1024 - w - el - er) / 2 )) $(( (768 - h - et - eb) / 2 ))" "$x $y"
+  xdotool key Return   # "&Done" is the default button
+  wait_for 20 "the About window closed" window_gone '^About Tavolen v3\.0\.\.\.$'
+  # A message box too: nothing to copy yet.
+  wait_for 20 "the main window active again" is_active "$MAIN"
+  xdotool key --clearmodifiers ctrl+c
+  wait_for 20 "the message box" window_shown '^Try Again\.$'
+  local box
+  box=$(find_window '^Try Again\.$')
+  wait_for 20 "the message box active" is_active "$box"
+  wait_for 20 "the message box above the main window" stacked_above "$box" "$MAIN"
+  xdotool key Return
+  wait_for 20 "the message box closed" window_gone '^Try Again\.$'
+  # And the help window.
+  xdotool key F1
+  wait_for 20 "the help window" window_shown '^Tavolen 3\.0 Help$'
+  local help
+  help=$(find_window '^Tavolen 3\.0 Help$')
+  wait_for 20 "the help window active" is_active "$help"
+  wait_for 20 "the help window above the main window" stacked_above "$help" "$MAIN"
+}
+# stacked_above A B: A comes after B in the window manager's stacking order.
+stacked_above() {
+  local order
+  order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d ' ' | tr ',' '\n')
+  local a b
+  a=$(printf '0x%x' "$1")
+  b=$(printf '0x%x' "$2")
+  local ia ib
+  ia=$(echo "$order" | grep -n -x "$a" | cut -d: -f1)
+  ib=$(echo "$order" | grep -n -x "$b" | cut -d: -f1)
+  [ -n "$ia" ] && [ -n "$ib" ] && [ "$ia" -gt "$ib" ]
+}
+
+# Returning from a message box does not recompute: the prompt comes again.
+case_prompt_after_message_box() {
+  start_desktop
+  start_program
+  xdotool type --delay 40 "Temp"
+  local i
+  for i in 1 2; do
+    # The "Select quantity:" label, below the menu bar; each click elsewhere
+    # on it, so that two quick ones are no double click.
+    xdotool mousemove --window "$MAIN" $((i * 40)) 32 click 1
+    wait_for 20 "the prompt ($i)" window_shown '^Try again\.$'
+    xdotool key Return
+    wait_for 20 "the prompt closed ($i)" window_gone '^Try again\.$'
+    wait_for 20 "the main window active ($i)" is_active "$MAIN"
+  done
+}
+
+# F1 opens the help at its contents; closing the main window closes it.
+case_help() {
+  start_desktop
+  start_program
+  xdotool key F1
+  wait_for 20 "the help window" window_shown '^Tavolen 3\.0 Help$'
+  screenshot help
+  xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
+  close_main
+  wait_program_end
+  window_gone '^Tavolen 3\.0 Help$' || fail "the help stayed"
+}
+
+# Ctrl+R starts the calculator; again while it runs restores and raises it
+# instead of a second copy; once it has ended, Ctrl+R starts it again.
+case_shell_program() {
+  mkdir -p "$CASE_DIR/bin"
+  cp "$TAVOLEN_FAKE_CALCULATOR" "$CASE_DIR/bin/xcalc"
+  export PATH="$CASE_DIR/bin:$PATH"
+  start_desktop
+  start_program
+  xdotool key --clearmodifiers ctrl+r
+  wait_for 30 "the calculator" window_shown '^Fake Calculator$'
+  local calc first
+  calc=$(find_window '^Fake Calculator$')
+  first=$(window_pid "$calc")
+  xdotool windowminimize --sync "$calc"
+  wait_for 20 "the calculator minimised" is_unmapped "$calc"
+  xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
+  xdotool key --clearmodifiers ctrl+r
+  wait_for 20 "the calculator restored" is_viewable "$calc"
+  wait_for 20 "the calculator active" is_active "$calc"
+  expect_eq "calculator windows" 1 "$(xdotool search --name '^Fake Calculator$' | wc -l)"
+  expect_eq "calculator processes" 1 "$(pgrep -c -f "$CASE_DIR/bin/xcalc")"
+  kill "$first"
+  wait_for 20 "the calculator ended" window_gone '^Fake Calculator$'
+  xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
+  xdotool key --clearmodifiers ctrl+r
+  wait_for 30 "the calculator again" window_shown '^Fake Calculator$'
+  kill "$(window_pid "$(find_window '^Fake Calculator$')")"
+}
+window_pid() { xprop -id "$1" _NET_WM_PID | sed -n 's/.*= *//p'; }

@@ -32,6 +32,7 @@
 #   wait_for SECS DESC CMD...   polls CMD until it succeeds, else fails
 #   find_window NAME_REGEX      id of a visible window with that exact title
 #   outer_pos WID               "X Y": the frame's outer top-left in pixels
+#   client_pos WID              "X Y": the client area's top-left
 #   has_state WID ATOM          the window's _NET_WM_STATE holds ATOM
 #   is_viewable WID             the window is mapped and viewable
 #   active_window               the id that _NET_ACTIVE_WINDOW names
@@ -101,6 +102,7 @@ trap 'exit 1' INT TERM HUP
 
 fail() {
   echo "FAIL: $*" >&2
+  [ -n "${LAST_OUTER:-}" ] && echo "last outer position read: $LAST_OUTER" >&2
   if [ -f "$PROGRAM_DIR/tavoln.ini" ]; then
     echo "--- tavoln.ini" >&2
     cat "$PROGRAM_DIR/tavoln.ini" >&2
@@ -179,6 +181,10 @@ outer_pos() {
   left=$(echo "$ext" | cut -d, -f1 | tr -d ' ')
   top=$(echo "$ext" | cut -d, -f3 | tr -d ' ')
   echo "$((x - ${left:-0})) $((y - ${top:-0}))"
+}
+
+client_pos() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'
 }
 
 has_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q "$2"; }

@@ -62,6 +62,7 @@ class FakeServices : public platform::Services {
     return true;
   }
   QString LongestTimeOfDay() const override { return longestTime; }
+  QMargins FrameBeforeShow(QWidget*) override { return {}; }  // offscreen: no frame
 
   QString IniPath() const { return folder.filePath(QStringLiteral("tavoln.ini")); }
 

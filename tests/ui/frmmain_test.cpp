@@ -12,14 +12,30 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QDialog>
+#include <QImage>
+#include <QPointer>
+#include <QFontMetrics>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QThread>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "engine/catalogue.h"
 #include "fake_platform.h"
+#include "platform/qt_services.h"
 #include "platform/single_instance.h"
 #include "settings/settings.h"
 #include "ui/frmmain.h"
+#include "ui/frmsmall.h"
+#include "ui/helpwindow.h"
 
 namespace tavolen {
 namespace {
@@ -35,8 +51,15 @@ class MainWindow : public ::testing::Test {
  protected:
   void SetUp() override { platform::Install(&fake); }
   void TearDown() override {
+    const bool ended = window && window->HasEnded();
     window.reset();
     platform::Install(nullptr);
+    if (ended) {
+      // The program's end asked the event loop to quit; a loop run and left
+      // here clears that, so later modal windows still run theirs.
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      QCoreApplication::exec();
+    }
   }
 
   void WriteIni(const QByteArray& text) {
@@ -98,6 +121,16 @@ class MainWindow : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  // What a real double click delivers: click, then the double click.
+  static void DoubleClick(QWidget* widget, QPoint at = QPoint(4, 4)) {
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), widget->mapToGlobal(QPointF(at)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &dbl);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
   }
   QStringList Items(const char* list) {
     QStringList items;
@@ -526,6 +559,567 @@ TEST_F(MainWindow, ASecondStartBringsTheFirstForward) {
   EXPECT_TRUE(answered);
   EXPECT_FALSE(window->isMinimized());
   EXPECT_TRUE(window->isVisible());
+}
+
+// ---- clipboard ---------------------------------------------------------------
+
+// The four ways in to each command.
+enum class Way { Menu, Shortcut, ShortcutInAList, Popup, DoubleClick };
+const Way kWays[] = {Way::Menu, Way::Shortcut, Way::ShortcutInAList, Way::Popup, Way::DoubleClick};
+const char* WayName(Way way) {
+  switch (way) {
+    case Way::Menu: return "Edit menu";
+    case Way::Shortcut: return "shortcut in the value box";
+    case Way::ShortcutInAList: return "shortcut in a list";
+    case Way::Popup: return "pop-up menu";
+    case Way::DoubleClick: return "double click";
+  }
+  return "";
+}
+
+class Clipboard : public MainWindow {
+ protected:
+  void Copy(Way way) {
+    switch (way) {
+      case Way::Menu: Action("mnueditedit0")->trigger(); break;
+      case Way::Shortcut:
+        Value()->setFocus();
+        QTest::keyClick(Value(), Qt::Key_C, Qt::ControlModifier);
+        break;
+      case Way::ShortcutInAList:
+        List("cbounit2")->setFocus();
+        QTest::keyClick(List("cbounit2"), Qt::Key_C, Qt::ControlModifier);
+        break;
+      case Way::Popup: Action("mnuview2edit0")->trigger(); break;
+      case Way::DoubleClick: DoubleClick(Find<QWidget>("lblconv")); break;
+    }
+  }
+  void Paste(Way way) {
+    switch (way) {
+      case Way::Menu: Action("mnueditedit1")->trigger(); break;
+      case Way::Shortcut:
+        Value()->setFocus();
+        QTest::keyClick(Value(), Qt::Key_V, Qt::ControlModifier);
+        break;
+      case Way::ShortcutInAList:
+        List("cboquantity")->setFocus();
+        QTest::keyClick(List("cboquantity"), Qt::Key_V, Qt::ControlModifier);
+        break;
+      case Way::Popup: Action("mnuview2edit1")->trigger(); break;
+      case Way::DoubleClick: DoubleClick(Value()); break;
+    }
+  }
+};
+
+TEST_F(Clipboard, CopyPutsExactlyTheResultOrSaysThereIsNothing) {
+  Open();
+  Choose(QStringLiteral("Length"), QStringLiteral("metre (m)"), QStringLiteral("foot (ft)"));
+  for (Way way : kWays) {
+    SCOPED_TRACE(WayName(way));
+    Value()->clear();
+    fake.clipboard = QStringLiteral("kept");
+    fake.clipboardWrites = 0;
+    fake.asked.clear();
+    fake.answers = {Answer::Ok};
+    Copy(way);
+    ASSERT_EQ(fake.asked.size(), 1u);
+    EXPECT_EQ(fake.asked[0].text, QStringLiteral("Sorry, there is no data available to copy!"));
+    EXPECT_EQ(fake.asked[0].title, QStringLiteral("Try Again."));
+    EXPECT_EQ(fake.asked[0].icon, Icon::Information);
+    EXPECT_EQ(fake.asked[0].buttons, platform::Buttons::Ok);
+    EXPECT_EQ(fake.clipboardWrites, 0) << "the clipboard is not touched";
+    EXPECT_EQ(fake.clipboard, QStringLiteral("kept"));
+
+    Value()->setText(QStringLiteral("1e20"));
+    ASSERT_EQ(Result(), QStringLiteral("3.281E+20"));
+    Copy(way);
+    EXPECT_EQ(fake.clipboard, QStringLiteral("3.281E+20"));
+    EXPECT_EQ(fake.asked.size(), 1u);
+  }
+}
+
+TEST_F(Clipboard, PasteReplacesTheWholeValueAndConvertsOrSaysThereIsNothing) {
+  Open();
+  Choose(QStringLiteral("Length"), QStringLiteral("metre (m)"), QStringLiteral("foot (ft)"));
+  for (Way way : kWays) {
+    SCOPED_TRACE(WayName(way));
+    Value()->setText(QStringLiteral("99"));
+    fake.asked.clear();
+    fake.clipboard.clear();  // empty, or a picture only: no text
+    fake.answers = {Answer::Ok};
+    Paste(way);
+    ASSERT_EQ(fake.asked.size(), 1u);
+    EXPECT_EQ(fake.asked[0].text, QStringLiteral("Sorry, there is no data available to be pasted!"));
+    EXPECT_EQ(fake.asked[0].title, QStringLiteral("Try Again."));
+    EXPECT_EQ(fake.asked[0].icon, Icon::Information);
+    EXPECT_EQ(Value()->text(), QStringLiteral("99"));
+
+    fake.clipboard = QStringLiteral("5");
+    Value()->setFocus();
+    Value()->deselect();
+    Value()->end(false);
+    Paste(way);
+    EXPECT_EQ(Value()->text(), QStringLiteral("5")) << "5, not 995";
+    EXPECT_EQ(Result(), QStringLiteral("16.404"));
+    fake.clipboard = QStringLiteral("12.5");
+    Paste(way);
+    EXPECT_EQ(Value()->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(Result(), QStringLiteral("41.010"));
+    EXPECT_EQ(fake.asked.size(), 1u);
+  }
+}
+
+TEST(QtClipboard, APictureOnlyReadsAsEmpty) {
+  platform::QtServices services;
+  QApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
+  EXPECT_EQ(services.ClipboardText(), QString());
+  services.SetClipboardText(QStringLiteral("41.010"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("41.010"));
+  EXPECT_EQ(services.ClipboardText(), QStringLiteral("41.010"));
+}
+
+// ---- shell program -----------------------------------------------------------
+
+class ShellProgram : public MainWindow {
+ protected:
+  void SetUp() override {
+    MainWindow::SetUp();
+    savedPath = qgetenv("PATH");
+    savedShell = shellProgram;
+    ASSERT_TRUE(bin.isValid());
+  }
+  void TearDown() override {
+    qputenv("PATH", savedPath);
+    shellProgram = savedShell;
+    MainWindow::TearDown();
+  }
+  void Run(const QString& stored) {
+    shellProgram = stored.toStdString();
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+  }
+  QString MakeFile(const QString& name, bool runnable) {
+    const QString path = bin.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\nexit 0\n");
+    file.close();
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+    if (runnable) permissions |= QFile::ExeOwner;
+    file.setPermissions(permissions);
+    return path;
+  }
+  void ExpectOneMessage(const QString& text, const QString& title, Icon icon) {
+    ASSERT_EQ(fake.asked.size(), 1u);
+    EXPECT_EQ(fake.asked[0].text, text);
+    EXPECT_EQ(fake.asked[0].title, title);
+    EXPECT_EQ(fake.asked[0].icon, icon);
+    EXPECT_EQ(fake.asked[0].buttons, platform::Buttons::Ok);
+    EXPECT_TRUE(fake.started.empty());
+  }
+  static QString NotFound(const QString& stored) {
+    return QStringLiteral("I'm sorry, the program specified to run  - ") + stored +
+           QStringLiteral(" - could not be found.  Please check that you've put the right path and filename in "
+                          "the options dialog box.");
+  }
+
+  QTemporaryDir bin;
+  QByteArray savedPath;
+  std::string savedShell;
+};
+
+TEST_F(ShellProgram, NotSpecifiedOrMissingTellsWhich) {
+  const struct {
+    QString stored;
+    QString text;
+  } cases[] = {
+      {QString(), QStringLiteral("I'm sorry, you have not specified a shell program to run.  Please check that "
+                                 "you've put the right path and filename in the options dialog box.")},
+      {QStringLiteral("   "), QStringLiteral("I'm sorry, you have not specified a shell program to run.  Please "
+                                            "check that you've put the right path and filename in the options "
+                                            "dialog box.")},
+      {QStringLiteral("/no/such/folder/calc"), NotFound(QStringLiteral("/no/such/folder/calc"))},
+      {QStringLiteral("x; touch FILE"), NotFound(QStringLiteral("x; touch FILE"))},
+      {QStringLiteral("$(touch FILE)"), NotFound(QStringLiteral("$(touch FILE)"))},
+  };
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored.toStdString());
+    fake.asked.clear();
+    fake.answers = {Answer::Ok};
+    Run(c.stored);
+    ExpectOneMessage(c.text, QStringLiteral("Error."), Icon::Information);
+  }
+  EXPECT_FALSE(QFile::exists(QStringLiteral("FILE")));
+}
+
+TEST_F(ShellProgram, AFileThatMayNotRunIsAnotherFailure) {
+  Open();
+  const QString file = MakeFile(QStringLiteral("calc"), false);
+  fake.answers = {Answer::Ok, Answer::Ok};
+  Run(file);
+  ExpectOneMessage(QStringLiteral("Error #70 occurred. Permission denied"), QStringLiteral("Tavolen 3.0"), Icon::None);
+  fake.asked.clear();
+  Run(bin.path());  // a folder
+  ExpectOneMessage(QStringLiteral("Error #70 occurred. Permission denied"), QStringLiteral("Tavolen 3.0"), Icon::None);
+
+  fake.asked.clear();
+  fake.answers = {Answer::Ok};
+  fake.startError = QStringLiteral("Exec format error");
+  Run(MakeFile(QStringLiteral("calc2"), true));
+  ASSERT_EQ(fake.asked.size(), 1u);
+  EXPECT_EQ(fake.asked[0].text, QStringLiteral("Error #75 occurred. Exec format error"));
+  EXPECT_EQ(fake.asked[0].title, QStringLiteral("Tavolen 3.0"));
+}
+
+TEST_F(ShellProgram, ASecondStartWhileItRunsBringsItForward) {
+  Open();
+  const QString file = MakeFile(QStringLiteral("my calc; $(x)"), true);
+  Run(file);
+  ASSERT_EQ(fake.started, std::vector<QString>{file}) << "the path as it stands, one file";
+  const qint64 pid = fake.nextPid - 1;
+  Run(file);
+  Action("mnuviewcalc")->trigger();
+  EXPECT_EQ(fake.started.size(), 1u) << "no second copy";
+  EXPECT_EQ(fake.activated, (std::vector<qint64>{pid, pid}));
+  fake.running.clear();  // the program has ended
+  Run(file);
+  EXPECT_EQ(fake.started.size(), 2u);
+  EXPECT_TRUE(fake.asked.empty());
+}
+
+TEST_F(ShellProgram, TheDefaultIsTheDesktopsCalculatorOnPath) {
+  const QString calculator = MakeFile(QStringLiteral("speedcrunch"), true);
+  MakeFile(QStringLiteral("xcalc"), true);  // later in the list
+  MakeFile(QStringLiteral("kcalc"), false);  // not runnable: passed over
+  qputenv("PATH", bin.path().toLocal8Bit());
+  Open();
+  for (const char* stored : {"c:\\windows\\calc.exe", "C:/WINDOWS/Calc.EXE"}) {
+    fake.running.clear();
+    fake.started.clear();
+    Run(QString::fromLatin1(stored));
+    EXPECT_EQ(fake.started, std::vector<QString>{calculator}) << stored;
+  }
+  EXPECT_TRUE(fake.asked.empty());
+
+  QTemporaryDir empty;
+  qputenv("PATH", empty.path().toLocal8Bit());
+  fake.running.clear();
+  fake.started.clear();
+  fake.answers = {Answer::Ok};
+  Run(QStringLiteral("c:\\windows\\calc.exe"));
+  ExpectOneMessage(NotFound(QStringLiteral("c:\\windows\\calc.exe")), QStringLiteral("Error."), Icon::Information);
+}
+
+// ---- compact view -------------------------------------------------------------
+
+class CompactView : public MainWindow {
+ protected:
+  ui::FrmSmall* OpenSmall() {
+    Find<QAction>("mnuview2small")->trigger();
+    ui::FrmSmall* small = window->small();
+    EXPECT_NE(small, nullptr);
+    if (small) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(small));
+    }
+    return small;
+  }
+  QString Label(ui::FrmSmall* small, const char* name) {
+    auto* label = small->findChild<QLabel*>(QString::fromLatin1(name));
+    EXPECT_NE(label, nullptr) << name;
+    return label ? label->text() : QString();
+  }
+  bool BackInMain() {
+    return QTest::qWaitFor([&] { return window->small() == nullptr && window->isVisible(); }, 3000) &&
+           QTest::qWaitForWindowActive(window.get());
+  }
+};
+
+TEST_F(CompactView, NothingChosenShowsOnlyTheFixedText) {
+  Open();
+  ui::FrmSmall* small = OpenSmall();
+  ASSERT_NE(small, nullptr);
+  EXPECT_FALSE(window->isVisible()) << "it takes the main window's place";
+  EXPECT_EQ(small->windowTitle(), QStringLiteral("Small (press Esc or click below to return)"));
+  EXPECT_EQ(small->size(), QSize(265, 47));
+  EXPECT_EQ(small->pos(), QPoint(3, 23));
+  EXPECT_TRUE(small->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(small->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                       Qt::WindowSystemMenuHint));
+  EXPECT_EQ(Label(small, "lbl1"), QStringLiteral("Quantity:----------------------->"));
+  for (const char* name : {"lbl2", "lbl3", "lbl4", "lbl5", "lbl6"}) EXPECT_EQ(Label(small, name), QString()) << name;
+}
+
+TEST_F(CompactView, ShowsTheConversionAsItStoodWithItsColoursAndAlignments) {
+  Open();
+  Choose(QStringLiteral("Length"), QStringLiteral("metre (m)"), QStringLiteral("foot (ft)"));
+  Type(QStringLiteral("10"));
+  ASSERT_EQ(Result(), QStringLiteral("32.808"));
+  ui::FrmSmall* small = OpenSmall();
+  ASSERT_NE(small, nullptr);
+  const struct {
+    const char* name;
+    QString text;
+    QRgb colour;
+    Qt::Alignment alignment;
+    QRect geometry;
+  } rows[] = {
+      {"lbl1", QStringLiteral("Quantity:----------------------->"), 0x800080, Qt::AlignRight, {0, 0, 145, 13}},
+      {"lbl4", QStringLiteral("Length"), 0x0000FF, Qt::AlignLeft, {144, 0, 121, 13}},
+      {"lbl2", QStringLiteral("metre (m)"), 0xFF0000, Qt::AlignLeft, {0, 16, 145, 13}},
+      {"lbl5", QStringLiteral("10"), 0x0000FF, Qt::AlignRight, {144, 16, 121, 13}},
+      {"lbl3", QStringLiteral("foot (ft)"), 0xFF0000, Qt::AlignLeft, {0, 32, 145, 13}},
+      {"lbl6", QStringLiteral("32.808"), 0x0000FF, Qt::AlignRight, {144, 32, 121, 13}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* label = small->findChild<QLabel*>(QString::fromLatin1(row.name));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), row.text);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, row.colour);
+    EXPECT_TRUE(label->alignment() & row.alignment);
+    EXPECT_EQ(label->geometry(), row.geometry);
+    EXPECT_LE(QFontMetrics(label->font()).height(), 13) << "each row fits its 195 twips";
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << "nothing cut";
+  }
+}
+
+TEST_F(CompactView, EscEnterAndAnyClickGoBackOtherKeysDoNothing) {
+  Open();
+  Choose(QStringLiteral("Length"), QStringLiteral("metre (m)"), QStringLiteral("foot (ft)"));
+  Type(QStringLiteral("10"));
+  const std::vector<std::pair<std::string, std::function<void(ui::FrmSmall*)>>> ways = {
+      {"Esc", [](ui::FrmSmall* s) { QTest::keyClick(s, Qt::Key_Escape); }},
+      {"Enter", [](ui::FrmSmall* s) { QTest::keyClick(s, Qt::Key_Return); }},
+      {"keypad Enter", [](ui::FrmSmall* s) { QTest::keyClick(s, Qt::Key_Enter); }},
+      {"click on the background", [](ui::FrmSmall* s) { QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(264, 46)); }},
+      {"click on lbl1", [](ui::FrmSmall* s) { QTest::mouseClick(s->findChild<QLabel*>("lbl1"), Qt::LeftButton); }},
+      {"click on lbl6", [](ui::FrmSmall* s) { QTest::mouseClick(s->findChild<QLabel*>("lbl6"), Qt::LeftButton); }},
+      {"closed by the window manager", [](ui::FrmSmall* s) { s->close(); }},
+  };
+  for (const auto& [name, way] : ways) {
+    SCOPED_TRACE(name);
+    ui::FrmSmall* small = OpenSmall();
+    ASSERT_NE(small, nullptr);
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_Space, Qt::Key_Tab, Qt::Key_F2}) QTest::keyClick(small, key);
+    EXPECT_TRUE(small->isVisible()) << "other keys do nothing";
+    EXPECT_FALSE(window->isVisible());
+    decimalPlaces = 1;
+    way(small);
+    EXPECT_TRUE(BackInMain());
+    EXPECT_EQ(Result(), QStringLiteral("32.8")) << "the return recomputes";
+    decimalPlaces = 3;
+    window->Calculate();
+  }
+  EXPECT_TRUE(fake.asked.empty());
+}
+
+TEST_F(CompactView, StaysTopmostAndLeavesAnAlwaysOnTopMainWindowTopmost) {
+  fake.screenWidth = 800;
+  Open();
+  EXPECT_FALSE(Action("mnusmall")->isEnabled()) << "menu bar: greyed over 681 pixels";
+  Action("mnualwaystoponoff0")->trigger();
+  ui::FrmSmall* small = OpenSmall();  // the pop-up item always works
+  ASSERT_NE(small, nullptr);
+  auto calls = [&](QWidget* w) {
+    int n = 0;
+    for (const auto& c : fake.topmost) n += c.window == w && c.on;
+    return n;
+  };
+  const int before = calls(small);
+  EXPECT_GE(before, 1);
+  window->show();  // another window takes the focus, then the strip gets it back
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->hide();
+  small->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(small));
+  EXPECT_GT(calls(small), before) << "topmost again when it gets the focus";
+  QTest::keyClick(small, Qt::Key_Escape);
+  ASSERT_TRUE(BackInMain());
+  EXPECT_EQ(fake.topmost.back().window, window.get());
+  EXPECT_TRUE(fake.topmost.back().on);
+  EXPECT_TRUE(Action("mnualwaystoponoff0")->isChecked());
+}
+
+TEST_F(CompactView, TheMenuBarItemOpensItOnSmallScreens) {
+  fake.screenWidth = 640;
+  Open();
+  ASSERT_TRUE(Action("mnusmall")->isEnabled());
+  Action("mnusmall")->trigger();
+  ASSERT_NE(window->small(), nullptr);
+  EXPECT_TRUE(window->small()->isVisible());
+  EXPECT_FALSE(window->isVisible());
+}
+
+// ---- activation -----------------------------------------------------------------
+
+TEST_F(MainWindow, ReturningFromAMessageBoxDoesNotRecompute) {
+  Open();
+  Pick("cboquantity", QStringLiteral("Temperature"));
+  ASSERT_TRUE(window->selectionText().isEmpty());
+  {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Try again."),
+                    QStringLiteral("Please select a quantity and units."), QMessageBox::Ok, window.get());
+    box.setWindowModality(Qt::NonModal);
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.hide();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  EXPECT_TRUE(window->selectionText().isEmpty()) << "no Calculate: the next click prompts again";
+  fake.answers = {Answer::Ok};
+  ClickOn("lblquantity");
+  EXPECT_EQ(fake.asked.size(), 1u);
+  ReturnFromAnotherWindow();
+  EXPECT_EQ(window->selectionText(), QStringLiteral("Temperature")) << "from one of the program's windows";
+}
+
+// ---- clock and lists -------------------------------------------------------------
+
+TEST_F(MainWindow, TheClockFitsTheLongestTimeOfTheUsersFormat) {
+  WriteIni("[settings]\nclock=1\n");
+  fake.time = QStringLiteral("6:04:40 AM");
+  Open();
+  auto* clock = Find<QLabel>("lblclock");
+  const QFontMetrics metrics(clock->font());
+  EXPECT_GE(clock->width(), metrics.horizontalAdvance(fake.longestTime));
+  EXPECT_LE(clock->geometry().right(), window->centralWidget()->width() - 1);
+  EXPECT_GT(clock->x(), Find<QLabel>("Image1")->geometry().right()) << "clear of the icon";
+  EXPECT_EQ(clock->text(), QStringLiteral("6:04:40 AM"));
+  EXPECT_TRUE(clock->alignment() & Qt::AlignHCenter);
+}
+
+TEST_F(MainWindow, OpenListsKeepTheBoxColoursAndAboutSixteenRows) {
+  Open();
+  const struct {
+    const char* name;
+    QRgb text;
+  } lists[] = {{"cboquantity", 0x0000FF}, {"cbounit1", 0x800000}, {"cbounit2", 0x800000}};
+  for (const auto& l : lists) {
+    SCOPED_TRACE(l.name);
+    QComboBox* list = List(l.name);
+    EXPECT_EQ(list->maxVisibleItems(), 16);
+    EXPECT_EQ(list->style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, list), 0)
+        << "a list below the box, not a menu over the screen";
+    const QPalette palette = list->view()->palette();
+    EXPECT_EQ(palette.color(QPalette::Base).rgb() & 0xFFFFFF, 0xFFFFE0u);
+    EXPECT_EQ(palette.color(QPalette::Text).rgb() & 0xFFFFFF, l.text);
+  }
+  QComboBox* quantities = List("cboquantity");
+  quantities->showPopup();
+  QWidget* popup = quantities->view()->window();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 2000));
+  const int row = quantities->view()->sizeHintForRow(0);
+  EXPECT_LE(popup->height(), 17 * row + 12) << "about 16 rows, then a scroll bar";
+  EXPECT_GE(popup->height(), 15 * row);
+  quantities->hidePopup();
+}
+
+// ---- help and About -------------------------------------------------------------
+
+TEST_F(MainWindow, HelpOpensAtItsPagesFromTheMenusAndF1AndClosesWithTheProgram) {
+  Open();
+  Action("mnuhelphelp")->trigger();
+  ui::HelpWindow* help = window->help();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_FALSE(help->isModal());
+  EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/contents.html")));
+  EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("The settings file and where it lives")));
+
+  Action("mnuhelphelpon")->trigger();
+  EXPECT_EQ(window->help(), help) << "one help window";
+  EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/usinghelp.html")));
+
+  // F1 from the value box, and from another window of the program.
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(Value(), Qt::Key_F1);
+  EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/contents.html")));
+  help->browser()->setSource(QUrl(QStringLiteral("qrc:/help/menus.html")));
+  QWidget other;
+  other.show();
+  QTest::keyClick(&other, Qt::Key_F1);
+  EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/contents.html")));
+  EXPECT_TRUE(fake.asked.empty());
+
+  QPointer<ui::HelpWindow> watch(help);
+  window->close();
+  EXPECT_TRUE(watch.isNull()) << "closing the main window closes the help";
+}
+
+TEST(HelpBook, EveryPageLinksBackAndTheSearchCrossesPages) {
+  ui::HelpWindow help;
+  help.show();
+  QTextBrowser* browser = help.browser();
+  const QString contents = browser->toHtml();
+  for (const char* page : {"converting", "quantities", "menus", "options", "compact", "tables", "settings",
+                           "convert", "usinghelp"}) {
+    SCOPED_TRACE(page);
+    EXPECT_TRUE(contents.contains(QString::fromLatin1(page) + QStringLiteral(".html")));
+    browser->setSource(QUrl(QStringLiteral("qrc:/help/%1.html").arg(QString::fromLatin1(page))));
+    EXPECT_FALSE(browser->toPlainText().trimmed().isEmpty());
+    EXPECT_TRUE(browser->toHtml().contains(QStringLiteral("contents.html")));
+  }
+  browser->setSource(QUrl(QStringLiteral("qrc:/help/settings.html")));
+  EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("tavolen --settings-path")));
+  EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("~/.config/tavolen/tavoln.ini")));
+
+  // Back and Forward go through what was seen.
+  browser->backward();
+  EXPECT_EQ(browser->source().fileName(), QStringLiteral("usinghelp.html"));
+  browser->forward();
+  EXPECT_EQ(browser->source().fileName(), QStringLiteral("settings.html"));
+
+  browser->setSource(QUrl(QStringLiteral("qrc:/help/contents.html")));
+  EXPECT_TRUE(help.Find(QStringLiteral("--batch")));
+  EXPECT_EQ(browser->source().fileName(), QStringLiteral("convert.html"));
+  EXPECT_EQ(browser->textCursor().selectedText(), QStringLiteral("--batch"));
+  EXPECT_FALSE(help.Find(QStringLiteral("no such words anywhere")));
+}
+
+TEST_F(MainWindow, AboutIsModalCentredWithADoneButton) {
+  Open();
+  Action("mnualwaystoponoff0")->trigger();
+  qApp->setProperty("tavolenExpectModal", true);
+  QString title;
+  bool isDefault = false, modal = false;
+  QPoint at, expected;
+  bool topmost = false;
+  QTimer::singleShot(0, [&] {
+    auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(about, nullptr);
+    title = about->windowTitle();
+    modal = about->isModal();
+    auto* done = about->findChild<QPushButton*>(QStringLiteral("cmdDone"));
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->text(), QStringLiteral("&Done"));
+    isDefault = done->isDefault();
+    const QRect screen = about->screen()->geometry();
+    at = about->frameGeometry().topLeft();
+    expected = QPoint((screen.width() - about->frameGeometry().width()) / 2,
+                      (screen.height() - about->frameGeometry().height()) / 2);
+    for (const auto& c : fake.topmost) topmost |= c.window == about && c.on;
+    QTest::keyClick(about, Qt::Key_Escape);  // the cancel button
+  });
+  Action("mnuhelpabout")->trigger();
+  qApp->setProperty("tavolenExpectModal", false);
+  EXPECT_EQ(title, QStringLiteral("About Tavolen v3.0..."));
+  EXPECT_TRUE(modal);
+  EXPECT_TRUE(isDefault);
+  EXPECT_EQ(at, expected) << "centred on the screen";
+  EXPECT_TRUE(topmost) << "above an always-on-top main window";
+
+  // Enter presses "&Done".
+  qApp->setProperty("tavolenExpectModal", true);
+  bool closed = false;
+  QTimer::singleShot(0, [&] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+  Action("mnuhelpabout")->trigger();
+  closed = QApplication::activeModalWidget() == nullptr;
+  qApp->setProperty("tavolenExpectModal", false);
+  EXPECT_TRUE(closed);
 }
 
 }  // namespace

@@ -132,5 +132,69 @@ TEST(SingleInstanceTest, NobodyAnswersWhenNothingRuns) {
   EXPECT_FALSE(SingleInstance::AskRunningToActivate(folder.filePath(QStringLiteral("none")), 300));
 }
 
+// A program is started by its path alone: nothing in the path reaches a
+// shell, and a start from here is known to run until it ends.
+class StartProgram : public ::testing::Test {
+ protected:
+  QString Script(const QString& name, const QByteArray& body) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n" + body + "\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+  }
+  QString In(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+  QTemporaryDir folder;
+  QtServices services;
+};
+
+TEST_F(StartProgram, MetacharactersInThePathRunNothingElse) {
+  ASSERT_TRUE(folder.isValid());
+  const QString pwned = In("PWNED");
+  // No such file: the whole text is one name, not a command line.
+  for (const QString& path : {folder.filePath(QStringLiteral("x; touch ")) + pwned,
+                              folder.filePath(QStringLiteral("$(touch ")) + pwned + u')',
+                              folder.filePath(QStringLiteral("x && touch ")) + pwned}) {
+    const ProgramStart start = services.StartProgram(path);
+    EXPECT_FALSE(start.started) << path.toStdString();
+    EXPECT_FALSE(start.error.isEmpty());
+  }
+  // A file whose name holds them runs, and only it.
+  const QString odd = Script(QStringLiteral("calc; touch PWNED $(touch PWNED)"),
+                             "touch \"$(dirname \"$0\")/ran\"");
+  const ProgramStart start = services.StartProgram(odd);
+  ASSERT_TRUE(start.started) << start.error.toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(In("ran")); }, 5000));
+  QTest::qWait(100);
+  EXPECT_FALSE(QFile::exists(pwned));
+  EXPECT_FALSE(QFile::exists(QStringLiteral("PWNED")));
+}
+
+TEST_F(StartProgram, RunningUntilItEnds) {
+  ASSERT_TRUE(folder.isValid());
+  const QString waits = Script(QStringLiteral("calculator"), "while [ ! -e \"$(dirname \"$0\")/stop\" ]; do sleep 0.05; done");
+  const ProgramStart start = services.StartProgram(waits);
+  ASSERT_TRUE(start.started);
+  EXPECT_GT(start.pid, 0);
+  EXPECT_TRUE(services.ProgramRunning(start.pid));
+  QFile stop(In("stop"));
+  ASSERT_TRUE(stop.open(QIODevice::WriteOnly));
+  stop.close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !services.ProgramRunning(start.pid); }, 10000));
+  EXPECT_FALSE(services.ProgramRunning(0));
+  // Offscreen there is no window system to ask.
+  EXPECT_FALSE(services.ActivateProgramWindow(start.pid));
+}
+
+TEST(QtPlatform, LongestTimeOfDayOfTheFormat) {
+  const QLocale us(QLocale::English, QLocale::UnitedStates);
+  EXPECT_EQ(LongestTimeOfDay(us, TimeFormatWithSeconds(us)).size(), QStringLiteral("12:59:59 PM").size());
+  const QLocale de(QLocale::German, QLocale::Germany);
+  EXPECT_EQ(LongestTimeOfDay(de, TimeFormatWithSeconds(de)).size(), QStringLiteral("23:59:59").size());
+}
+
 }  // namespace
 }  // namespace tavolen::platform
