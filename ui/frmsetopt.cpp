@@ -129,6 +129,9 @@ void FrmSetOpt::BuildControls() {
   spin1_->setSingleStep(1);
   spin1_->setPageStep(1);
   spin1_->setLayoutDirection(Qt::LeftToRight);  // the left arrow lowers in every language
+  // A scroll bar's keys run the other way by default; as a spinner the Left
+  // key lowers like the left arrow, and the wheel turned up raises.
+  spin1_->setInvertedControls(false);
   spin1_->setFocusPolicy(Qt::StrongFocus);
 
   txt1_ = new QLineEdit(this);

@@ -189,7 +189,7 @@ TEST_F(OptionsDialog, RereadsTheShellProgramAndDecimalPlacesOnEveryOpening) {
 }
 
 TEST_F(OptionsDialog, SpinnerArrowsAndUpDownKeysStayWithin0To3) {
-  enum Action { LeftArrow, RightArrow, UpKey, DownKey };
+  enum Action { LeftArrow, RightArrow, UpKey, DownKey, LeftKeyOnSpinner, RightKeyOnSpinner };
   struct Case {
     int start;
     Action action;
@@ -198,7 +198,8 @@ TEST_F(OptionsDialog, SpinnerArrowsAndUpDownKeysStayWithin0To3) {
   const Case cases[] = {
       {0, RightArrow, 1}, {2, RightArrow, 3}, {3, RightArrow, 3}, {3, LeftArrow, 2}, {1, LeftArrow, 0},
       {0, LeftArrow, 0},  {0, UpKey, 1},      {2, UpKey, 3},      {3, UpKey, 3},     {3, DownKey, 2},
-      {1, DownKey, 0},    {0, DownKey, 0},
+      {1, DownKey, 0},    {0, DownKey, 0},    {2, LeftKeyOnSpinner, 1}, {0, LeftKeyOnSpinner, 0},
+      {2, RightKeyOnSpinner, 3}, {3, RightKeyOnSpinner, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "start " << c.start << " action " << c.action);
@@ -212,6 +213,8 @@ TEST_F(OptionsDialog, SpinnerArrowsAndUpDownKeysStayWithin0To3) {
       case RightArrow: ClickAt(spin, QPoint(spin->width() - 3, spin->height() / 2)); break;
       case UpKey: QTest::keyClick(Box(), Qt::Key_Up); break;
       case DownKey: QTest::keyClick(Box(), Qt::Key_Down); break;
+      case LeftKeyOnSpinner: spin->setFocus(); QTest::keyClick(spin, Qt::Key_Left); break;
+      case RightKeyOnSpinner: spin->setFocus(); QTest::keyClick(spin, Qt::Key_Right); break;
     }
     EXPECT_EQ(Spin()->value(), c.expected);
     EXPECT_EQ(Box()->text(), QString::number(c.expected));
@@ -226,10 +229,24 @@ TEST_F(OptionsDialog, TheBoxTakesOneCharacterSelectsAllAndDoesNotMoveTheSpinner)
   QTest::keyClicks(Box(), QStringLiteral("12"));
   EXPECT_EQ(Box()->text(), QStringLiteral("1"));
   EXPECT_EQ(Spin()->value(), 3) << "typing does not move the spinner";
+  // Up and Down stop in the box: the dialog does not see them.
+  struct KeySpy : QObject {
+    int arrows = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) ++arrows;
+      }
+      return false;
+    }
+  } spy;
+  main->options()->installEventFilter(&spy);
   QTest::keyClick(Box(), Qt::Key_Up);
   EXPECT_EQ(Box()->text(), QStringLiteral("1")) << "the spinner at 3 goes no higher";
   QTest::keyClick(Box(), Qt::Key_Down);
   EXPECT_EQ(Box()->text(), QStringLiteral("2")) << "the spinner's value, lowered";
+  EXPECT_EQ(spy.arrows, 0);
+  main->options()->removeEventFilter(&spy);
 }
 
 TEST_F(OptionsDialog, AcceptingChecksTheNumberAfterWritingThePreloadKeys) {
