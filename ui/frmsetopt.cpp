@@ -112,6 +112,7 @@ void FrmSetOpt::BuildControls() {
   Place(cmddialog, "cmddialog", 360, 1560, 2415, 495);
   MakeLabel(this, "Label2", QStringLiteral("Current shell program is..."), 3120, 1560, 3855, 255);
   lblshellname_ = MakeLabel(this, "lblshellname", QString(), 3840, 1800, 3135, 255);
+  lblshellname_->setTextFormat(Qt::PlainText);  // a path, never markup
   Colour(lblshellname_, QPalette::WindowText, kMaroon);
 
   QLabel* question = MakeLabel(
@@ -162,7 +163,7 @@ void FrmSetOpt::Form_Load() {
   chkmetric_->setChecked(GetINI("settings", "loadmetrictable", "0") == "1");
   shellProgram = GetINI("settings", "shellprog", defaultShellProgram);
   // Shown after the reading, so the label names the program that will run.
-  lblshellname_->setText(QString::fromStdString(shellProgram));
+  ShowShellName(QString::fromStdString(shellProgram));
   LoadNumberFormat();
   txt1_->setText(DecimalText(decimalPlaces));
   spin1_->setValue(decimalPlaces);
@@ -181,8 +182,13 @@ void FrmSetOpt::cmddialog_Click() {
   const QString chosen = platform::Current().ChooseFile(this, request);
   if (!self || chosen.isEmpty()) return;  // cancelled: everything stays as it was
   shellProgram = chosen.toStdString();
-  lblshellname_->setText(chosen);
+  ShowShellName(chosen);
   WriteINI("settings", "shellprog", shellProgram);
+}
+
+void FrmSetOpt::ShowShellName(const QString& path) {
+  lblshellname_->setText(path);
+  lblshellname_->setToolTip(path);  // the whole of a path too long for the label
 }
 
 void FrmSetOpt::spin1_Change(int value) { txt1_->setText(DecimalText(value)); }

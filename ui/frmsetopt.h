@@ -32,6 +32,7 @@ class FrmSetOpt : public QDialog {
   void spin1_Change(int value);
   void cdmok_Click();
   void cmdchangeunits_Click();
+  void ShowShellName(const QString& path);
   void Refuse(const QString& text, const QString& title);
 
   FrmMain* main_;

@@ -340,6 +340,7 @@ TEST_F(OptionsDialog, AChosenShellProgramIsKeptEvenAfterCancel) {
   EXPECT_EQ(request.patterns, (QStringList{"*.exe", "*.com", "*.pif", "*.bat"}));
   EXPECT_TRUE(request.executables);
   EXPECT_EQ(Get<QLabel>("lblshellname")->text(), fake.chosenFile);
+  EXPECT_EQ(Get<QLabel>("lblshellname")->textFormat(), Qt::PlainText) << "a path is no markup";
   EXPECT_EQ(shellProgram, "/opt/tools/calc");
   EXPECT_EQ(ReadIni(), QByteArray("[settings]\nshellprog=/opt/tools/calc\n")) << "written at once";
   Press("cmdcancel");
