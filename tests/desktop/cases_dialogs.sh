@@ -194,3 +194,35 @@ stacked_above() {
   done
   [ -n "$pos_a" ] && [ -n "$pos_b" ] && [ "$pos_a" -gt "$pos_b" ]
 }
+
+# F1 in the modal options dialog and in the quantities dialog over it opens
+# the help, which takes the keyboard; the dialogs stay open beneath.
+case_dialogs_f1_help() {
+  start_desktop
+  start_program
+  xdotool key --clearmodifiers alt+f
+  xdotool key --clearmodifiers s
+  wait_for 20 "the options dialog" window_shown "$OPTIONS_TITLE"
+  local options units help
+  options=$(find_window "$OPTIONS_TITLE")
+  wait_for 20 "the options dialog to be active" is_active "$options"
+  xdotool key --clearmodifiers F1
+  wait_for 20 "the help window" window_shown '^Tavolen 3\.0 Help$'
+  help=$(find_window '^Tavolen 3\.0 Help$')
+  wait_for 20 "the help window active" is_active "$help"
+  is_viewable "$options" || fail "the options dialog went away"
+  xdotool windowactivate --sync "$options" >/dev/null 2>&1
+  wait_for 20 "the options dialog active again" is_active "$options"
+  xdotool key --clearmodifiers alt+u
+  wait_for 20 "the quantities dialog" window_shown "$UNITS_TITLE"
+  units=$(find_window "$UNITS_TITLE")
+  wait_for 20 "the quantities dialog to be active" is_active "$units"
+  xdotool key --clearmodifiers F1
+  wait_for 20 "the help window over the quantities dialog" help_active
+  is_viewable "$units" || fail "the quantities dialog went away"
+}
+help_active() {
+  local id
+  id=$(find_window '^Tavolen 3\.0 Help$')
+  [ -n "$id" ] && is_active "$id"
+}
