@@ -329,24 +329,30 @@ TEST_F(OptionsDialog, CancelAndEscapeWriteNothing) {
 }
 
 TEST_F(OptionsDialog, AChosenShellProgramIsKeptEvenAfterCancel) {
-  Open();
-  fake.chosenFile = QStringLiteral("/opt/tools/calc");
-  Press("cmddialog");
-  ASSERT_EQ(fake.fileRequests.size(), 1u);
-  const platform::FileRequest& request = fake.fileRequests[0];
-  EXPECT_EQ(request.title, QStringLiteral("Shell Program"));
-  EXPECT_EQ(request.startFolder, QStringLiteral("/usr/bin"));
-  EXPECT_EQ(request.filterName, QStringLiteral("Executable Files"));
-  EXPECT_EQ(request.patterns, (QStringList{"*.exe", "*.com", "*.pif", "*.bat"}));
-  EXPECT_TRUE(request.executables);
-  EXPECT_EQ(Get<QLabel>("lblshellname")->text(), fake.chosenFile);
-  EXPECT_EQ(Get<QLabel>("lblshellname")->textFormat(), Qt::PlainText) << "a path is no markup";
-  EXPECT_EQ(shellProgram, "/opt/tools/calc");
-  EXPECT_EQ(ReadIni(), QByteArray("[settings]\nshellprog=/opt/tools/calc\n")) << "written at once";
-  Press("cmdcancel");
-  EXPECT_TRUE(Closed());
-  EXPECT_EQ(shellProgram, "/opt/tools/calc");
-  EXPECT_EQ(GetINI("settings", "shellprog", ""), "/opt/tools/calc");
+  for (const char* path : {"/opt/tools/calc", "C:\\TOOLS\\CALC.EXE", "/opt/outils/calculé <b>2</b>"}) {
+    SCOPED_TRACE(path);
+    main.reset();
+    QFile::remove(fake.IniPath());
+    fake.fileRequests.clear();
+    Open();
+    fake.chosenFile = QString::fromUtf8(path);
+    Press("cmddialog");
+    ASSERT_EQ(fake.fileRequests.size(), 1u);
+    const platform::FileRequest& request = fake.fileRequests[0];
+    EXPECT_EQ(request.title, QStringLiteral("Shell Program"));
+    EXPECT_EQ(request.startFolder, QStringLiteral("/usr/bin"));
+    EXPECT_EQ(request.filterName, QStringLiteral("Executable Files"));
+    EXPECT_EQ(request.patterns, (QStringList{"*.exe", "*.com", "*.pif", "*.bat"}));
+    EXPECT_TRUE(request.executables);
+    EXPECT_EQ(Get<QLabel>("lblshellname")->text(), fake.chosenFile);
+    EXPECT_EQ(Get<QLabel>("lblshellname")->textFormat(), Qt::PlainText) << "a path is no markup";
+    EXPECT_EQ(shellProgram, path);
+    EXPECT_EQ(ReadIni(), QByteArray("[settings]\nshellprog=") + path + "\n") << "written at once";
+    Press("cmdcancel");
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(shellProgram, path);
+    EXPECT_EQ(GetINI("settings", "shellprog", ""), path);
+  }
 }
 
 TEST_F(OptionsDialog, ACancelledChooserChangesNothing) {
