@@ -13,6 +13,7 @@
 #include "engine/catalogue.h"
 #include "engine/format.h"
 #include "engine/pipeline.h"
+#include "tavolen/version.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr std::string_view kHelp = R"help(Usage:
   tavolen-convert [-d N] [-q QUANTITY] VALUE FROM TO
   tavolen-convert --list [QUANTITY]
   tavolen-convert --batch [-d N]
-  tavolen-convert --help
+  tavolen-convert --help | --version
 
 Converts VALUE from the unit FROM to the unit TO and prints the result as the
 converter's result label shows it, rounded to N decimal places.
@@ -39,6 +40,7 @@ converter's result label shows it, rounded to N decimal places.
   --batch                convert the lines of standard input (see below)
   --                     end of options (a VALUE such as -40 or -.5 needs none)
   -h, --help             print this help
+  --version              print the version
 
 Naming units: give a unit's full text (quote it: "psi (lbf/in²)"), its symbol,
 the text in its last parentheses, case-sensitive ("kPa", "mmHg"), or the start
@@ -96,6 +98,7 @@ struct Options {
   bool list = false;
   bool batch = false;
   bool help = false;
+  bool version = false;
   std::vector<std::string_view> arguments;
 };
 
@@ -137,6 +140,8 @@ std::optional<std::string> Parse(int argc, char** argv, Options& options) {
       optionsEnded = true;
     } else if (arg == "-h" || arg == "--help") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (arg == "--list") {
       options.list = true;
     } else if (arg == "--batch") {
@@ -243,6 +248,10 @@ int main(int argc, char** argv) {
   if (std::optional<std::string> error = Parse(argc, argv, options)) return UsageError(*error);
   if (options.help) {
     Print(stdout, kHelp);
+    return Finish(kOk);
+  }
+  if (options.version) {
+    Print(stdout, std::string(kProgram) + " " + TAVOLEN_VERSION + "\n");
     return Finish(kOk);
   }
   if (options.list && options.batch) return UsageError("--list and --batch exclude each other");

@@ -41,7 +41,8 @@
 #include "ui/sorted_list.h"
 #include "ui/twips.h"
 
-#include "resources/tavolen_icon.xpm"
+#include "ui/accessibility.h"
+#include "ui/icon.h"
 
 namespace tavolen::ui {
 namespace {
@@ -159,9 +160,10 @@ bool IsMouseEvent(const QEvent* event) {
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmmain"));
   setWindowTitle(QStringLiteral("Tavolen 3.0"));
-  setWindowIcon(QIcon(QPixmap(tavolen_icon_xpm)));
+  setWindowIcon(ProgramIcon());
   BuildControls();
   BuildMenus();
+  NameControls(this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   auto& services = platform::Current();
@@ -227,7 +229,7 @@ void FrmMain::BuildControls() {
 
   image1_ = new QLabel(client);
   image1_->setObjectName(QStringLiteral("Image1"));
-  image1_->setPixmap(QPixmap(tavolen_icon_xpm));
+  image1_->setPixmap(ProgramPicture(32, devicePixelRatioF()));
   image1_->setGeometry(Px(kImageLeftClockOn), Px(kImageTop), Px(480), Px(480));
 
   lblclock_ = MakeLabel(client, "lblclock", QString(), {5115, 255, 0, 0}, font(), QColor(0xFF, 0x00, 0x00));
@@ -252,7 +254,8 @@ void FrmMain::BuildControls() {
   for (QLabel* label : client->findChildren<QLabel*>()) label->installEventFilter(this);
 
   // Fixed single border: the window can be minimised, not resized.
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 void FrmMain::BuildMenus() {
@@ -595,7 +598,8 @@ void FrmMain::OnAppEvent(QObject* watched, QEvent* event, bool* handled) {
       // recomputes; from a message box it does not. (The window that
       // becomes active hears of it before the one that was.)
       auto* widget = qobject_cast<QWidget*>(watched);
-      if (widget && widget->isWindow() && widget != this)
+      const bool passing = widget && (widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip);
+      if (widget && widget->isWindow() && widget != this && !passing)  // an open list or menu is no window of its own
         recomputeOnActivate_ = qobject_cast<QMessageBox*>(widget) == nullptr;
       break;
     }
@@ -721,8 +725,8 @@ void FrmMain::PasteValue() {
   Calculate();
 }
 
-void FrmMain::ShellFailure(const QString& text, const QString& title, int icon) {
-  platform::Current().ShowMessage(this, {text, title, static_cast<platform::Icon>(icon)});
+void FrmMain::ShellFailure(const QString& text, const QString& title, platform::Icon icon) {
+  platform::Current().ShowMessage(this, {text, title, icon});
 }
 
 void FrmMain::RunShellProgram() {
@@ -737,18 +741,18 @@ void FrmMain::RunShellProgram() {
     ShellFailure(QStringLiteral("I'm sorry, the program specified to run  - ") + stored +
                      QStringLiteral(" - could not be found.  Please check that you've put the right path "
                                     "and filename in the options dialog box."),
-                 QStringLiteral("Error."), static_cast<int>(platform::Icon::Information));
+                 QStringLiteral("Error."), platform::Icon::Information);
   };
   const auto otherFailure = [&](int number, const QString& description) {
     ShellFailure(QStringLiteral("Error #%1 occurred. ").arg(number) + description, QStringLiteral("Tavolen 3.0"),
-                 static_cast<int>(platform::Icon::None));
+                 platform::Icon::None);
   };
   const ShellTarget target = ResolveShellProgram(stored, qEnvironmentVariable("PATH"));
   switch (target.kind) {
     case ShellTarget::Kind::NotSpecified:
       ShellFailure(QStringLiteral("I'm sorry, you have not specified a shell program to run.  Please check "
                                   "that you've put the right path and filename in the options dialog box."),
-                   QStringLiteral("Error."), static_cast<int>(platform::Icon::Information));
+                   QStringLiteral("Error."), platform::Icon::Information);
       return;
     case ShellTarget::Kind::NotFound: notFound(); return;
     case ShellTarget::Kind::NotRunnable: otherFailure(70, QStringLiteral("Permission denied")); return;
@@ -784,7 +788,7 @@ void FrmMain::ReturnFromSmall() {
   activateWindow();
 }
 
-FrmSmall* FrmMain::small() const { return small_; }
+FrmSmall* FrmMain::compactView() const { return small_; }
 HelpWindow* FrmMain::help() const { return help_; }
 
 void FrmMain::ShowHelp(const QString& page) {

@@ -18,6 +18,9 @@ class QTimer;
 namespace tavolen {
 struct Quantity;
 }
+namespace tavolen::platform {
+enum class Icon;
+}
 
 namespace tavolen::ui {
 
@@ -71,7 +74,7 @@ class FrmMain : public QMainWindow {
   void ShowAbout();
 
   FrmPhysConst* physConst() const { return physConst_.get(); }
-  FrmSmall* small() const;
+  FrmSmall* compactView() const;
   HelpWindow* help() const;
   FrmMetricTable* metricTable() const { return metricTable_.get(); }
   FrmSetOpt* options() const;
@@ -107,7 +110,7 @@ class FrmMain : public QMainWindow {
   void LoadMetricTable();
   void CloseWindows();
   void PlaceClock();
-  void ShellFailure(const QString& text, const QString& title, int icon);
+  void ShellFailure(const QString& text, const QString& title, platform::Icon icon);
   void OnAppEvent(QObject* watched, QEvent* event, bool* handled);
 
   QComboBox* cboquantity_ = nullptr;

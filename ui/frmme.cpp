@@ -7,13 +7,9 @@
 #include <QVBoxLayout>
 #include <QtGlobal>
 
+#include "tavolen/version.h"
 #include "ui/center_form.h"
-
-#include "resources/tavolen_icon.xpm"
-
-#ifndef TAVOLEN_VERSION
-#define TAVOLEN_VERSION "3.0"
-#endif
+#include "ui/icon.h"
 
 namespace tavolen::ui {
 
@@ -25,8 +21,7 @@ FrmMe::FrmMe(QWidget* owner) : QDialog(owner) {
 
   auto* picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("Image1"));
-  // The icon drawn at four times its size, its pixels kept sharp.
-  picture->setPixmap(QPixmap(tavolen_icon_xpm).scaled(128, 128, Qt::KeepAspectRatio, Qt::FastTransformation));
+  picture->setPixmap(ProgramPicture(128, devicePixelRatioF()));
   picture->setFixedSize(128, 128);
 
   auto* name = new QLabel(QStringLiteral("Tavolen 3.0"), this);

@@ -4,11 +4,17 @@
 #include "platform/qt_services.h"
 #include "platform/single_instance.h"
 #include "platform/termination.h"
+#include "ui/command_line.h"
 #include "ui/frmmain.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  // --help, --version and the display check need no window system.
+  tavolen::ui::StartArguments start(argc, argv);
+  if (start.exitStatus()) return *start.exitStatus();
+  QApplication app(start.argc(), start.argv());
   QApplication::setApplicationName(QStringLiteral("Tavolen 3.0"));
+  // Ties the window to its desktop entry (Wayland app id, the menu's icon).
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tavolen.Tavolen"));
   QApplication::setQuitOnLastWindowClosed(false);  // closing runs the program's own exit
 
   tavolen::platform::QtServices services;

@@ -103,6 +103,8 @@ popup_open() {
   return 1
 }
 
+popup_closed() { ! popup_open; }
+
 # The compact view takes the main window's place and gives it back.
 case_compact_view() {
   SCREEN=640x480
@@ -218,7 +220,13 @@ stacked_above() {
 case_prompt_after_message_box() {
   start_desktop
   start_program
+  # "Temperature" picked with the mouse from the open list.
+  xdotool mousemove --window "$MAIN" 100 53 click 1
+  wait_for 20 "the open list" popup_open
   xdotool type --delay 40 "Temp"
+  xdotool key Return
+  wait_for 20 "the list closed" popup_closed
+  screenshot picked
   local i
   for i in 1 2; do
     # The "Select quantity:" label, below the menu bar; each click elsewhere
@@ -248,6 +256,7 @@ case_help() {
 # instead of a second copy; once it has ended, Ctrl+R starts it again.
 case_shell_program() {
   mkdir -p "$CASE_DIR/bin"
+  [ -x "${TAVOLEN_FAKE_CALCULATOR:-}" ] || fail "TAVOLEN_FAKE_CALCULATOR must name the built fake_calculator (ctest sets it)"
   cp "$TAVOLEN_FAKE_CALCULATOR" "$CASE_DIR/bin/xcalc"
   export PATH="$CASE_DIR/bin:$PATH"
   start_desktop
@@ -264,12 +273,20 @@ case_shell_program() {
   wait_for 20 "the calculator restored" is_viewable "$calc"
   wait_for 20 "the calculator active" is_active "$calc"
   expect_eq "calculator windows" 1 "$(xdotool search --name '^Fake Calculator$' | wc -l)"
-  expect_eq "calculator processes" 1 "$(pgrep -c -f "$CASE_DIR/bin/xcalc")"
+  expect_eq "calculator processes" 1 "$(count_processes "$CASE_DIR/bin/xcalc")"
   kill "$first"
   wait_for 20 "the calculator ended" window_gone '^Fake Calculator$'
   xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
   xdotool key --clearmodifiers ctrl+r
   wait_for 30 "the calculator again" window_shown '^Fake Calculator$'
   kill "$(window_pid "$(find_window '^Fake Calculator$')")"
+}
+# Processes whose command line holds the text (no procps on a bare machine).
+count_processes() {
+  local n=0 f
+  for f in /proc/[0-9]*/cmdline; do
+    tr '\0' ' ' <"$f" 2>/dev/null | grep -qF -- "$1" && n=$((n + 1))
+  done
+  echo "$n"
 }
 window_pid() { xprop -id "$1" _NET_WM_PID | sed -n 's/.*= *//p'; }

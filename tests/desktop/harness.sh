@@ -215,8 +215,25 @@ wait_program_end() {
 }
 
 close_main() {
-  xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
-  xdotool key --clearmodifiers alt+F4
+  local attempt
+  for attempt in 1 2 3; do
+    xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
+    xdotool key --clearmodifiers alt+F4
+    # On a loaded machine a key can go astray; a user would press it again.
+    wait_until 10 program_ended && return 0
+    log "Alt+F4 had no effect (attempt $attempt)"
+  done
+}
+
+# wait_until SECONDS COMMAND...: like wait_for, but only says whether it came.
+wait_until() {
+  local seconds=$1
+  shift
+  local deadline=$(( $(date +%s%N) + seconds * 1000000000 ))
+  while ! "$@" >/dev/null 2>&1; do
+    [ "$(date +%s%N)" -gt "$deadline" ] && return 1
+    sleep 0.05
+  done
 }
 
 set_clipboard() {

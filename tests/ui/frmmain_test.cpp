@@ -816,7 +816,7 @@ class CompactView : public MainWindow {
  protected:
   ui::FrmSmall* OpenSmall() {
     Find<QAction>("mnuview2small")->trigger();
-    ui::FrmSmall* small = window->small();
+    ui::FrmSmall* small = window->compactView();
     EXPECT_NE(small, nullptr);
     if (small) {
       EXPECT_TRUE(QTest::qWaitForWindowActive(small));
@@ -829,7 +829,7 @@ class CompactView : public MainWindow {
     return label ? label->text() : QString();
   }
   bool BackInMain() {
-    return QTest::qWaitFor([&] { return window->small() == nullptr && window->isVisible(); }, 3000) &&
+    return QTest::qWaitFor([&] { return window->compactView() == nullptr && window->isVisible(); }, 3000) &&
            QTest::qWaitForWindowActive(window.get());
   }
 };
@@ -946,8 +946,8 @@ TEST_F(CompactView, TheMenuBarItemOpensItOnSmallScreens) {
   Open();
   ASSERT_TRUE(Action("mnusmall")->isEnabled());
   Action("mnusmall")->trigger();
-  ASSERT_NE(window->small(), nullptr);
-  EXPECT_TRUE(window->small()->isVisible());
+  ASSERT_NE(window->compactView(), nullptr);
+  EXPECT_TRUE(window->compactView()->isVisible());
   EXPECT_FALSE(window->isVisible());
 }
 
@@ -1044,6 +1044,25 @@ TEST_F(MainWindow, HelpOpensAtItsPagesFromTheMenusAndF1AndClosesWithTheProgram) 
   QTest::keyClick(&other, Qt::Key_F1);
   EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/contents.html")));
   EXPECT_TRUE(fake.asked.empty());
+
+  // F1 while a modal window is up: the help opens as one of its windows, so
+  // that it takes input, and does not stay behind when the modal one goes.
+  qApp->setProperty("tavolenExpectModal", true);
+  bool usable = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* about = QApplication::activeModalWidget();
+    ASSERT_NE(about, nullptr);
+    QTest::keyClick(about, Qt::Key_F1);
+    usable = window->help() && window->help()->isVisible() && window->help()->parentWidget() == about;
+    QTest::keyClick(about, Qt::Key_Escape);
+  });
+  Action("mnuhelpabout")->trigger();
+  qApp->setProperty("tavolenExpectModal", false);
+  EXPECT_TRUE(usable);
+  Action("mnuhelphelp")->trigger();
+  help = window->help();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
 
   QPointer<ui::HelpWindow> watch(help);
   window->close();

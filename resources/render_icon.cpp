@@ -1,0 +1,41 @@
+// Build-time tool: renders the icon's SVG into the PNG sizes the desktop and
+// the program use. Usage: render_icon SOURCE.svg OUTPUT_FOLDER SIZE...
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fputs("usage: render_icon SOURCE.svg OUTPUT_FOLDER SIZE...\n", stderr);
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");  // no display at build time
+  QGuiApplication app(argc, argv);
+  QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
+  if (!svg.isValid()) {
+    std::fprintf(stderr, "render_icon: cannot read %s\n", argv[1]);
+    return 1;
+  }
+  for (int i = 3; i < argc; ++i) {
+    bool ok = false;
+    const int size = QString::fromLatin1(argv[i]).toInt(&ok);
+    if (!ok || size <= 0 || size > 4096) {
+      std::fprintf(stderr, "render_icon: bad size %s\n", argv[i]);
+      return 2;
+    }
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter, QRectF(0, 0, size, size));
+    painter.end();
+    const QString out = QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(argv[2])).arg(size);
+    if (!image.save(out, "PNG")) {
+      std::fprintf(stderr, "render_icon: cannot write %s\n", qPrintable(out));
+      return 1;
+    }
+  }
+  return 0;
+}

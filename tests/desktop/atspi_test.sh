@@ -1,0 +1,39 @@
+#!/bin/sh
+# The main window as a screen reader meets it on a real X session: a private
+# D-Bus and AT-SPI bus, Xvfb, the program, then its tree read with pyatspi.
+# Ends with 77 (skipped) when a tool is missing: packages xvfb, xauth,
+# dbus, at-spi2-core, python3-pyatspi, xdotool.
+# Usage: atspi_test.sh PROGRAM
+set -u
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+launcher=/usr/libexec/at-spi-bus-launcher
+for tool in xvfb-run dbus-run-session xdotool /usr/bin/python3 $launcher; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is missing"; exit 77; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is missing"; exit 77; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$program" "$work/tavolen"  # its settings file stays in this folder
+mkdir -m 700 "$work/run"
+export XDG_RUNTIME_DIR="$work/run" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PROBE="$here/atspi_probe.py" WORK="$work"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- sh -c '
+  /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
+  "$WORK/tavolen" & pid=$!
+  status=0
+  /usr/bin/python3 "$PROBE" names || status=1
+  # 2 atm in psi, typed as a user types: the quantity list has the focus.
+  xdotool windowfocus --sync "$(xdotool search --sync --name "^Tavolen 3.0$" | head -1)"
+  for step in Pr Tab atm Tab psi Tab 2; do
+    case $step in Tab) xdotool key Tab ;; *) xdotool type --delay 60 "$step" ;; esac
+  done
+  /usr/bin/python3 "$PROBE" result 29.390 || status=1
+  kill $pid; wait $pid
+  kill $bus 2>/dev/null
+  exit $status' >"$work/log" 2>&1
+status=$?
+grep -v -e "dbus-daemon" -e "SpiRegistry daemon" "$work/log"
+exit $status

@@ -1,0 +1,16 @@
+// Names and descriptions for screen readers, set on a window's controls by
+// their object names, and the result label announced once it settles.
+#pragma once
+
+class QWidget;
+
+namespace tavolen::ui {
+
+// The result label's accessible name becomes "Result: <text>" once its text
+// has stayed the same this long, so a burst of keystrokes is one announcement.
+inline constexpr int kResultSettleMs = 500;
+
+// Names the controls of the converter window that exist under `window`.
+void NameControls(QWidget* window);
+
+}  // namespace tavolen::ui
