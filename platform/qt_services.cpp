@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
 #include <QMimeData>
 #include <QCoreApplication>
 #include <QDir>
@@ -49,6 +52,37 @@ QMessageBox::StandardButton ToStandard(Answer a) {
   }
   return QMessageBox::Ok;
 }
+
+// The files a chooser's filter offers: folders to walk through, names that
+// match one of the patterns (in any case), and, when asked, the files the
+// user may run.
+class OfferedFiles : public QSortFilterProxyModel {
+ public:
+  OfferedFiles(const FileRequest& request, QObject* parent)
+      : QSortFilterProxyModel(parent), executables_(request.executables) {
+    setObjectName(QStringLiteral("offeredFiles"));
+    for (const QString& pattern : request.patterns)
+      patterns_.push_back(QRegularExpression(
+          QRegularExpression::wildcardToRegularExpression(pattern),
+          QRegularExpression::CaseInsensitiveOption));
+  }
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (files == nullptr) return true;
+    const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+    if (info.isDir()) return true;
+    if (patterns_.empty() && !executables_) return true;
+    for (const QRegularExpression& pattern : patterns_)
+      if (pattern.match(info.fileName()).hasMatch()) return true;
+    return executables_ && info.isFile() && info.isExecutable();
+  }
+
+ private:
+  std::vector<QRegularExpression> patterns_;
+  bool executables_;
+};
 
 }  // namespace
 
@@ -175,9 +209,20 @@ void QtServices::SetClipboardText(const QString& text) {
 }
 
 QString QtServices::ChooseFile(QWidget* owner, const FileRequest& request) {
-  // Filled in with the options dialog.
-  QString filter = request.filterName + QStringLiteral(" (") + request.patterns.join(u' ') + u')';
-  return QFileDialog::getOpenFileName(owner, request.title, request.startFolder, filter);
+  QFileDialog dialog(owner, request.title, request.startFolder);
+  // Qt's own dialog: a native one would not take the proxy that offers
+  // files by their run permission.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setFileMode(QFileDialog::ExistingFile);  // a typed name must exist
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  // The model lists everything; the proxy picks what the filter offers.
+  dialog.setNameFilter(request.filterName + QStringLiteral(" (*)"));
+  dialog.setProxyModel(new OfferedFiles(request, &dialog));
+  if (dialog.exec() != QDialog::Accepted) return QString();
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty() || !QFileInfo(files.front()).isFile()) return QString();
+  return QDir::toNativeSeparators(files.front());
 }
 
 ProgramStart QtServices::StartProgram(const QString& path) {

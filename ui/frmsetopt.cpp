@@ -1,14 +1,266 @@
 #include "frmsetopt.h"
 
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QShowEvent>
+#include <utility>
+#include <QScrollBar>
+#include <QTimer>
+#include <charconv>
+#include <string>
+
+#include "platform/platform.h"
+#include "settings/settings.h"
+#include "ui/center_form.h"
+#include "ui/dialog_font.h"
 #include "ui/frmmain.h"
+#include "ui/frmunits.h"
+#include "ui/twips.h"
 
 namespace tavolen::ui {
+namespace {
+
+constexpr int kClientWidth = 7080, kClientHeight = 3720;
+constexpr int kMostPlaces = 3;
+
+const QColor kBackground(0xFF, 0xFF, 0xE0);
+const QColor kMaroon(0x80, 0x00, 0x00);
+
+void Place(QWidget* widget, const char* name, int left, int top, int width, int height) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+void Colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                  int width, int height) {
+  auto* label = new QLabel(text, parent);
+  Place(label, name, left, top, width, height);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+QString DecimalText(int value) {
+  char digits[8];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  return QString::fromLatin1(digits, end - digits);
+}
+
+// The folder the chooser starts in: where this platform keeps its programs.
+QString ProgramsFolder() {
+#ifdef Q_OS_WIN
+  const QString windows = qEnvironmentVariable("SystemRoot");
+  return windows.isEmpty() ? QDir::rootPath() : windows;
+#else
+  return QStringLiteral("/usr/bin");
+#endif
+}
+
+}  // namespace
 
 FrmSetOpt::FrmSetOpt(FrmMain* main) : QDialog(main), main_(main) {
   setObjectName(QStringLiteral("frmsetopt"));
   setWindowTitle(QStringLiteral("Set Options..."));
+  // Fixed single border with a title only: no system menu, no minimise or maximise.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(Px(kClientWidth), Px(kClientHeight));
+  setFont(DialogFont());
+  setAutoFillBackground(true);
+  Colour(this, QPalette::Window, kBackground);
+  BuildControls();
+  Form_Load();
 }
 
 FrmSetOpt::~FrmSetOpt() = default;
+
+void FrmSetOpt::showEvent(QShowEvent* event) {
+  // Centred as it opens: the platform window exists by now, so the frame's
+  // corner can be placed whether or not the window manager has framed it.
+  if (!std::exchange(centred_, true)) CenterForm(this);
+  QDialog::showEvent(event);
+}
+
+void FrmSetOpt::BuildControls() {
+  auto* frame = new QGroupBox(QStringLiteral("Preload which tables on startup?"), this);
+  Place(frame, "Frame1", 120, 120, 3735, 1095);
+  chkmetric_ = new QCheckBox(QStringLiteral("Load &Metric Prefix Table"), frame);
+  Place(chkmetric_, "chkmetric", 240, 360, 3255, 255);
+  chkphys_ = new QCheckBox(QStringLiteral("Load &Physical Constant Table"), frame);
+  Place(chkphys_, "chkphys", 240, 720, 3135, 255);
+
+  QLabel* note = MakeLabel(
+      this, "Label10",
+      QStringLiteral("Not preloading forms can save memory and resources, but also slows down the "
+                     "display of these Windows.  If you use either table a lot, it would be wise to "
+                     "preload it, for slightly increased speed."),
+      3960, 120, 3015, 1215);
+  note->setWordWrap(true);
+  Colour(note, QPalette::WindowText, kMaroon);
+
+  auto* cmddialog = new QPushButton(QStringLiteral("&Select shell application..."), this);
+  Place(cmddialog, "cmddialog", 360, 1560, 2415, 495);
+  MakeLabel(this, "Label2", QStringLiteral("Current shell program is..."), 3120, 1560, 3855, 255);
+  lblshellname_ = MakeLabel(this, "lblshellname", QString(), 3840, 1800, 3135, 255);
+  lblshellname_->setTextFormat(Qt::PlainText);  // a path, never markup
+  Colour(lblshellname_, QPalette::WindowText, kMaroon);
+
+  QLabel* question = MakeLabel(
+      this, "Label11",
+      QStringLiteral("What is the maximum number of decimal places that you would like the "
+                     "converted result to have?  (0-3)"),
+      120, 2400, 4455, 495);
+  question->setWordWrap(true);
+  question->setAutoFillBackground(true);
+  Colour(question, QPalette::Window, QColor(0xFF, 0xFF, 0x80));
+
+  spin1_ = new QScrollBar(Qt::Horizontal, this);
+  Place(spin1_, "spin1", 4920, 2280, 495, 255);
+  spin1_->setRange(0, kMostPlaces);
+  spin1_->setSingleStep(1);
+  spin1_->setPageStep(1);
+  spin1_->setLayoutDirection(Qt::LeftToRight);  // the left arrow lowers in every language
+  // A scroll bar's keys run the other way by default; as a spinner the Left
+  // key lowers like the left arrow, and the wheel turned up raises.
+  spin1_->setInvertedControls(false);
+  spin1_->setFocusPolicy(Qt::StrongFocus);
+
+  txt1_ = new QLineEdit(this);
+  Place(txt1_, "txt1", 4920, 2520, 495, 285);
+  txt1_->setMaxLength(1);
+  txt1_->installEventFilter(this);
+
+  auto* cdmok = new QPushButton(QStringLiteral("&OK"), this);
+  Place(cdmok, "cdmok", 3600, 3120, 1215, 495);
+  cdmok->setDefault(true);
+  auto* cmdcancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  Place(cmdcancel, "cmdcancel", 5160, 3120, 1215, 495);
+  auto* cmdchangeunits = new QPushButton(QStringLiteral("Change &units available..."), this);
+  Place(cmdchangeunits, "cmdchangeunits", 240, 3120, 2415, 495);
+
+  QWidget* order[] = {chkmetric_, chkphys_, cmddialog, cdmok, cmdcancel, txt1_, spin1_, cmdchangeunits};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  connect(cmddialog, &QPushButton::clicked, this, &FrmSetOpt::cmddialog_Click);
+  connect(spin1_, &QScrollBar::valueChanged, this, &FrmSetOpt::spin1_Change);
+  connect(cdmok, &QPushButton::clicked, this, &FrmSetOpt::cdmok_Click);
+  connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);  // nothing more is written
+  connect(cmdchangeunits, &QPushButton::clicked, this, &FrmSetOpt::cmdchangeunits_Click);
+}
+
+void FrmSetOpt::Form_Load() {
+  chkphys_->setChecked(GetINI("settings", "loadphysicaltable", "0") == "1");
+  chkmetric_->setChecked(GetINI("settings", "loadmetrictable", "0") == "1");
+  shellProgram = GetINI("settings", "shellprog", defaultShellProgram);
+  // Shown after the reading, so the label names the program that will run.
+  ShowShellName(QString::fromStdString(shellProgram));
+  LoadNumberFormat();
+  txt1_->setText(DecimalText(decimalPlaces));
+  spin1_->setValue(decimalPlaces);
+  chkmetric_->setFocus();
+}
+
+void FrmSetOpt::cmddialog_Click() {
+  platform::FileRequest request;
+  request.title = QStringLiteral("Shell Program");
+  request.startFolder = ProgramsFolder();
+  request.filterName = QStringLiteral("Executable Files");
+  request.patterns = {QStringLiteral("*.exe"), QStringLiteral("*.com"), QStringLiteral("*.pif"),
+                      QStringLiteral("*.bat")};
+  request.executables = true;
+  QPointer<FrmSetOpt> self(this);
+  const QString chosen = platform::Current().ChooseFile(this, request);
+  if (!self || chosen.isEmpty()) return;  // cancelled: everything stays as it was
+  shellProgram = chosen.toStdString();
+  ShowShellName(chosen);
+  WriteINI("settings", "shellprog", shellProgram);
+}
+
+void FrmSetOpt::ShowShellName(const QString& path) {
+  lblshellname_->setText(path);
+  lblshellname_->setToolTip(path);  // the whole of a path too long for the label
+}
+
+void FrmSetOpt::spin1_Change(int value) { txt1_->setText(DecimalText(value)); }
+
+void FrmSetOpt::Refuse(const QString& text, const QString& title) {
+  platform::Current().ShowMessage(this, {text, title, platform::Icon::Information});
+}
+
+void FrmSetOpt::cdmok_Click() {
+  WriteINI("settings", "loadmetrictable", chkmetric_->isChecked() ? "1" : "0");
+  WriteINI("settings", "loadphysicaltable", chkphys_->isChecked() ? "1" : "0");
+  QPointer<FrmSetOpt> self(this);
+  const std::string text = txt1_->text().toStdString();
+  if (text.empty()) {
+    Refuse(QStringLiteral("You must enter a value for the number of decimal places wanted!!"),
+           QStringLiteral("Try Again."));
+    return;
+  }
+  int places = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), places);
+  if (error != std::errc() || end != text.data() + text.size() || places < 0) {
+    // A letter, a sign, a point or a blank is no number of decimal places.
+    Refuse(QStringLiteral("Please enter a number of decimal places from 0 to 3!"),
+           QStringLiteral("Pick Again."));
+    if (self) {
+      txt1_->setFocus();
+      txt1_->selectAll();
+    }
+    return;
+  }
+  if (places > kMostPlaces) {
+    Refuse(QStringLiteral("Sorry the most decimal places allowed is 3!"), QStringLiteral("Pick Again."));
+    if (!self) return;
+    spin1_->setValue(kMostPlaces);
+    txt1_->setText(DecimalText(kMostPlaces));
+    return;
+  }
+  decimalPlaces = static_cast<std::int16_t>(places);
+  WriteINI("settings", "numericformatting", std::to_string(decimalPlaces));
+  accept();
+}
+
+void FrmSetOpt::cmdchangeunits_Click() {
+  QPointer<FrmUnits> units = new FrmUnits(main_, this);
+  units->setAttribute(Qt::WA_DeleteOnClose);
+  units->exec();
+}
+
+bool FrmSetOpt::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txt1_) {
+    switch (event->type()) {
+      case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up) {
+          if (spin1_->value() <= kMostPlaces - 1) spin1_->setValue(spin1_->value() + 1);
+          return true;
+        }
+        if (key == Qt::Key_Down) {
+          if (spin1_->value() >= 1) spin1_->setValue(spin1_->value() - 1);
+          return true;
+        }
+        break;
+      }
+      case QEvent::FocusIn:
+        txt1_->selectAll();
+        // Again after a mouse press has placed the cursor.
+        QTimer::singleShot(0, txt1_, &QLineEdit::selectAll);
+        break;
+      default: break;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 }  // namespace tavolen::ui

@@ -4,6 +4,11 @@
 
 #include <QDialog>
 
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+
 namespace tavolen::ui {
 
 class FrmMain;
@@ -16,8 +21,27 @@ class FrmSetOpt : public QDialog {
   explicit FrmSetOpt(FrmMain* main);
   ~FrmSetOpt() override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void BuildControls();
+  void Form_Load();
+  void cmddialog_Click();
+  void spin1_Change(int value);
+  void cdmok_Click();
+  void cmdchangeunits_Click();
+  void ShowShellName(const QString& path);
+  void Refuse(const QString& text, const QString& title);
+
   FrmMain* main_;
+  bool centred_ = false;
+  QCheckBox* chkmetric_ = nullptr;
+  QCheckBox* chkphys_ = nullptr;
+  QLabel* lblshellname_ = nullptr;
+  QScrollBar* spin1_ = nullptr;
+  QLineEdit* txt1_ = nullptr;
 };
 
 }  // namespace tavolen::ui

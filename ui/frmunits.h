@@ -2,6 +2,10 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
+#include <string_view>
+
+class QCheckBox;
 
 namespace tavolen::ui {
 
@@ -11,12 +15,26 @@ class FrmUnits : public QDialog {
   Q_OBJECT
 
  public:
+  static constexpr int kBoxes = 32;
+  // The quantity each box of chkunits stands for, by index.
+  static std::string_view DisplayName(int index);
+
   // Reads section "units"; shown modal over parent.
   FrmUnits(FrmMain* main, QWidget* parent);
   ~FrmUnits() override;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void BuildControls();
+  void Form_Load();
+  void cdmok_Click();
+  void CheckAll(bool checked);
+
   FrmMain* main_;
+  bool centred_ = false;
+  std::array<QCheckBox*, kBoxes> chkunits_{};
 };
 
 }  // namespace tavolen::ui
