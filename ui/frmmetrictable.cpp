@@ -1,6 +1,7 @@
 #include "frmmetrictable.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QMenuBar>
@@ -202,6 +203,7 @@ FrmMetricTable::FrmMetricTable(QWidget* mainWindow) : mainWindow_(mainWindow) {
   vscroll1_->setGeometry(Px(kScrollLeft), 0, Px(kScrollWidth), Px(1400));
   connect(vscroll1_, &QScrollBar::valueChanged, this, &FrmMetricTable::VScroll1_Change);
   client_->installEventFilter(this);
+  image1_->installEventFilter(this);
 
   menus_ = BuildTableMenus(this, "mnucancel");
   connect(menus_.back, &QAction::triggered, this, &FrmMetricTable::mnucancel_Click);
@@ -271,6 +273,11 @@ bool FrmMetricTable::eventFilter(QObject* watched, QEvent* event) {
     // scroll unit follows the client's height.
     vscroll1_->setGeometry(Px(kScrollLeft), 0, Px(kScrollWidth), client_->height());
     VScroll1_Change(vscroll1_->value());
+  }
+  // The mouse wheel anywhere over the picture scrolls it too.
+  if (event->type() == QEvent::Wheel && (watched == client_ || watched == image1_)) {
+    if (vscroll1_->isVisible()) QCoreApplication::sendEvent(vscroll1_, event);
+    return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }

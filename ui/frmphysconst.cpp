@@ -1,6 +1,7 @@
 #include "frmphysconst.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -96,6 +97,8 @@ FrmPhysConst::FrmPhysConst(QWidget* mainWindow) : mainWindow_(mainWindow) {
   vscroll1_->setGeometry(Px(kScrollLeft), 0, Px(kScrollWidth), Px(2775));
   connect(vscroll1_, &QScrollBar::valueChanged, this, &FrmPhysConst::VScroll1_Change);
   client_->installEventFilter(this);
+  pic1_->installEventFilter(this);
+  for (QLabel* label : pic1_->findChildren<QLabel*>()) label->installEventFilter(this);
 
   menus_ = BuildTableMenus(this, "mnuback");
   connect(menus_.back, &QAction::triggered, this, &FrmPhysConst::mnuback_Click);
@@ -151,7 +154,6 @@ void FrmPhysConst::BuildTable() {
                                            QSize(textWidth, value->height()), value->rect());
     value->setMask(QRegion(text.adjusted(-3, 0, 3, 0) & value->rect()));
     value->setCursor(Qt::PointingHandCursor);
-    value->installEventFilter(this);
     value->raise();
   }
 }
@@ -214,11 +216,13 @@ void FrmPhysConst::ShowForward() {
 }
 
 bool FrmPhysConst::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == client_) {
-    // The scroll bar runs down the whole client area at its right.
-    if (event->type() == QEvent::Resize)
-      vscroll1_->setGeometry(Px(kScrollLeft), 0, Px(kScrollWidth), client_->height());
-    return QMainWindow::eventFilter(watched, event);
+  // The scroll bar runs down the whole client area at its right.
+  if (watched == client_ && event->type() == QEvent::Resize)
+    vscroll1_->setGeometry(Px(kScrollLeft), 0, Px(kScrollWidth), client_->height());
+  // The mouse wheel anywhere over the table scrolls it too.
+  if (event->type() == QEvent::Wheel && watched != vscroll1_) {
+    if (vscroll1_->isVisible()) QCoreApplication::sendEvent(vscroll1_, event);
+    return true;
   }
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);

@@ -59,7 +59,10 @@ void OuterSize::Set(QSize outer, QSize minimumClient) {
 QMargins OuterSize::Frame() const {
   const QWindow* handle = window_->windowHandle();
   if (handle == nullptr || !window_->isVisible()) return applied_;  // unknown: keep the last
-  return handle->frameMargins();
+  // Shown again, the window is framed anew a moment after it is mapped; until
+  // then it reports no frame, and the one it had is the better guess.
+  const QMargins frame = handle->frameMargins();
+  return frame.isNull() ? applied_ : frame;
 }
 
 void OuterSize::Apply() {
@@ -81,6 +84,7 @@ bool OuterSize::eventFilter(QObject* watched, QEvent* event) {
         [[fallthrough]];
       case QEvent::Move:
       case QEvent::Resize:
+      case QEvent::WindowActivate:
         if (window_->isVisible() && Frame() != applied_) Apply();
         break;
       default: break;

@@ -181,6 +181,11 @@ TEST_F(MetricTable, ScrollingMovesThePictureUpAndTheEndBringsAttoIntoView) {
   bar->setSliderPosition(400);
   EXPECT_TRUE(RowInView(16));
   bar->setSliderDown(false);
+
+  bar->setValue(0);
+  testing::WheelDown(Picture());  // the wheel over the picture
+  EXPECT_GT(bar->value(), 0);
+  EXPECT_LT(Picture()->y(), 0);
 }
 
 TEST_F(MetricTable, FullShowsEverythingInPlaceAndSmallReturnsToTheTop) {

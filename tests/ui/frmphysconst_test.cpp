@@ -224,6 +224,13 @@ TEST_F(PhysConst, CreatedSmallAndScrollsThePanelByMinusTheValue) {
   bar->setSliderPosition(2400);
   EXPECT_EQ(Panel()->pos(), QPoint(0, -Px(2400)));
   bar->setSliderDown(false);
+
+  // The wheel over a name scrolls the panel down by whole steps.
+  bar->setValue(0);
+  testing::WheelDown(Label(3));
+  EXPECT_GT(bar->value(), 0);
+  EXPECT_EQ(bar->value() % 300, 0);
+  EXPECT_EQ(Panel()->pos(), QPoint(0, -Px(bar->value())));
 }
 
 TEST_F(PhysConst, FullTableAtTheTopOfTheScreenFromItsFirstRowThenSmallFromTheTop) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QWheelEvent>
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QTest>
@@ -26,6 +28,14 @@ inline QAction* ActionOf(QWidget* window, const char* name) {
   auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
   EXPECT_NE(action, nullptr) << name;
   return action;
+}
+
+// One notch of the mouse wheel down, over a widget.
+inline void WheelDown(QWidget* over) {
+  const QPointF at(2, 2);
+  QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(over, &wheel);
 }
 
 // A widget's rectangle in another's coordinates.
