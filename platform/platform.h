@@ -24,6 +24,13 @@ struct FileRequest {
   bool executables = false;  // the filter also offers files the user may run
 };
 
+// How a start of another program went.
+struct ProgramStart {
+  bool started = false;
+  qint64 pid = 0;
+  QString error;  // the system's description when it did not start
+};
+
 struct Message {
   QString text;
   QString title;
@@ -53,6 +60,17 @@ class Services {
   virtual void SetClipboardText(const QString& text) = 0;
   // Modal open-file chooser; the chosen file must exist. Empty when cancelled.
   virtual QString ChooseFile(QWidget* owner, const FileRequest& request) = 0;
+
+  // Starts the program file at path on its own, with no arguments and no
+  // shell in between: the path names one file, never a command line.
+  virtual ProgramStart StartProgram(const QString& path) = 0;
+  // Whether a program this one started is still running.
+  virtual bool ProgramRunning(qint64 pid) const = 0;
+  // Restores and activates the top-level window of that program; false
+  // when it has none or the desktop does not allow it (Wayland).
+  virtual bool ActivateProgramWindow(qint64 pid) = 0;
+  // The longest time of day TimeOfDay can show in the user's format.
+  virtual QString LongestTimeOfDay() const = 0;
 };
 
 // The installed services; not owned. Set once before the first window opens.

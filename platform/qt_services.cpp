@@ -15,9 +15,21 @@
 #include <QTime>
 #include <QWidget>
 #include <QWindow>
+#include <optional>
+#include <vector>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 
 #ifdef Q_OS_UNIX
+#include <signal.h>
 #include <unistd.h>
+#endif
+
+#if __has_include(<xcb/xcb.h>) && defined(TAVOLEN_HAVE_XCB)
+#include <xcb/xcb.h>
+#define TAVOLEN_XCB 1
 #endif
 
 namespace tavolen::platform {
@@ -110,6 +122,20 @@ QString TimeFormatWithSeconds(const QLocale& locale) {
   return cleaned;
 }
 
+QString LongestTimeOfDay(const QLocale& locale, const QString& format) {
+  QString longest;
+  for (int hour = 0; hour < 24; ++hour) {
+    const QString text = locale.toString(QTime(hour, 59, 59), format);
+    if (text.size() > longest.size()) longest = text;
+  }
+  return longest;
+}
+
+QString QtServices::LongestTimeOfDay() const {
+  QLocale locale = QLocale::system();
+  return platform::LongestTimeOfDay(locale, TimeFormatWithSeconds(locale));
+}
+
 QString QtServices::TimeOfDay() const {
   QLocale locale = QLocale::system();
   return locale.toString(QTime::currentTime(), TimeFormatWithSeconds(locale));
@@ -145,6 +171,102 @@ QString QtServices::ChooseFile(QWidget* owner, const FileRequest& request) {
   // Filled in with the options dialog.
   QString filter = request.filterName + QStringLiteral(" (") + request.patterns.join(u' ') + u')';
   return QFileDialog::getOpenFileName(owner, request.title, request.startFolder, filter);
+}
+
+ProgramStart QtServices::StartProgram(const QString& path) {
+  ProgramStart result;
+  QProcess process;
+  process.setProgram(path);  // one file: no shell, no splitting into words
+  process.setArguments({});
+  process.setStandardInputFile(QProcess::nullDevice());
+  result.started = process.startDetached(&result.pid);
+  if (!result.started) result.error = process.errorString();
+  return result;
+}
+
+bool QtServices::ProgramRunning(qint64 pid) const {
+  if (pid <= 0) return false;
+#ifdef Q_OS_LINUX
+  // A program that has ended but not been reaped yet counts as ended.
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  const QByteArray line = stat.readAll();
+  const qsizetype close = line.lastIndexOf(')');
+  return close >= 0 && close + 2 < line.size() && line[close + 2] != 'Z' && line[close + 2] != 'X';
+#elif defined(Q_OS_UNIX)
+  return ::kill(static_cast<pid_t>(pid), 0) == 0;
+#else
+  return false;
+#endif
+}
+
+#ifdef TAVOLEN_XCB
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  free(reply);
+  return atom;
+}
+
+std::vector<xcb_window_t> WindowList(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+  std::vector<xcb_window_t> windows;
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 65536), nullptr);
+  if (reply && reply->format == 32) {
+    const auto* data = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+    windows.assign(data, data + xcb_get_property_value_length(reply) / 4);
+  }
+  free(reply);
+  return windows;
+}
+
+std::optional<uint32_t> Cardinal(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+  std::optional<uint32_t> value;
+  if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+    value = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+  free(reply);
+  return value;
+}
+
+}  // namespace
+#endif
+
+bool QtServices::ActivateProgramWindow(qint64 pid) {
+#ifdef TAVOLEN_XCB
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || pid <= 0) return false;  // not on X11 (Wayland): nothing to do
+  xcb_connection_t* connection = x11->connection();
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (connection == nullptr || screen == nullptr) return false;
+  const xcb_atom_t clientList = Atom(connection, "_NET_CLIENT_LIST");
+  const xcb_atom_t wmPid = Atom(connection, "_NET_WM_PID");
+  const xcb_atom_t activeWindow = Atom(connection, "_NET_ACTIVE_WINDOW");
+  for (xcb_window_t window : WindowList(connection, screen->root, clientList)) {
+    if (Cardinal(connection, window, wmPid) != static_cast<uint32_t>(pid)) continue;
+    // Ask the window manager, as a pager would (source 2): it restores a
+    // minimised window and raises it.
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = activeWindow;
+    message.data.data32[0] = 2;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    return true;
+  }
+#else
+  Q_UNUSED(pid);
+#endif
+  return false;
 }
 
 }  // namespace tavolen::platform

@@ -19,7 +19,14 @@ class QtServices : public Services {
   QString ClipboardText() const override;
   void SetClipboardText(const QString& text) override;
   QString ChooseFile(QWidget* owner, const FileRequest& request) override;
+  ProgramStart StartProgram(const QString& path) override;
+  bool ProgramRunning(qint64 pid) const override;
+  bool ActivateProgramWindow(qint64 pid) override;
+  QString LongestTimeOfDay() const override;
 };
+
+// The longest text the format gives for a time of day.
+QString LongestTimeOfDay(const QLocale& locale, const QString& format);
 
 // The user's time format with seconds and without a time-zone name.
 QString TimeFormatWithSeconds(const QLocale& locale);

@@ -9,11 +9,19 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QFileInfo>
+#include <QListView>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QProxyStyle>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <memory>
+#include <algorithm>
+#include <functional>
 #include <new>
 #include <utility>
 #include <string>
@@ -25,7 +33,11 @@
 #include "settings/settings.h"
 #include "ui/frmmetrictable.h"
 #include "ui/frmphysconst.h"
+#include "ui/frmme.h"
 #include "ui/frmsetopt.h"
+#include "ui/frmsmall.h"
+#include "ui/helpwindow.h"
+#include "ui/shell_program.h"
 #include "ui/sorted_list.h"
 #include "ui/twips.h"
 
@@ -55,6 +67,43 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
   return label;
 }
 
+// The open list drops below the box with its own colours and about 16 rows,
+// instead of a menu over the whole screen in the menu's colours.
+class ListStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == QStyle::SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
+QStyle* TheListStyle() {
+  static auto* style = [] {
+    auto* s = new ListStyle;
+    s->setParent(qApp);  // ends with the application
+    return s;
+  }();
+  return style;
+}
+
+// Sees every event of the program before its receiver.
+class AppWatcher : public QObject {
+ public:
+  using Handler = std::function<void(QObject*, QEvent*, bool*)>;
+  AppWatcher(QObject* parent, Handler handler) : QObject(parent), handler_(std::move(handler)) {
+    qApp->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    bool handled = false;
+    handler_(watched, event, &handled);
+    return handled;
+  }
+
+ private:
+  Handler handler_;
+};
+
 QComboBox* MakeList(QWidget* parent, const char* name, int top, const QColor& text) {
   auto* list = new QComboBox(parent);
   list->setObjectName(QString::fromLatin1(name));
@@ -65,6 +114,12 @@ QComboBox* MakeList(QWidget* parent, const char* name, int top, const QColor& te
   for (auto role : {QPalette::Button, QPalette::Base, QPalette::Window}) palette.setColor(role, kBackground);
   for (auto role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText}) palette.setColor(role, text);
   list->setPalette(palette);
+  list->setStyle(TheListStyle());
+  auto* view = new QListView(list);
+  view->setPalette(palette);
+  view->setStyle(TheListStyle());
+  list->setView(view);
+  list->setMaxVisibleItems(16);
   return list;
 }
 
@@ -115,14 +170,21 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   if (services.ScreenWidthPixels() > kSmallScreenLimit) mnusmall_->setEnabled(false);
   LoadNumberFormat();
   clockOn_->setChecked(GetINIWholeNumber("settings", "clock", 0) == 1);
+  PlaceClock();
   ApplyClock();
   topOff_->setChecked(true);
   LoadPosition();
   BuildQuantityList();
   cboquantity_->setFocus();
+  new AppWatcher(this, [this](QObject* watched, QEvent* event, bool* handled) {
+    OnAppEvent(watched, event, handled);
+  });
 }
 
-FrmMain::~FrmMain() { CloseWindows(); }
+FrmMain::~FrmMain() {
+  CloseWindows();
+  delete small_.data();
+}
 
 void FrmMain::BuildControls() {
   auto* client = new QWidget(this);
@@ -222,10 +284,9 @@ void FrmMain::BuildMenus() {
   copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   QAction* paste = action(edit, "mnueditedit1", QStringLiteral("&Paste"));
   paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-  for (QAction* a : {copy, paste}) {
-    a->setShortcutContext(Qt::WindowShortcut);
-    a->setEnabled(false);
-  }
+  for (QAction* a : {copy, paste}) a->setShortcutContext(Qt::WindowShortcut);
+  connect(copy, &QAction::triggered, this, &FrmMain::CopyResult);
+  connect(paste, &QAction::triggered, this, &FrmMain::PasteValue);
 
   QMenu* view = bar->addMenu(QStringLiteral("&View"));
   view->setObjectName(QStringLiteral("mnuview"));
@@ -236,7 +297,8 @@ void FrmMain::BuildMenus() {
   view->addSeparator()->setObjectName(QStringLiteral("mnuviewsep"));
   QAction* calc = action(view, "mnuviewcalc", QStringLiteral("&Run Shell Program..."));
   calc->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  calc->setEnabled(false);
+  calc->setShortcutContext(Qt::WindowShortcut);
+  connect(calc, &QAction::triggered, this, &FrmMain::RunShellProgram);
 
   QMenu* top = bar->addMenu(QStringLiteral("&Always On Top"));
   top->setObjectName(QStringLiteral("mnualwaystop"));
@@ -248,14 +310,18 @@ void FrmMain::BuildMenus() {
 
   mnusmall_ = bar->addAction(QStringLiteral("&Small..."));
   mnusmall_->setObjectName(QStringLiteral("mnusmall"));
+  connect(mnusmall_, &QAction::triggered, this, &FrmMain::ShowSmall);
 
   // Last on the bar: Qt has no right-aligned menu-bar entry on every style.
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuhelp"));
-  action(help, "mnuhelphelp", QStringLiteral("&Contents"))->setEnabled(false);
-  action(help, "mnuhelphelpon", QStringLiteral("Help &with Help"))->setEnabled(false);
+  connect(action(help, "mnuhelphelp", QStringLiteral("&Contents")), &QAction::triggered, this,
+          [this] { ShowHelp(QString::fromLatin1(HelpWindow::kContents)); });
+  connect(action(help, "mnuhelphelpon", QStringLiteral("Help &with Help")), &QAction::triggered, this,
+          [this] { ShowHelp(QString::fromLatin1(HelpWindow::kHelpOnHelp)); });
   help->addSeparator()->setObjectName(QStringLiteral("mnuhelpsep"));
-  action(help, "mnuhelpabout", QStringLiteral("&About Tavolen 3.0..."))->setEnabled(false);
+  connect(action(help, "mnuhelpabout", QStringLiteral("&About Tavolen 3.0...")), &QAction::triggered,
+          this, &FrmMain::ShowAbout);
 
   mnuview2_ = new QMenu(QStringLiteral("View2"), this);
   mnuview2_->setObjectName(QStringLiteral("mnuview2"));
@@ -267,10 +333,13 @@ void FrmMain::BuildMenus() {
   connect(action(mnuview2_, "mnuview2numfor", QStringLiteral("&Set Options...")), &QAction::triggered,
           this, [this] { ShowOptions(false); });
   mnuview2_->addSeparator()->setObjectName(QStringLiteral("mnuview2sepsep"));
-  action(mnuview2_, "mnuview2edit0", QStringLiteral("&Copy converted result"))->setEnabled(false);
-  action(mnuview2_, "mnuview2edit1", QStringLiteral("&Paste"))->setEnabled(false);
+  connect(action(mnuview2_, "mnuview2edit0", QStringLiteral("&Copy converted result")),
+          &QAction::triggered, this, &FrmMain::CopyResult);
+  connect(action(mnuview2_, "mnuview2edit1", QStringLiteral("&Paste")), &QAction::triggered, this,
+          &FrmMain::PasteValue);
   mnuview2_->addSeparator()->setObjectName(QStringLiteral("mnuview2sep2"));
-  action(mnuview2_, "mnuview2small", QStringLiteral("&Small..."))->setEnabled(false);
+  connect(action(mnuview2_, "mnuview2small", QStringLiteral("&Small...")), &QAction::triggered, this,
+          &FrmMain::ShowSmall);
   mnuview2_->addSeparator()->setObjectName(QStringLiteral("mnuview2sep3"));
   connect(action(mnuview2_, "mnuview2exit", QStringLiteral("&E&xit")), &QAction::triggered, this,
           &FrmMain::ConfirmExit);
@@ -280,6 +349,35 @@ void FrmMain::LoadPosition() {
   loadedTwips_ = QPoint(GetINIPosition("settings", "left", 200), GetINIPosition("settings", "top", 200));
   loadedPixels_ = QPoint(Px(loadedTwips_.x()), Px(loadedTwips_.y()));
   move(loadedPixels_);
+}
+
+void FrmMain::PlaceFrame() {
+  // The stored position is the frame's outer top-left, but before the window
+  // manager has framed the window Qt can only ask for the client area's
+  // corner: the frame would end up higher by its title bar. Once the frame
+  // is known, put its corner where the settings say.
+  auto* poll = new QTimer(this);
+  poll->setInterval(20);
+  auto tries = std::make_shared<int>(0);
+  connect(poll, &QTimer::timeout, this, [this, poll, tries] {
+    QWindow* handle = windowHandle();
+    if (handle && !handle->frameMargins().isNull()) {
+      // The client area's corner, as the window manager was asked before.
+      const QMargins frame = handle->frameMargins();
+      if (handle->framePosition() != loadedPixels_)
+        handle->setPosition(loadedPixels_ + QPoint(frame.left(), frame.top()));
+    } else if (++*tries < 150) {
+      return;  // not framed yet; without a frame the client's corner is the frame's
+    }
+    poll->stop();
+    poll->deleteLater();
+  });
+  poll->start();
+}
+
+QPoint FrmMain::FramePosition() const {
+  const QWindow* handle = windowHandle();
+  return handle ? handle->framePosition() : pos();
 }
 
 // ---- conversion ----------------------------------------------------------
@@ -386,7 +484,17 @@ void FrmMain::tmr1_Timer() {
   const QString now = platform::Current().TimeOfDay();
   if (lblclock_->text() == now) return;
   lblclock_->setText(now);
-  lblclock_->adjustSize();
+}
+
+void FrmMain::PlaceClock() {
+  // Wide enough for the longest time of the user's format ("12:59:59 PM"),
+  // and kept inside the window: it moves left of its place when it must.
+  const QFontMetrics metrics(lblclock_->font());
+  const int width = metrics.horizontalAdvance(platform::Current().LongestTimeOfDay()) +
+                    metrics.horizontalAdvance(u'0');
+  const int right = Px(kClientWidth) - 2;
+  const int left = std::min(Px(5115), right - width);
+  lblclock_->setGeometry(left, Px(255), width, metrics.height());
 }
 
 void FrmMain::SetAlwaysOnTop(bool on) {
@@ -456,14 +564,45 @@ void FrmMain::AddQuantity(const QString& displayName) {
 
 void FrmMain::CloseWindows() {
   metricTable_.reset();
+  if (about_) about_->close();
   physConst_.reset();
+  delete help_.data();  // the help closes with the program
 }
 
 // ---- events ----------------------------------------------------------------
 
 bool FrmMain::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) Calculate();
+  if (event->type() == QEvent::WindowActivate && std::exchange(recomputeOnActivate_, false))
+    Calculate();
   return QMainWindow::event(event);
+}
+
+void FrmMain::OnAppEvent(QObject* watched, QEvent* event, bool* handled) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      // F1 anywhere in the program opens the help at its contents.
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && watched->isWidgetType()) {
+        ShowHelp(QString::fromLatin1(HelpWindow::kContents));
+        *handled = true;
+      }
+      break;
+    }
+    case QEvent::WindowActivate: {
+      // Coming back to this window from another of the program's windows
+      // recomputes; from a message box it does not. (The window that
+      // becomes active hears of it before the one that was.)
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget && widget->isWindow() && widget != this)
+        recomputeOnActivate_ = qobject_cast<QMessageBox*>(widget) == nullptr;
+      break;
+    }
+    case QEvent::ApplicationStateChange:
+      if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+        recomputeOnActivate_ = false;  // another program had the focus
+      break;
+    default: break;
+  }
 }
 
 void FrmMain::changeEvent(QEvent* event) {
@@ -472,6 +611,10 @@ void FrmMain::changeEvent(QEvent* event) {
 }
 
 void FrmMain::showEvent(QShowEvent* event) {
+  if (!placed_) {
+    placed_ = true;
+    PlaceFrame();
+  }
   QMainWindow::showEvent(event);
   ApplyTopmost();
 }
@@ -493,6 +636,12 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
         if (IsMenuClipboardKey(static_cast<QKeyEvent*>(event))) return true;
         break;
       }
+      case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+          PasteValue();
+          return true;
+        }
+        break;
       case QEvent::FocusIn:
         // After the mouse press has placed the cursor, so typing replaces the value.
         QTimer::singleShot(0, txtunit1_, &QLineEdit::selectAll);
@@ -530,6 +679,7 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
       if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
       releaseEndsDoubleClick_ = true;
       if (watched == image1_) SetClock(!clockOn_->isChecked());
+      if (watched == lblconv_) CopyResult();
       return true;
     case QEvent::Paint:
       if (watched == centralWidget()) PreloadTables();
@@ -537,6 +687,120 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     default: break;
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- clipboard, shell program, compact view, help, About ---------------------
+
+void FrmMain::CopyResult() {
+  auto& services = platform::Current();
+  const QString result = lblconv_->text();
+  if (result.isEmpty()) {
+    services.ShowMessage(this, {QStringLiteral("Sorry, there is no data available to copy!"),
+                                QStringLiteral("Try Again."), platform::Icon::Information});
+    return;  // the clipboard is left as it was
+  }
+  services.SetClipboardText(result);
+}
+
+void FrmMain::PasteValue() {
+  auto& services = platform::Current();
+  const QString text = services.ClipboardText();
+  if (text.isEmpty()) {
+    services.ShowMessage(this, {QStringLiteral("Sorry, there is no data available to be pasted!"),
+                                QStringLiteral("Try Again."), platform::Icon::Information});
+    return;
+  }
+  txtunit1_->setText(text);  // the whole value, through the change handling
+  Calculate();
+}
+
+void FrmMain::ShellFailure(const QString& text, const QString& title, int icon) {
+  platform::Current().ShowMessage(this, {text, title, static_cast<platform::Icon>(icon)});
+}
+
+void FrmMain::RunShellProgram() {
+  auto& services = platform::Current();
+  if (shellPid_ != 0 && services.ProgramRunning(shellPid_)) {
+    // Started from here and still running: forward instead of a second copy.
+    services.ActivateProgramWindow(shellPid_);
+    return;
+  }
+  const QString stored = Text(shellProgram);
+  const auto notFound = [&] {
+    ShellFailure(QStringLiteral("I'm sorry, the program specified to run  - ") + stored +
+                     QStringLiteral(" - could not be found.  Please check that you've put the right path "
+                                    "and filename in the options dialog box."),
+                 QStringLiteral("Error."), static_cast<int>(platform::Icon::Information));
+  };
+  const auto otherFailure = [&](int number, const QString& description) {
+    ShellFailure(QStringLiteral("Error #%1 occurred. ").arg(number) + description, QStringLiteral("Tavolen 3.0"),
+                 static_cast<int>(platform::Icon::None));
+  };
+  const ShellTarget target = ResolveShellProgram(stored, qEnvironmentVariable("PATH"));
+  switch (target.kind) {
+    case ShellTarget::Kind::NotSpecified:
+      ShellFailure(QStringLiteral("I'm sorry, you have not specified a shell program to run.  Please check "
+                                  "that you've put the right path and filename in the options dialog box."),
+                   QStringLiteral("Error."), static_cast<int>(platform::Icon::Information));
+      return;
+    case ShellTarget::Kind::NotFound: notFound(); return;
+    case ShellTarget::Kind::NotRunnable: otherFailure(70, QStringLiteral("Permission denied")); return;
+    case ShellTarget::Kind::Ready: break;
+  }
+  const platform::ProgramStart start = services.StartProgram(target.path);
+  if (start.started) {
+    shellPid_ = start.pid;
+    return;
+  }
+  if (!QFileInfo::exists(target.path)) {
+    notFound();
+  } else {
+    otherFailure(75, start.error.isEmpty() ? QStringLiteral("Path/File access error") : start.error);
+  }
+}
+
+void FrmMain::ShowSmall() {
+  if (small_) return;
+  SmallTexts texts{cboquantity_->currentText(), cbounit1_->currentText(), cbounit2_->currentText(),
+                   txtunit1_->text(), lblconv_->text()};
+  small_ = new FrmSmall(this, texts);
+  small_->show();
+  small_->raise();
+  small_->activateWindow();
+  hide();
+}
+
+void FrmMain::ReturnFromSmall() {
+  show();
+  ApplyTopmost();
+  raise();
+  activateWindow();
+}
+
+FrmSmall* FrmMain::small() const { return small_; }
+HelpWindow* FrmMain::help() const { return help_; }
+
+void FrmMain::ShowHelp(const QString& page) {
+  // While a modal window is up only its own windows take input, so the help
+  // then opens as one of them.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!help_) {
+    help_ = new HelpWindow(modal);
+  } else if (modal && help_->parentWidget() != modal && help_ != modal) {
+    const bool shown = help_->isVisible();
+    help_->setParent(modal, Qt::Window);
+    if (shown) help_->show();
+  }
+  platform::Current().SetTopmost(help_, topOn_->isChecked());
+  help_->Open(page);
+}
+
+void FrmMain::ShowAbout() {
+  if (about_) return;
+  FrmMe about(this);
+  about_ = &about;
+  if (topOn_->isChecked()) platform::Current().SetTopmost(&about, true);
+  about.exec();
 }
 
 // ---- closing -----------------------------------------------------------------
@@ -555,7 +819,7 @@ void FrmMain::ExitApplication() {
   CloseWindows();
   WriteINI("settings", "numericformatting", std::to_string(decimalPlaces));
   WriteINI("settings", "clock", clockOn_->isChecked() ? "1" : "0");
-  const QPoint pixels = pos();
+  const QPoint pixels = FramePosition();
   const QPoint twips = pixels == loadedPixels_ ? loadedTwips_ : pixels * 15;
   WriteINI("settings", "left", std::to_string(twips.x()));
   WriteINI("settings", "top", std::to_string(twips.y()));

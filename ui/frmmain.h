@@ -24,6 +24,8 @@ namespace tavolen::ui {
 class FrmMetricTable;
 class FrmPhysConst;
 class FrmSetOpt;
+class FrmSmall;
+class HelpWindow;
 
 class FrmMain : public QMainWindow {
   Q_OBJECT
@@ -55,7 +57,22 @@ class FrmMain : public QMainWindow {
   void EmptyListsAndValue();
   void AddQuantity(const QString& displayName);
 
+  // The clipboard commands of both menus and the double clicks.
+  void CopyResult();
+  void PasteValue();
+  // Starts the shell program, or brings forward the one started from here.
+  void RunShellProgram();
+  // The compact view in this window's place, and back.
+  void ShowSmall();
+  void ReturnFromSmall();
+  // The help window at a page (HelpWindow::kContents, kHelpOnHelp).
+  void ShowHelp(const QString& page);
+  // The About window, modal.
+  void ShowAbout();
+
   FrmPhysConst* physConst() const { return physConst_.get(); }
+  FrmSmall* small() const;
+  HelpWindow* help() const;
   FrmMetricTable* metricTable() const { return metricTable_.get(); }
   FrmSetOpt* options() const;
 
@@ -75,6 +92,8 @@ class FrmMain : public QMainWindow {
   void BuildControls();
   void BuildMenus();
   void LoadPosition();
+  void PlaceFrame();
+  QPoint FramePosition() const;
   void ApplyTopmost();
   void SetClock(bool on);
   void SetAlwaysOnTop(bool on);
@@ -87,6 +106,9 @@ class FrmMain : public QMainWindow {
   void LoadPhysConst();
   void LoadMetricTable();
   void CloseWindows();
+  void PlaceClock();
+  void ShellFailure(const QString& text, const QString& title, int icon);
+  void OnAppEvent(QObject* watched, QEvent* event, bool* handled);
 
   QComboBox* cboquantity_ = nullptr;
   QComboBox* cbounit1_ = nullptr;
@@ -106,6 +128,13 @@ class FrmMain : public QMainWindow {
   std::unique_ptr<FrmPhysConst> physConst_;
   std::unique_ptr<FrmMetricTable> metricTable_;
   QPointer<FrmSetOpt> options_;
+  QPointer<FrmSmall> small_;
+  QPointer<HelpWindow> help_;
+  QPointer<QWidget> about_;
+  qint64 shellPid_ = 0;  // the shell program started from here, 0 before the first start
+  // Activation recomputes at start-up and when the user comes back from
+  // another window of the program; not from a message box or another program.
+  bool recomputeOnActivate_ = true;
 
   QString selectionText_;
   QString finalUnitText_;
@@ -114,6 +143,7 @@ class FrmMain : public QMainWindow {
   // that twips that fall between pixels are not rounded away.
   QPoint loadedTwips_;
   QPoint loadedPixels_;
+  bool placed_ = false;
   bool ending_ = false;
   bool releaseEndsDoubleClick_ = false;
 };

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
+#include <set>
 #include <vector>
 
 #include "platform/platform.h"
@@ -48,6 +50,19 @@ class FakeServices : public platform::Services {
     return chosenFile;
   }
 
+  platform::ProgramStart StartProgram(const QString& path) override {
+    started.push_back(path);
+    if (!startError.isEmpty()) return {false, 0, startError};
+    running.insert(nextPid);
+    return {true, nextPid++, {}};
+  }
+  bool ProgramRunning(qint64 pid) const override { return running.count(pid) != 0; }
+  bool ActivateProgramWindow(qint64 pid) override {
+    activated.push_back(pid);
+    return true;
+  }
+  QString LongestTimeOfDay() const override { return longestTime; }
+
   QString IniPath() const { return folder.filePath(QStringLiteral("tavoln.ini")); }
 
   QTemporaryDir folder;  // this test's own program directory
@@ -67,6 +82,14 @@ class FakeServices : public platform::Services {
   int clipboardWrites = 0;
   QString chosenFile;  // what the file chooser answers; empty is Cancel
   std::vector<platform::FileRequest> fileRequests;
+  // Programs "started": the paths asked for; each start runs until the test
+  // takes its pid out of running.
+  std::vector<QString> started;
+  QString startError;  // non-empty: the start fails with this description
+  qint64 nextPid = 4242;
+  std::set<qint64> running;
+  std::vector<qint64> activated;
+  QString longestTime = QStringLiteral("12:59:59 PM");
 };
 
 }  // namespace tavolen::testing

@@ -89,6 +89,16 @@ class MainWindow : public ::testing::Test {
     QWidget* widget = Find<QWidget>(name);
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(2, 2));
   }
+  // The user goes to another window of the program and comes back.
+  void ReturnFromAnotherWindow() {
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another window of the program"));
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
   QStringList Items(const char* list) {
     QStringList items;
     for (int i = 0; i < List(list)->count(); ++i) items << List(list)->itemText(i);
@@ -192,10 +202,9 @@ TEST_F(MainWindow, EveryTriggerRecomputes) {
   QTest::keyClick(Value(), Qt::Key_Enter);
   EXPECT_EQ(Value()->text(), QStringLiteral("1"));
 
-  // Activation recomputes too.
+  // Coming back from another window of the program recomputes too.
   decimalPlaces = 2;
-  QEvent activate(QEvent::WindowActivate);
-  QApplication::sendEvent(window.get(), &activate);
+  ReturnFromAnotherWindow();
   EXPECT_EQ(Result(), QStringLiteral("12.00"));
 
   // So does a click on a label or the background, once something is chosen.
@@ -293,8 +302,7 @@ TEST_F(MainWindow, ClickBeforeChoosingPromptsAndFocusesTheQuantityList) {
 
   // A conversion attempt that stops at the empty value box leaves the
   // quantity's name behind, and a click then only recomputes.
-  QEvent activate(QEvent::WindowActivate);
-  QApplication::sendEvent(window.get(), &activate);
+  ReturnFromAnotherWindow();
   EXPECT_EQ(window->selectionText(), QStringLiteral("Length"));
   ClickOn("lblquantity");
   EXPECT_EQ(fake.asked.size(), 2u);
@@ -314,10 +322,13 @@ TEST_F(MainWindow, ValueBoxSelectsAllOnFocusAndKeepsCtrlCVForTheMenu) {
   Value()->setFocus();
   QTest::qWait(10);
   EXPECT_EQ(Value()->selectedText(), QStringLiteral("99"));
-  QApplication::clipboard()->setText(QStringLiteral("5"));
+  QApplication::clipboard()->setText(QStringLiteral("7"));  // the desktop's: not read behind the seam
+  fake.clipboard = QStringLiteral("5");
+  Value()->deselect();
+  Value()->setCursorPosition(2);
   QTest::keyClick(Value(), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_NE(Value()->text(), QStringLiteral("5")) << "the line edit must not paste by itself";
-  EXPECT_NE(Value()->text(), QStringLiteral("995"));
+  EXPECT_EQ(Value()->text(), QStringLiteral("5")) << "the menu's paste replaces the whole value";
+  EXPECT_EQ(Result(), QStringLiteral("16.404"));
 }
 
 TEST_F(MainWindow, PopupMenuOnRightClickOfBackgroundIconAndLabelsOnly) {

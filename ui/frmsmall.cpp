@@ -1,0 +1,107 @@
+#include "frmsmall.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "platform/platform.h"
+#include "ui/frmmain.h"
+#include "ui/twips.h"
+
+namespace tavolen::ui {
+namespace {
+
+constexpr int kRowHeight = 195;
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                  int width, Qt::Alignment alignment, const QColor& colour) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(Px(left), Px(top), Px(width), Px(kRowHeight));
+  label->setFont(SmallFont());
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  label->setTextFormat(Qt::PlainText);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  return label;
+}
+
+}  // namespace
+
+QFont SmallFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  // The largest pixel size whose line fits the row.
+  for (int pixels = 11; pixels > 6; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).height() <= Px(kRowHeight)) break;
+  }
+  return font;
+}
+
+FrmSmall::FrmSmall(FrmMain* main, const SmallTexts& texts)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowStaysOnTopHint),
+      main_(main) {
+  setObjectName(QStringLiteral("frmsmall"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Small (press Esc or click below to return)"));
+  setFixedSize(Px(3975), Px(705));
+  // The screen's top-left corner; the client area begins 45, 345 twips in.
+  move(Px(45), Px(345));
+  setFocusPolicy(Qt::StrongFocus);
+
+  const QColor purple(0x80, 0x00, 0x80), blue(0x00, 0x00, 0xFF), red(0xFF, 0x00, 0x00);
+  MakeLabel(this, "lbl1", QStringLiteral("Quantity:----------------------->"), 0, 0, 2175,
+            Qt::AlignRight, purple);
+  MakeLabel(this, "lbl2", texts.initialUnit, 0, 240, 2175, Qt::AlignLeft, red);
+  MakeLabel(this, "lbl3", texts.finalUnit, 0, 480, 2175, Qt::AlignLeft, red);
+  MakeLabel(this, "lbl4", texts.quantity, 2160, 0, 1815, Qt::AlignLeft, blue);
+  MakeLabel(this, "lbl5", texts.value, 2160, 240, 1815, Qt::AlignRight, blue);
+  MakeLabel(this, "lbl6", texts.result, 2160, 480, 1815, Qt::AlignRight, blue);
+  for (QLabel* label : findChildren<QLabel*>()) label->installEventFilter(this);
+  platform::Current().SetTopmost(this, true);
+}
+
+FrmSmall::~FrmSmall() = default;
+
+void FrmSmall::ReturnToMain() {
+  if (returning_) return;
+  returning_ = true;
+  close();
+  main_->ReturnFromSmall();
+}
+
+bool FrmSmall::event(QEvent* event) {
+  // Topmost again whenever it gets the focus back.
+  if (event->type() == QEvent::WindowActivate) platform::Current().SetTopmost(this, true);
+  return QWidget::event(event);
+}
+
+bool FrmSmall::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    ReturnToMain();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void FrmSmall::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: ReturnToMain(); break;
+    default: break;  // other keys do nothing
+  }
+  event->accept();
+}
+
+void FrmSmall::mouseReleaseEvent(QMouseEvent* event) {
+  ReturnToMain();
+  event->accept();
+}
+
+}  // namespace tavolen::ui

@@ -1,0 +1,42 @@
+// The compact view: a small always-on-top strip in the screen's top-left
+// corner with the quantity, the value and the result, in the main window's
+// place. A click, Esc or Enter goes back to the main window.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace tavolen::ui {
+
+class FrmMain;
+
+struct SmallTexts {
+  QString quantity, initialUnit, finalUnit, value, result;
+};
+
+class FrmSmall : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Takes the snapshot; deletes itself when the user goes back.
+  FrmSmall(FrmMain* main, const SmallTexts& texts);
+  ~FrmSmall() override;
+
+  void ReturnToMain();
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  FrmMain* main_;
+  bool returning_ = false;
+};
+
+// A small sans-serif font whose rows fit the labels' 195 twips.
+QFont SmallFont();
+
+}  // namespace tavolen::ui

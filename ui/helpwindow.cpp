@@ -1,0 +1,132 @@
+#include "helpwindow.h"
+
+#include <QFile>
+#include <algorithm>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+static void InitHelpResource() { Q_INIT_RESOURCE(help); }
+
+namespace tavolen::ui {
+namespace {
+
+// The pages in the order of the contents page, which the search follows.
+QStringList Pages() {
+  return {QStringLiteral("contents"), QStringLiteral("converting"), QStringLiteral("quantities"),
+          QStringLiteral("menus"), QStringLiteral("options"), QStringLiteral("compact"),
+          QStringLiteral("tables"), QStringLiteral("settings"), QStringLiteral("convert"),
+          QStringLiteral("usinghelp")};
+}
+
+QUrl PageUrl(const QString& name) { return QUrl(QStringLiteral("qrc:/help/") + name + QStringLiteral(".html")); }
+
+QToolButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setText(text);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button->setAutoRaise(false);
+  return button;
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  InitHelpResource();
+  setObjectName(QStringLiteral("help"));
+  setWindowTitle(QStringLiteral("Tavolen 3.0 Help"));
+  resize(560, 460);
+
+  auto* back = MakeButton(this, "back", QStringLiteral("&Back"));
+  auto* forward = MakeButton(this, "forward", QStringLiteral("&Forward"));
+  auto* contents = MakeButton(this, "contents", QStringLiteral("&Contents"));
+  back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+  forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+  auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+  search_ = new QLineEdit(this);
+  search_->setObjectName(QStringLiteral("search"));
+  search_->setClearButtonEnabled(true);
+  searchLabel->setBuddy(search_);
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("status"));
+
+  browser_ = new QTextBrowser(this);
+  browser_->setObjectName(QStringLiteral("browser"));
+  browser_->setOpenExternalLinks(false);  // the book only; nothing leaves the program
+  browser_->setOpenLinks(true);
+
+  auto* bar = new QHBoxLayout;
+  bar->addWidget(back);
+  bar->addWidget(forward);
+  bar->addWidget(contents);
+  bar->addSpacing(12);
+  bar->addWidget(searchLabel);
+  bar->addWidget(search_, 1);
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(bar);
+  all->addWidget(browser_, 1);
+  all->addWidget(status_);
+
+  back->setEnabled(false);
+  forward->setEnabled(false);
+  connect(browser_, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+  connect(back, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+  connect(contents, &QToolButton::clicked, this, [this] { browser_->setSource(QUrl(QString::fromLatin1(kContents))); });
+  connect(search_, &QLineEdit::returnPressed, this, [this] {
+    const QString text = search_->text().trimmed();
+    if (text.isEmpty()) return;
+    status_->setText(Find(text) ? QString() : QStringLiteral("\"%1\" is not in the help.").arg(text));
+  });
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this] { status_->clear(); });
+  browser_->setSource(QUrl(QString::fromLatin1(kContents)));
+}
+
+HelpWindow::~HelpWindow() = default;
+
+void HelpWindow::Open(const QString& page) {
+  const QUrl url(page);
+  if (browser_->source() != url) browser_->setSource(url);
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+}
+
+bool HelpWindow::Find(const QString& text) {
+  if (browser_->find(text)) return true;
+  // On to the next pages that hold it, round to this one's beginning.
+  const QStringList pages = Pages();
+  const QString current = browser_->source().fileName().section(u'.', 0, 0);
+  const qsizetype start = std::max<qsizetype>(0, pages.indexOf(current));
+  for (qsizetype step = 1; step <= pages.size(); ++step) {
+    const QString& name = pages[(start + step) % pages.size()];
+    QFile file(QStringLiteral(":/help/") + name + QStringLiteral(".html"));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    if (document.find(text).isNull()) continue;
+    if (browser_->source() != PageUrl(name)) browser_->setSource(PageUrl(name));
+    browser_->moveCursor(QTextCursor::Start);
+    return browser_->find(text);
+  }
+  return false;
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace tavolen::ui
