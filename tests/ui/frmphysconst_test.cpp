@@ -10,11 +10,14 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
 #include <memory>
 
 #include "fake_platform.h"
 #include "table_window_test_util.h"
 #include "ui/frmmain.h"
+#include "ui/helpwindow.h"
 #include "ui/frmmetrictable.h"
 #include "ui/frmphysconst.h"
 #include "ui/twips.h"
@@ -403,6 +406,21 @@ TEST_F(Tables, BothMenusShowTheWindowsWithoutBlockingAndKeepThem) {
     EXPECT_TRUE(ActionOf(shown, "mnusizesize0")->isChecked()) << "its view kept";
     ActionOf(shown, "mnusizesize1")->trigger();
     ActionOf(shown, c.back)->trigger();
+  }
+}
+
+TEST_F(Tables, F1InEitherWindowOpensTheHelpAtItsContents) {
+  Start("[settings]\n");
+  window->ShowPhysConst();
+  window->ShowMetricTable();
+  for (QWidget* table : {static_cast<QWidget*>(window->physConst()), static_cast<QWidget*>(window->metricTable())}) {
+    SCOPED_TRACE(table->windowTitle().toStdString());
+    delete window->help();
+    table->activateWindow();
+    QTest::keyClick(table->findChild<QWidget*>(QStringLiteral("VScroll1")), Qt::Key_F1);
+    ASSERT_NE(window->help(), nullptr);
+    EXPECT_TRUE(window->help()->isVisible());
+    EXPECT_EQ(window->help()->browser()->source(), QUrl(QString::fromLatin1(ui::HelpWindow::kContents)));
   }
 }
 
