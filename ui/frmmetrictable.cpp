@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -81,6 +83,11 @@ class PrefixPicture : public QWidget {
     setFixedSize(kImageWidthPx, kImageHeightPx);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Lay();
+    // A picture to the eye; its rows as text to a screen reader.
+    setAccessibleName(QStringLiteral("Metric prefix table"));
+    QStringList rows;
+    for (const auto& row : cells_) rows << row[1].text + u'\t' + row[2].text + u'\t' + row[0].text;
+    setAccessibleDescription(rows.join(u'\n'));
   }
 
   const std::vector<std::array<FrmMetricTable::Cell, 3>>& cells() const { return cells_; }
@@ -280,6 +287,11 @@ bool FrmMetricTable::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmMetricTable::keyPressEvent(QKeyEvent* event) {
+  if (ScrollByKey(vscroll1_, event)) return;
+  QMainWindow::keyPressEvent(event);
 }
 
 }  // namespace tavolen::ui

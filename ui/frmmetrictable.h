@@ -40,6 +40,7 @@ class FrmMetricTable : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void VScroll1_Change(int value);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
@@ -235,6 +236,11 @@ bool FrmPhysConst::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmPhysConst::keyPressEvent(QKeyEvent* event) {
+  if (ScrollByKey(vscroll1_, event)) return;
+  QMainWindow::keyPressEvent(event);
 }
 
 }  // namespace tavolen::ui

@@ -9,7 +9,9 @@
 #include <QSize>
 
 class QAction;
+class QKeyEvent;
 class QMainWindow;
+class QScrollBar;
 class QWidget;
 
 namespace tavolen::ui {
@@ -50,6 +52,10 @@ class OuterSize : public QObject {
   QSize minimumClient_;
   QMargins applied_;  // the frame the client size was last computed with
 };
+
+// The arrow, page, Home and End keys move a shown scroll bar as its arrows,
+// its trough and its ends do. True when the key was one of them.
+bool ScrollByKey(QScrollBar* bar, const QKeyEvent* key);
 
 // Shown, restored if minimised, raised and active.
 void BringForward(QWidget* window);

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -104,6 +105,10 @@ TEST_F(MetricTable, HeadingsAndSixteenRowsFromExaToAttoInTheirColumns) {
     }
   }
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Metric Prefixes"));
+  // Read out as text too.
+  const QStringList described = Picture()->accessibleDescription().split(u'\n');
+  ASSERT_EQ(described.size(), 17);
+  EXPECT_EQ(described[12], QString::fromUtf8("micro\t\u00B5\t0.000 001 = 10⁻⁶"));
 }
 
 // What the painter drew: ink only inside the cells, some in every cell, and
@@ -181,6 +186,18 @@ TEST_F(MetricTable, ScrollingMovesThePictureUpAndTheEndBringsAttoIntoView) {
   bar->setSliderPosition(400);
   EXPECT_TRUE(RowInView(16));
   bar->setSliderDown(false);
+
+  // The keys as the scroll bar's arrows, trough and ends.
+  bar->setValue(0);
+  struct Key {
+    Qt::Key key;
+    int value;
+  };
+  for (const Key& k : {Key{Qt::Key_Down, 10}, Key{Qt::Key_PageDown, 110}, Key{Qt::Key_Up, 100},
+                       Key{Qt::Key_End, 400}, Key{Qt::Key_PageUp, 300}, Key{Qt::Key_Home, 0}}) {
+    QTest::keyClick(window.get(), k.key);
+    EXPECT_EQ(bar->value(), k.value) << k.key;
+  }
 
   bar->setValue(0);
   testing::WheelDown(Picture());  // the wheel over the picture

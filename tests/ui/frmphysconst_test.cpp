@@ -228,6 +228,19 @@ TEST_F(PhysConst, CreatedSmallAndScrollsThePanelByMinusTheValue) {
   EXPECT_EQ(Panel()->pos(), QPoint(0, -Px(2400)));
   bar->setSliderDown(false);
 
+  // The keys as the scroll bar's arrows, trough and ends.
+  bar->setValue(0);
+  struct Key {
+    Qt::Key key;
+    int value;
+  };
+  for (const Key& k : {Key{Qt::Key_Down, 300}, Key{Qt::Key_PageDown, 900}, Key{Qt::Key_Up, 600},
+                       Key{Qt::Key_End, 5000}, Key{Qt::Key_PageUp, 4400}, Key{Qt::Key_Home, 0}}) {
+    QTest::keyClick(window.get(), k.key);
+    EXPECT_EQ(bar->value(), k.value) << k.key;
+    EXPECT_EQ(Panel()->pos(), QPoint(0, -Px(k.value)));
+  }
+
   // The wheel over a name scrolls the panel down by whole steps.
   bar->setValue(0);
   testing::WheelDown(Label(3));
@@ -249,6 +262,9 @@ TEST_F(PhysConst, FullTableAtTheTopOfTheScreenFromItsFirstRowThenSmallFromTheTop
   EXPECT_EQ(Panel()->pos(), QPoint(0, 0));
   for (const ConstantRow& row : kConstants)
     for (int index : {row.nameIndex, row.valueIndex, row.unitIndex}) EXPECT_TRUE(InView(Label(index))) << index;
+  QTest::keyClick(window.get(), Qt::Key_End);
+  testing::WheelDown(Label(5));
+  EXPECT_EQ(Panel()->pos(), QPoint(0, 0)) << "nothing scrolls in the full view";
 
   window->move(70, 40);
   Trigger("mnusizesize1");
