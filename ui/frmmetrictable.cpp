@@ -1,17 +1,297 @@
 #include "frmmetrictable.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QFontMetricsF>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "platform/platform.h"
+#include "ui/twips.h"
+
 namespace tavolen::ui {
+namespace {
+
+// Outer sizes in twips, frame included.
+constexpr int kSmallWidth = 4815, kSmallHeight = 2070;
+constexpr int kFullWidth = 4480, kFullHeight = 3795;
+
+constexpr int kImageLeft = 120;
+constexpr int kImageWidthPx = 287, kImageHeightPx = 208;  // at 96 dpi
+constexpr int kScrollLeft = 4440, kScrollWidth = 255;
+constexpr int kScrollMax = 400;
+
+struct Prefix {
+  const char* factor;
+  const char* prefix;
+  const char* symbol;
+};
+
+constexpr Prefix kHeadings = {"Multiplication Factor", "Prefix", "Symbol"};
+constexpr Prefix kPrefixes[] = {
+    {"1000 000 000 000 000 000 = 10¹⁸", "exa", "E"},
+    {"1000 000 000 000 000 = 10¹⁵", "peta", "P"},
+    {"1000 000 000 000 = 10¹²", "tera", "T"},
+    {"1000 000 000 = 10⁹", "giga", "G"},
+    {"1000 000 = 10⁶", "mega", "M"},
+    {"1000 = 10³", "kilo", "k"},
+    {"100 = 10²", "hecto", "h"},
+    {"10 = 10¹", "deka", "da"},
+    {"0.1 = 10⁻¹", "deci", "d"},
+    {"0.01 = 10⁻²", "centi", "c"},
+    {"0.001 = 10⁻³", "milli", "m"},
+    {"0.000 001 = 10⁻⁶", "micro", "µ"},
+    {"0.000 000 001 = 10⁻⁹", "nano", "n"},
+    {"0.000 000 000 001 = 10⁻¹²", "pico", "p"},
+    {"0.000 000 000 000 001 = 10⁻¹⁵", "femto", "f"},
+    {"0.000 000 000 000 000 001 = 10⁻¹⁸", "atto", "a"},
+};
+constexpr int kLines = 1 + static_cast<int>(std::size(kPrefixes));
+
+// "1000 = 10³" is drawn as "1000 = 10" and a raised "3" in a smaller size:
+// the superscript characters are not in every font.
+struct Factor {
+  QString base;
+  QString exponent;
+};
+
+Factor SplitFactor(const QString& text) {
+  static const QString superscripts = QString::fromUtf8("⁰¹²³⁴⁵⁶⁷⁸⁹⁻");
+  static const QString plain = QString::fromUtf8("0123456789−");
+  Factor f{text, {}};
+  qsizetype cut = text.size();
+  while (cut > 0 && superscripts.contains(text[cut - 1])) --cut;
+  f.base = text.left(cut);
+  for (QChar c : text.mid(cut)) f.exponent += plain[superscripts.indexOf(c)];
+  return f;
+}
+
+}  // namespace
+
+// Image1: the table, drawn with the painter from text in logical pixels.
+class PrefixPicture : public QWidget {
+ public:
+  explicit PrefixPicture(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Image1"));
+    setFixedSize(kImageWidthPx, kImageHeightPx);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Lay();
+    // A picture to the eye; its rows as text to a screen reader.
+    setAccessibleName(QStringLiteral("Metric prefix table"));
+    QStringList rows;
+    for (const auto& row : cells_) rows << row[1].text + u'\t' + row[2].text + u'\t' + row[0].text;
+    setAccessibleDescription(rows.join(u'\n'));
+  }
+
+  const std::vector<std::array<FrmMetricTable::Cell, 3>>& cells() const { return cells_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(Qt::black);
+    for (std::size_t line = 0; line < cells_.size(); ++line) {
+      const auto& row = cells_[line];
+      const qreal baseline = row[0].box.top() + baselineOffset_;
+      painter.setFont(line == 0 ? bold_ : normal_);
+      if (line == 0) {
+        for (const auto& cell : row) painter.drawText(QPointF(cell.box.left(), baseline), cell.text);
+        continue;
+      }
+      const Factor factor = SplitFactor(row[0].text);
+      painter.drawText(QPointF(row[0].box.left(), baseline), factor.base);
+      painter.setFont(raised_);
+      painter.drawText(QPointF(row[0].box.left() + QFontMetricsF(normal_).horizontalAdvance(factor.base),
+                               baseline - raise_),
+                       factor.exponent);
+      painter.setFont(normal_);
+      painter.drawText(QPointF(row[1].box.left(), baseline), row[1].text);
+      painter.drawText(QPointF(row[2].box.left(), baseline), row[2].text);
+    }
+  }
+
+ private:
+  qreal FactorWidth(const QString& text) const {
+    const Factor f = SplitFactor(text);
+    return QFontMetricsF(normal_).horizontalAdvance(f.base) + QFontMetricsF(raised_).horizontalAdvance(f.exponent);
+  }
+
+  // The largest type that puts the seventeen lines and three columns in the
+  // picture's fixed size.
+  void Lay() {
+    constexpr qreal kSide = 4, kGap = 12, kTopBottom = 2;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    qreal pitch = 0, factorW = 0, prefixW = 0, symbolW = 0, spare = 0;
+    for (int size = 13; size >= 6; --size) {
+      normal_ = font;
+      normal_.setPixelSize(size);
+      bold_ = normal_;
+      bold_.setBold(true);
+      raised_ = normal_;
+      raised_.setPixelSize(std::max(5, static_cast<int>(std::lround(size * 0.72))));
+      const QFontMetricsF fm(normal_), fb(bold_);
+      pitch = std::ceil(std::max(fm.height(), fb.height()));
+      factorW = fb.horizontalAdvance(QString::fromUtf8(kHeadings.factor));
+      prefixW = fb.horizontalAdvance(QString::fromUtf8(kHeadings.prefix));
+      symbolW = fb.horizontalAdvance(QString::fromUtf8(kHeadings.symbol));
+      for (const Prefix& p : kPrefixes) {
+        factorW = std::max(factorW, FactorWidth(QString::fromUtf8(p.factor)));
+        prefixW = std::max(prefixW, fm.horizontalAdvance(QString::fromUtf8(p.prefix)));
+        symbolW = std::max(symbolW, fm.horizontalAdvance(QString::fromUtf8(p.symbol)));
+      }
+      spare = kImageWidthPx - (2 * kSide + 2 * kGap + factorW + prefixW + symbolW);
+      if (spare >= 0 && kLines * pitch + 2 * kTopBottom <= kImageHeightPx) break;
+    }
+    spare = std::max<qreal>(spare, 0);
+    const QFontMetricsF fm(normal_);
+    baselineOffset_ = (pitch - fm.height()) / 2 + fm.ascent();
+    raise_ = normal_.pixelSize() * 0.38;
+
+    const qreal top = (kImageHeightPx - kLines * pitch) / 2;
+    const qreal factorLeft = kSide + spare / 4;
+    const qreal factorRight = factorLeft + factorW;
+    const qreal prefixLeft = factorRight + kGap + spare / 4;
+    const qreal symbolCentre = prefixLeft + prefixW + kGap + spare / 4 + symbolW / 2;
+
+    auto add = [&](int line, const Prefix& p) {
+      const QFontMetricsF m(line == 0 ? bold_ : normal_);
+      const qreal y = top + line * pitch;
+      const QString factor = QString::fromUtf8(p.factor), prefix = QString::fromUtf8(p.prefix),
+                    symbol = QString::fromUtf8(p.symbol);
+      // Headings: centred over the factors, left over the prefixes, centred
+      // over the symbols; the factors themselves are right-aligned.
+      const qreal fw = line == 0 ? m.horizontalAdvance(factor) : FactorWidth(factor);
+      const qreal fx = line == 0 ? factorLeft + (factorW - fw) / 2 : factorRight - fw;
+      const qreal sw = m.horizontalAdvance(symbol);
+      cells_.push_back({FrmMetricTable::Cell{factor, QRectF(fx, y, fw, pitch)},
+                        FrmMetricTable::Cell{prefix, QRectF(prefixLeft, y, m.horizontalAdvance(prefix), pitch)},
+                        FrmMetricTable::Cell{symbol, QRectF(symbolCentre - sw / 2, y, sw, pitch)}});
+    };
+    add(0, kHeadings);
+    for (int i = 0; i < static_cast<int>(std::size(kPrefixes)); ++i) add(i + 1, kPrefixes[i]);
+  }
+
+  QFont normal_, bold_, raised_;
+  qreal baselineOffset_ = 0, raise_ = 0;
+  std::vector<std::array<FrmMetricTable::Cell, 3>> cells_;
+};
 
 FrmMetricTable::FrmMetricTable(QWidget* mainWindow) : mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("frmmetrictable"));
+  setWindowTitle(QStringLiteral("Metric Prefixes"));
+  if (mainWindow_ != nullptr) setWindowIcon(mainWindow_->windowIcon());
+
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("client"));
+  client_->setAutoFillBackground(true);
+  QPalette white = client_->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  client_->setPalette(white);
+  setCentralWidget(client_);
+
+  image1_ = new PrefixPicture(client_);
+  image1_->move(Px(kImageLeft), 0);
+
+  vscroll1_ = new QScrollBar(Qt::Vertical, client_);
+  vscroll1_->setObjectName(QStringLiteral("VScroll1"));
+  vscroll1_->setRange(0, kScrollMax);
+  vscroll1_->setSingleStep(10);
+  vscroll1_->setPageStep(100);
+  vscroll1_->setTracking(true);  // the picture follows the thumb while it is dragged
+  vscroll1_->setGeometry(Px(kScrollLeft), 0, Px(kScrollWidth), Px(1400));
+  connect(vscroll1_, &QScrollBar::valueChanged, this, &FrmMetricTable::VScroll1_Change);
+  client_->installEventFilter(this);
+  image1_->installEventFilter(this);
+
+  menus_ = BuildTableMenus(this, "mnucancel");
+  connect(menus_.back, &QAction::triggered, this, &FrmMetricTable::mnucancel_Click);
+  connect(menus_.full, &QAction::triggered, this, [this] { mnusizesize_Click(0); });
+  connect(menus_.small, &QAction::triggered, this, [this] { mnusizesize_Click(1); });
+  connect(menus_.on, &QAction::triggered, this, [this] { mnualwaysonoff_Click(0); });
+  connect(menus_.off, &QAction::triggered, this, [this] { mnualwaysonoff_Click(1); });
+
+  outerSize_ = new OuterSize(this);
+  mnusizesize_Click(1);
 }
 
 FrmMetricTable::~FrmMetricTable() = default;
 
+std::vector<std::array<FrmMetricTable::Cell, 3>> FrmMetricTable::Cells() const { return image1_->cells(); }
+
+void FrmMetricTable::VScroll1_Change(int value) {
+  // One scroll unit is a 400th of the picture's overhang below the client
+  // area, so that the end of the range shows the last row at the bottom.
+  const int overhang = std::max(0, kImageHeightPx - client_->height());
+  image1_->move(Px(kImageLeft), -static_cast<int>(std::lround(double(value) * overhang / kScrollMax)));
+}
+
+void FrmMetricTable::mnusizesize_Click(int index) {
+  const int menuHeight = menuBar()->sizeHint().height();
+  if (index == 0) {
+    vscroll1_->setValue(0);
+    VScroll1_Change(0);
+    menus_.full->setChecked(true);
+    // However thick the frame, the client keeps room for all that is drawn.
+    QRectF drawn;
+    for (const auto& row : image1_->cells())
+      for (const Cell& cell : row) drawn |= cell.box;
+    outerSize_->Set({Px(kFullWidth), Px(kFullHeight)},
+                    {Px(kImageLeft) + static_cast<int>(std::ceil(drawn.right())) + 1,
+                     menuHeight + static_cast<int>(std::ceil(drawn.bottom())) + 1});
+    vscroll1_->hide();
+  } else {
+    menus_.small->setChecked(true);
+    outerSize_->Set({Px(kSmallWidth), Px(kSmallHeight)},
+                    {Px(kScrollLeft + kScrollWidth), menuHeight + Px(kSmallHeight) / 3});
+    vscroll1_->show();
+  }
+}
+
+void FrmMetricTable::mnualwaysonoff_Click(int index) {
+  (index == 0 ? menus_.on : menus_.off)->setChecked(true);
+  platform::Current().SetTopmost(this, index == 0);
+}
+
+void FrmMetricTable::mnucancel_Click() {
+  if (mainWindow_ != nullptr) BringForward(mainWindow_);
+  hide();  // kept, with its view, place and topmost state
+}
+
 void FrmMetricTable::ShowForward() {
-  show();
-  raise();
-  activateWindow();
+  if (!placed_ && mainWindow_ != nullptr) {
+    move(FirstPlace(mainWindow_, outerSize_->outer(), true));
+    placed_ = true;
+  }
+  BringForward(this);
+}
+
+bool FrmMetricTable::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) {
+    // The scroll bar runs down the whole client area at its right; the
+    // scroll unit follows the client's height.
+    vscroll1_->setGeometry(Px(kScrollLeft), 0, Px(kScrollWidth), client_->height());
+    VScroll1_Change(vscroll1_->value());
+  }
+  // The mouse wheel anywhere over the picture scrolls it too.
+  if (event->type() == QEvent::Wheel && (watched == client_ || watched == image1_)) {
+    if (vscroll1_->isVisible()) QCoreApplication::sendEvent(vscroll1_, event);
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmMetricTable::keyPressEvent(QKeyEvent* event) {
+  if (ScrollByKey(vscroll1_, event)) return;
+  QMainWindow::keyPressEvent(event);
 }
 
 }  // namespace tavolen::ui

@@ -1,10 +1,20 @@
 // The metric prefix table: a modeless window, loaded hidden or on first show, kept
-// until the program ends.
+// until the program ends. The table is drawn from text, crisp at any screen scale.
 #pragma once
 
 #include <QMainWindow>
+#include <QRectF>
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "ui/table_window.h"
+
+class QScrollBar;
 
 namespace tavolen::ui {
+
+class PrefixPicture;
 
 class FrmMetricTable : public QMainWindow {
   Q_OBJECT
@@ -18,8 +28,33 @@ class FrmMetricTable : public QMainWindow {
   // topmost state.
   void ShowForward();
 
+  // One text of the picture and the box it is drawn in, in the picture's
+  // coordinates.
+  struct Cell {
+    QString text;
+    QRectF box;
+  };
+  // The headings, then the sixteen rows from exa to atto: factor, prefix,
+  // symbol.
+  std::vector<std::array<Cell, 3>> Cells() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  void VScroll1_Change(int value);
+  void mnusizesize_Click(int index);
+  void mnualwaysonoff_Click(int index);
+  void mnucancel_Click();
+
   QWidget* mainWindow_;
+  QWidget* client_ = nullptr;
+  PrefixPicture* image1_ = nullptr;
+  QScrollBar* vscroll1_ = nullptr;
+  TableMenus menus_;
+  OuterSize* outerSize_ = nullptr;
+  bool placed_ = false;
 };
 
 }  // namespace tavolen::ui

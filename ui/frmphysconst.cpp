@@ -1,17 +1,246 @@
 #include "frmphysconst.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QRegion>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <vector>
+
+#include "platform/platform.h"
+#include "ui/twips.h"
+
 namespace tavolen::ui {
+namespace {
+
+// Outer sizes in twips, frame included.
+constexpr int kSmallWidth = 7560, kSmallHeight = 3450;
+constexpr int kFullWidth = 7290, kFullHeight = 7245;
+
+constexpr int kPanelWidth = 7215, kPanelHeight = 6855;
+constexpr int kScrollLeft = 7200, kScrollWidth = 255;
+constexpr int kNameLeft = 0, kNameWidth = 2760;
+constexpr int kValueLeft = 2760, kUnitLeft = 4920, kColumnWidth = 2895;
+constexpr int kRowHeight = 255;
+constexpr int kLastRowBottom = 6360 + kRowHeight;
+
+constexpr int kMagneticValue = 29;  // shows the formula, copies the number
+
+struct Row {
+  int top;
+  const char* name;
+  const char* value;
+  const char* unit;
+  int nameIndex, valueIndex, unitIndex;
+};
+
+constexpr Row kRows[] = {
+    {360, "Atomic mass unit", "1.6605402E-27", "kg", 0, 20, 56},
+    {720, "Avogadro's number", "6.0221367E+23", "1 / mol", 1, 21, 57},
+    {1080, "Boltzmann's constant", "1.38066E-23", "J / K", 2, 22, 58},
+    {1440, "Coulomb's constant", "9.0E+9", "N · m² / C²", 3, 23, 59},
+    {1800, "Electron rest mass", "9.1093897E-28", "g", 4, 24, 60},
+    {2160, "Electronic charge", "1.60217733E-19", "C", 5, 25, 61},
+    {2520, "Faraday's constant", "9.6485309E+4", "C / mol", 6, 26, 62},
+    {2880, "Gas constant ( I )", "8.3145", "J / K· mol", 7, 27, 63},
+    {3240, "Gas constant ( II )", "0.082058", "L · atm / K · mol", 8, 37, 73},
+    {3600, "Gravitational constant", "6.67E-11", "N · m² / kg²", 9, 28, 64},
+    {3960, "Magnetic constant", "4*PiE-7 (12.56637061E-7)", "H / m", 10, 29, 65},
+    {4320, "Neutron rest mass", "1.67495E-24", "g", 11, 30, 66},
+    {4620, "Pi", "3.1415926536", "-", 17, 36, 72},
+    {4920, "Planck's constant", "6.6260755E-34", "J · s", 12, 31, 67},
+    {5280, "Proton rest mass", "1.672623E-24", "g", 13, 32, 68},
+    {5640, "Radius of moon", "1.74E+6", "m", 14, 33, 69},
+    {6000, "Radius of earth", "6.38E+6", "m", 15, 34, 70},
+    {6360, "Speed of light  (in vacuum)", "2.997925E+8", "m/s", 16, 35, 71},
+};
+
+constexpr int kQuantityHeading = 76, kValueHeading = 80, kUnitHeading = 81;
+
+bool IsValueIndex(int index) { return index >= 20 && index <= 37; }
+
+// 9 points at 96 dots per inch, in pixels, so that the text keeps to the
+// twips layout whatever the font resolution of the screen.
+QFont TableFont() {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(12);
+  return font;
+}
+
+QSize Twips(int width, int height) { return {Px(width), Px(height)}; }
+
+}  // namespace
 
 FrmPhysConst::FrmPhysConst(QWidget* mainWindow) : mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("frmphysconst"));
+  setWindowTitle(QStringLiteral("Important Physical Constants"));
+  if (mainWindow_ != nullptr) setWindowIcon(mainWindow_->windowIcon());
+
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("client"));
+  setCentralWidget(client_);
+  BuildTable();
+
+  vscroll1_ = new QScrollBar(Qt::Vertical, client_);
+  vscroll1_->setObjectName(QStringLiteral("VScroll1"));
+  vscroll1_->setRange(0, 5000);
+  vscroll1_->setSingleStep(300);
+  vscroll1_->setPageStep(600);
+  vscroll1_->setTracking(true);  // the panel follows the thumb while it is dragged
+  vscroll1_->setGeometry(Px(kScrollLeft), 0, Px(kScrollWidth), Px(2775));
+  connect(vscroll1_, &QScrollBar::valueChanged, this, &FrmPhysConst::VScroll1_Change);
+  client_->installEventFilter(this);
+  pic1_->installEventFilter(this);
+  for (QLabel* label : pic1_->findChildren<QLabel*>()) label->installEventFilter(this);
+
+  menus_ = BuildTableMenus(this, "mnuback");
+  connect(menus_.back, &QAction::triggered, this, &FrmPhysConst::mnuback_Click);
+  connect(menus_.full, &QAction::triggered, this, [this] { mnusizesize_Click(0); });
+  connect(menus_.small, &QAction::triggered, this, [this] { mnusizesize_Click(1); });
+  connect(menus_.on, &QAction::triggered, this, [this] { mnualwaysonoff_Click(0); });
+  connect(menus_.off, &QAction::triggered, this, [this] { mnualwaysonoff_Click(1); });
+
+  outerSize_ = new OuterSize(this);
+  mnusizesize_Click(1);
 }
 
 FrmPhysConst::~FrmPhysConst() = default;
 
+void FrmPhysConst::BuildTable() {
+  pic1_ = new QWidget(client_);
+  pic1_->setObjectName(QStringLiteral("pic1"));
+  pic1_->setGeometry(0, 0, Px(kPanelWidth), Px(kPanelHeight));
+
+  QFont heading = TableFont();
+  heading.setBold(true);
+  const QColor red(0xFF, 0x00, 0x00);
+  const auto centre = Qt::AlignHCenter | Qt::AlignVCenter;
+  const auto left = Qt::AlignLeft | Qt::AlignVCenter;
+  struct Heading {
+    int index;
+    const char* text;
+    int left, width;
+    Qt::Alignment align;
+  };
+  for (const Heading& h : {Heading{kQuantityHeading, "Quantity", kNameLeft, kNameWidth, left},
+                           Heading{kValueHeading, "Value", kValueLeft, kColumnWidth, centre},
+                           Heading{kUnitHeading, "Unit", kUnitLeft, kColumnWidth, centre}}) {
+    QLabel* label = AddLabel(h.index, QString::fromUtf8(h.text), h.left, 0, h.width, h.align);
+    label->setFont(heading);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, red);
+    label->setPalette(palette);
+  }
+
+  std::vector<QLabel*> values;
+  for (const Row& row : kRows) {
+    AddLabel(row.nameIndex, QString::fromUtf8(row.name), kNameLeft, row.top, kNameWidth, left);
+    values.push_back(AddLabel(row.valueIndex, QString::fromUtf8(row.value), kValueLeft, row.top,
+                              kColumnWidth, centre));
+    AddLabel(row.unitIndex, QString::fromUtf8(row.unit), kUnitLeft, row.top, kColumnWidth, centre);
+  }
+  // The value and unit columns overlap: a value takes clicks on its own text
+  // only, and is stacked above the units so that all of its text does.
+  for (QLabel* value : values) {
+    const int textWidth = QFontMetrics(value->font()).horizontalAdvance(value->text());
+    const QRect text = QStyle::alignedRect(Qt::LeftToRight, value->alignment(),
+                                           QSize(textWidth, value->height()), value->rect());
+    value->setMask(QRegion(text.adjusted(-3, 0, 3, 0) & value->rect()));
+    value->setCursor(Qt::PointingHandCursor);
+    value->raise();
+  }
+}
+
+QLabel* FrmPhysConst::AddLabel(int index, const QString& text, int left, int top, int width,
+                               Qt::Alignment align) {
+  auto* label = new QLabel(text, pic1_);
+  label->setObjectName(QStringLiteral("Label1_%1").arg(index));
+  label->setProperty("index", index);
+  label->setFont(TableFont());
+  label->setAlignment(align);
+  label->setGeometry(Px(left), Px(top), Px(width), Px(kRowHeight));
+  return label;
+}
+
+void FrmPhysConst::Label1_Click(int index) {
+  if (!IsValueIndex(index)) return;  // names, units and headings do nothing
+  const auto* label = pic1_->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(index));
+  if (label == nullptr) return;
+  platform::Current().SetClipboardText(index == kMagneticValue ? QStringLiteral("12.56637061E-7")
+                                                               : label->text());
+}
+
+void FrmPhysConst::VScroll1_Change(int value) { pic1_->move(0, -Px(value)); }
+
+void FrmPhysConst::mnusizesize_Click(int index) {
+  const int menuHeight = menuBar()->sizeHint().height();
+  if (index == 0) {
+    // To the top of the screen so that the tall table fits below it.
+    if (const QScreen* s = screen()) move(x(), s->availableGeometry().top());
+    vscroll1_->setValue(0);
+    menus_.full->setChecked(true);
+    outerSize_->Set(Twips(kFullWidth, kFullHeight),
+                    QSize(Px(kPanelWidth), menuHeight + Px(kLastRowBottom)));
+    vscroll1_->hide();
+  } else {
+    menus_.small->setChecked(true);
+    outerSize_->Set(Twips(kSmallWidth, kSmallHeight),
+                    QSize(Px(kScrollLeft + kScrollWidth), menuHeight + Px(360 + kRowHeight)));
+    vscroll1_->show();
+  }
+}
+
+void FrmPhysConst::mnualwaysonoff_Click(int index) {
+  (index == 0 ? menus_.on : menus_.off)->setChecked(true);
+  platform::Current().SetTopmost(this, index == 0);
+}
+
+void FrmPhysConst::mnuback_Click() {
+  if (mainWindow_ != nullptr) BringForward(mainWindow_);
+  hide();  // kept, with its view, place and topmost state
+}
+
 void FrmPhysConst::ShowForward() {
-  show();
-  raise();
-  activateWindow();
+  if (!placed_ && mainWindow_ != nullptr) {
+    move(FirstPlace(mainWindow_, outerSize_->outer(), false));
+    placed_ = true;
+  }
+  BringForward(this);
+}
+
+bool FrmPhysConst::eventFilter(QObject* watched, QEvent* event) {
+  // The scroll bar runs down the whole client area at its right.
+  if (watched == client_ && event->type() == QEvent::Resize)
+    vscroll1_->setGeometry(Px(kScrollLeft), 0, Px(kScrollWidth), client_->height());
+  // The mouse wheel anywhere over the table scrolls it too.
+  if (event->type() == QEvent::Wheel && watched != vscroll1_) {
+    if (vscroll1_->isVisible()) QCoreApplication::sendEvent(vscroll1_, event);
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (label != nullptr && mouse->button() == Qt::LeftButton &&
+        label->rect().contains(mouse->position().toPoint()) &&
+        (label->mask().isEmpty() || label->mask().contains(mouse->position().toPoint()))) {
+      Label1_Click(label->property("index").toInt());
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmPhysConst::keyPressEvent(QKeyEvent* event) {
+  if (ScrollByKey(vscroll1_, event)) return;
+  QMainWindow::keyPressEvent(event);
 }
 
 }  // namespace tavolen::ui

@@ -1,8 +1,13 @@
 // The physical constants table: a modeless window, loaded hidden or on first show, kept
-// until the program ends.
+// until the program ends. A click on a value puts it on the clipboard.
 #pragma once
 
 #include <QMainWindow>
+
+#include "ui/table_window.h"
+
+class QLabel;
+class QScrollBar;
 
 namespace tavolen::ui {
 
@@ -18,8 +23,26 @@ class FrmPhysConst : public QMainWindow {
   // topmost state.
   void ShowForward();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  void BuildTable();
+  QLabel* AddLabel(int index, const QString& text, int left, int top, int width, Qt::Alignment align);
+  void Label1_Click(int index);
+  void VScroll1_Change(int value);
+  void mnusizesize_Click(int index);
+  void mnualwaysonoff_Click(int index);
+  void mnuback_Click();
+
   QWidget* mainWindow_;
+  QWidget* client_ = nullptr;
+  QWidget* pic1_ = nullptr;
+  QScrollBar* vscroll1_ = nullptr;
+  TableMenus menus_;
+  OuterSize* outerSize_ = nullptr;
+  bool placed_ = false;
 };
 
 }  // namespace tavolen::ui

@@ -1,0 +1,67 @@
+// What the tests of the two table windows share: a stand-in for the main
+// window, clicks that go through the window's own hit testing, and what is
+// in view of a client area.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QWheelEvent>
+#include <QMainWindow>
+#include <QScrollBar>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include "fake_platform.h"
+
+namespace tavolen::testing {
+
+// A click as the user makes it: delivered to the window, which finds the
+// widget under the point (masks and stacking included).
+inline void ClickAt(QWidget* window, QPoint windowPoint) {
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, windowPoint);
+}
+
+inline QAction* ActionOf(QWidget* window, const char* name) {
+  auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
+  EXPECT_NE(action, nullptr) << name;
+  return action;
+}
+
+// One notch of the mouse wheel down, over a widget.
+inline void WheelDown(QWidget* over) {
+  const QPointF at(2, 2);
+  QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(over, &wheel);
+}
+
+// A widget's rectangle in another's coordinates.
+inline QRect RectIn(const QWidget* widget, const QWidget* in) {
+  return QRect(widget->mapTo(in, QPoint(0, 0)), widget->size());
+}
+
+// The two states every table window keeps: its view and its topmost flag.
+struct TableState {
+  bool full = false;
+  bool topmost = false;
+};
+
+inline TableState StateOf(QWidget* window) {
+  TableState s;
+  s.full = ActionOf(window, "mnusizesize0")->isChecked();
+  EXPECT_NE(s.full, ActionOf(window, "mnusizesize1")->isChecked()) << "exactly one size checked";
+  s.topmost = ActionOf(window, "mnualwaysonoff0")->isChecked();
+  EXPECT_NE(s.topmost, ActionOf(window, "mnualwaysonoff1")->isChecked()) << "exactly one checked";
+  return s;
+}
+
+// Shows a window (offscreen: no frame, so the outer size is the window's).
+inline void ShowAndWait(QWidget* window) {
+  window->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+}
+
+}  // namespace tavolen::testing
