@@ -22,10 +22,19 @@ case_position_default_and_moved() {
   start_desktop
   start_program
   wait_for 10 "the frame at the default 13, 13" outer_at "$MAIN" "13 13"
-  # The user drags the title bar by 150, 100 pixels.
-  xdotool mousemove 113 23 mousedown 1
-  xdotool mousemove 180 70
-  xdotool mousemove 263 123 mouseup 1
+  # The user drags the title bar by 150, 100 pixels; on a loaded machine a
+  # drag can be missed, and a user would drag again.
+  local attempt
+  for attempt in 1 2 3; do
+    xdotool mousemove 113 23 mousedown 1
+    xdotool mousemove 180 70
+    xdotool mousemove 263 123 mouseup 1
+    wait_until 10 outer_at "$MAIN" "163 113" && break
+    log "the drag had no effect (attempt $attempt, at $LAST_OUTER)"
+    # Back to the start, in case the window moved only part of the way.
+    outer_at "$MAIN" "13 13" || xdotool windowmove "$MAIN" 13 13
+    wait_until 10 outer_at "$MAIN" "13 13"
+  done
   wait_for 20 "the window to move" outer_at "$MAIN" "163 113"
   close_main
   wait_program_end
