@@ -47,6 +47,11 @@ bool WriteAll(int fd, std::string& pending) {
 }  // namespace
 
 void AnswerLine(std::string_view line, int decimalPlaces, std::string& out) {
+  LineCache cache;
+  AnswerLine(line, decimalPlaces, out, cache);
+}
+
+void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, LineCache& cache) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
   std::array<std::string_view, 4> field;
@@ -65,37 +70,52 @@ void AnswerLine(std::string_view line, int decimalPlaces, std::string& out) {
     return;
   }
 
-  const Quantity* quantity = FindQuantity(field[0]);
-  if (quantity == nullptr) {
-    out += "error\tunknown quantity ";
-    AppendName(out, field[0]);
-    out += '\n';
-    return;
-  }
-  for (std::size_t i : {1, 2}) {
-    if (FindUnit(*quantity, field[i]) == nullptr) {
-      out += i == 1 ? "error\tunknown FROM unit " : "error\tunknown TO unit ";
-      AppendName(out, field[i]);
-      out += " in ";
-      out += quantity->displayName;
+  if (cache.quantity == nullptr || field[0] != cache.quantityText) {
+    const Quantity* quantity = FindQuantity(field[0]);
+    if (quantity == nullptr) {
+      out += "error\tunknown quantity ";
+      AppendName(out, field[0]);
       out += '\n';
       return;
     }
+    cache.quantity = quantity;
+    cache.quantityText.assign(field[0]);
+    cache.hasFrom = cache.hasTo = false;
   }
+  const Quantity& quantity = *cache.quantity;
+  // Each cached unit stays paired with the text it was found by.
+  auto unit = [&](std::string_view text, bool& has, std::string& cachedText, ResolvedUnit& cached,
+                  const char* which) {
+    if (has && text == cachedText) return true;
+    const Unit* found = FindUnit(quantity, text);
+    if (found == nullptr) {
+      out += which;
+      AppendName(out, text);
+      out += " in ";
+      out += quantity.displayName;
+      out += '\n';
+      return false;
+    }
+    cached = Resolve(quantity, *found);
+    cachedText.assign(text);
+    has = true;
+    return true;
+  };
+  if (!unit(field[1], cache.hasFrom, cache.fromText, cache.from, "error\tunknown FROM unit ") ||
+      !unit(field[2], cache.hasTo, cache.toText, cache.to, "error\tunknown TO unit "))
+    return;
 
   // An empty value is no number for every quantity, "Mass" included.
   const Outcome outcome = field[3].empty()
                               ? Outcome{Outcome::Kind::NotANumber, 0}
-                              : ConvertQuantity(*quantity, field[3], field[1], field[2]);
+                              : ConvertValue(cache.from, cache.to, ReadValue(quantity, field[3]));
   switch (outcome.kind) {
     case Outcome::Kind::Value: {
-      out += "ok\t";
-      out += FormatResult(outcome.value, decimalPlaces);
-      out += '\t';
-      char raw[64];
-      auto [end, ec] = std::to_chars(raw, raw + sizeof raw, outcome.value);
-      out.append(raw, end);
-      out += '\n';
+      char answer[kAnswerCapacity + 5];
+      std::memcpy(answer, "ok\t", 3);
+      std::size_t n = 3 + FormatCaptionAndRaw(outcome.value, decimalPlaces, answer + 3);
+      answer[n++] = '\n';
+      out.append(answer, n);
       return;
     }
     case Outcome::Kind::NotANumber: out += "not-a-number\n"; return;
@@ -112,11 +132,12 @@ BatchResult RunBatch(int in, int out, int decimalPlaces) {
   bool firstLine = true;
   std::string answers;
   answers.reserve(kFlushAt + 512);
+  LineCache cache;
 
   auto answer = [&](std::string_view line) {
     if (firstLine && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);  // a BOM
     firstLine = false;
-    AnswerLine(line, decimalPlaces, answers);
+    AnswerLine(line, decimalPlaces, answers, cache);
   };
 
   for (;;) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/catalogue.h"
+
 namespace tavolen::cli {
 
 // Longest input line answered (a CR before its newline counts); a longer
@@ -16,6 +18,18 @@ inline constexpr std::size_t kMaxBatchLine = 64 * 1024;
 //   ok<TAB>CAPTION<TAB>RAW | not-a-number | overflow | error<TAB>MESSAGE
 // The line is QUANTITY<TAB>FROM<TAB>TO<TAB>VALUE with exact display texts.
 void AnswerLine(std::string_view line, int decimalPlaces, std::string& out);
+
+// What the previous lines named: a line that names the same quantity or
+// unit as the one before takes it from here instead of looking it up.
+struct LineCache {
+  std::string quantityText, fromText, toText;
+  const Quantity* quantity = nullptr;  // nullptr: nothing cached
+  bool hasFrom = false, hasTo = false;
+  ResolvedUnit from, to;
+};
+
+// The same answer, with the cache carried from line to line.
+void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, LineCache& cache);
 
 struct BatchResult {
   enum class End : unsigned char { InputDone, ReadFailed, WriteFailed };

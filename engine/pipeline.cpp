@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -62,11 +63,57 @@ bool OrderIsPositive(std::string_view number) {
   return intDigits - firstNonZero - 1 + exponent >= 0;
 }
 
+// Short plain numbers without from_chars: up to 19 digits forming w <= 2^53
+// and a decimal exponent k with |k| <= 22. Then w and 10^|k| are exact
+// doubles and one multiplication or division rounds once, to the nearest
+// double, which is from_chars's result. Anything else says no.
+bool ReadShort(std::string_view number, double& value) {
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::uint64_t w = 0;
+  int significant = 0, fraction = 0;
+  bool inFraction = false;
+  size_t i = 0;
+  for (; i < number.size(); ++i) {
+    const char c = number[i];
+    if (c == '.') {
+      inFraction = true;
+      continue;
+    }
+    if (!IsDigit(c)) break;
+    if (w != 0 || c != '0') {
+      if (++significant > 19) return false;
+      w = w * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (inFraction) ++fraction;
+  }
+  int exponent = 0;
+  if (i < number.size()) {  // E, sign, digits (the caller checked the form)
+    ++i;
+    bool negative = false;
+    if (number[i] == '+' || number[i] == '-') negative = number[i++] == '-';
+    if (number.size() - i > 4) return false;
+    for (; i < number.size(); ++i) exponent = exponent * 10 + (number[i] - '0');
+    if (negative) exponent = -exponent;
+  }
+  if (w == 0) {
+    value = 0;
+    return true;
+  }
+  if (w > (std::uint64_t{1} << 53)) return false;
+  const int k = exponent - fraction;
+  if (k < -22 || k > 22) return false;
+  value = k >= 0 ? static_cast<double>(w) * kPow10[k] : static_cast<double>(w) / kPow10[-k];
+  return true;
+}
+
 // number is a whole number in the strict sense, without blanks.
 Reading ReadNumber(std::string_view number) {
   bool negative = number[0] == '-';
   std::string_view unsignedPart = number.substr(number[0] == '+' || negative ? 1 : 0);
   double value = 0;
+  if (ReadShort(unsignedPart, value)) return {Reading::Status::Ok, negative ? -value : value};
   auto [end, ec] = std::from_chars(unsignedPart.data(), unsignedPart.data() + unsignedPart.size(),
                                    value, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
@@ -90,13 +137,25 @@ Reading ReadStrict(std::string_view text) {
 }
 
 Reading ReadLenient(std::string_view text) {
-  std::string compact;
-  compact.reserve(text.size());
+  // The value box holds 20 characters; longer texts (the batch) take the heap.
+  char local[64];
+  std::string heap;
+  char* compact = local;
+  if (text.size() > sizeof local) {
+    heap.resize(text.size());
+    compact = heap.data();
+  }
+  size_t n = 0;
   for (char c : text)
-    if (c != ' ') compact.push_back(c);
-  size_t length = NumberPrefix(compact);
+    if (c != ' ') compact[n++] = c;
+  const std::string_view s(compact, n);
+  size_t length = NumberPrefix(s);
   if (length == 0) return {Reading::Status::Ok, 0};
-  return ReadNumber(std::string_view(compact).substr(0, length));
+  return ReadNumber(s.substr(0, length));
+}
+
+Reading ReadValue(const Quantity& quantity, std::string_view text) {
+  return quantity.reading == ValueReading::Lenient ? ReadLenient(text) : ReadStrict(text);
 }
 
 Outcome ConvertQuantity(const Quantity& quantity, std::string_view value,
@@ -113,11 +172,11 @@ Outcome ConvertQuantity(const Quantity& quantity, std::string_view value,
     if (reading.status == Reading::Status::NotANumber) return {Outcome::Kind::NotANumber, 0};
     if (reading.status == Reading::Status::Overflow) return {Outcome::Kind::Overflow, 0};
   }
-  double base = from->toBase.Apply(reading.value);
+  double base = Resolve(quantity, *from).toBase.Apply(reading.value);
   if (!std::isfinite(base)) return {Outcome::Kind::Overflow, 0};
   const Unit* to = FindUnit(quantity, finalUnit);
   if (to == nullptr) return {};
-  double result = to->fromBase.Apply(base);
+  double result = Resolve(quantity, *to).fromBase.Apply(base);
   if (!std::isfinite(result)) return {Outcome::Kind::Overflow, 0};
   return {Outcome::Kind::Value, result};
 }
