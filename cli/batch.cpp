@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -55,13 +57,31 @@ void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, Line
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
   std::array<std::string_view, 4> field;
-  std::size_t count = 0;
-  for (std::size_t start = 0;; ++count) {
-    std::size_t tab = line.find('\t', start);
-    if (count < field.size()) field[count] = line.substr(start, tab - start);
-    if (tab == std::string_view::npos) break;
-    start = tab + 1;
+  std::size_t count = 0, start = 0;
+  auto tabAt = [&](std::size_t i) {
+    if (count < field.size()) field[count] = line.substr(start, i - start);
+    ++count;
+    start = i + 1;
+  };
+  // Eight bytes at a time: a search call per tab costs more than the fields.
+  std::size_t i = 0;
+  for (; i + 8 <= line.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, line.data() + i, 8);
+    const std::uint64_t x = word ^ 0x0909090909090909ull;  // a tab becomes a zero byte
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    std::uint64_t zeros = ~(((x & kLow7) + kLow7) | x | kLow7);  // the high bit of each zero byte
+    for (; zeros != 0; zeros &= zeros - 1) {
+      if constexpr (std::endian::native == std::endian::little) {
+        tabAt(i + static_cast<std::size_t>(std::countr_zero(zeros)) / 8);
+      } else {
+        tabAt(i + static_cast<std::size_t>(std::countl_zero(zeros)) / 8);
+      }
+    }
   }
+  for (; i < line.size(); ++i)
+    if (line[i] == '\t') tabAt(i);
+  if (count < field.size()) field[count] = line.substr(start);
   ++count;
   if (count != 4) {
     out += "error\texpected 4 tab-separated fields (QUANTITY, FROM, TO, VALUE), got ";
@@ -80,14 +100,14 @@ void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, Line
     }
     cache.quantity = quantity;
     cache.quantityText.assign(field[0]);
-    cache.hasFrom = cache.hasTo = false;
+    cache.from = cache.to = nullptr;
   }
   const Quantity& quantity = *cache.quantity;
   // Each cached unit stays paired with the text it was found by.
-  auto unit = [&](std::string_view text, bool& has, std::string& cachedText, ResolvedUnit& cached,
+  auto unit = [&](std::string_view text, const ResolvedUnit*& cached, std::string& cachedText,
                   const char* which) {
-    if (has && text == cachedText) return true;
-    const Unit* found = FindUnit(quantity, text);
+    if (cached != nullptr && text == cachedText) return true;
+    const ResolvedUnit* found = FindResolvedUnit(quantity, text);
     if (found == nullptr) {
       out += which;
       AppendName(out, text);
@@ -96,19 +116,18 @@ void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, Line
       out += '\n';
       return false;
     }
-    cached = Resolve(quantity, *found);
+    cached = found;
     cachedText.assign(text);
-    has = true;
     return true;
   };
-  if (!unit(field[1], cache.hasFrom, cache.fromText, cache.from, "error\tunknown FROM unit ") ||
-      !unit(field[2], cache.hasTo, cache.toText, cache.to, "error\tunknown TO unit "))
+  if (!unit(field[1], cache.from, cache.fromText, "error\tunknown FROM unit ") ||
+      !unit(field[2], cache.to, cache.toText, "error\tunknown TO unit "))
     return;
 
   // An empty value is no number for every quantity, "Mass" included.
   const Outcome outcome = field[3].empty()
                               ? Outcome{Outcome::Kind::NotANumber, 0}
-                              : ConvertValue(cache.from, cache.to, ReadValue(quantity, field[3]));
+                              : ConvertValue(*cache.from, *cache.to, ReadValue(quantity, field[3]));
   switch (outcome.kind) {
     case Outcome::Kind::Value: {
       char answer[kAnswerCapacity + 5];

@@ -24,8 +24,8 @@ void AnswerLine(std::string_view line, int decimalPlaces, std::string& out);
 struct LineCache {
   std::string quantityText, fromText, toText;
   const Quantity* quantity = nullptr;  // nullptr: nothing cached
-  bool hasFrom = false, hasTo = false;
-  ResolvedUnit from, to;
+  const ResolvedUnit* from = nullptr;  // the catalogue's own records
+  const ResolvedUnit* to = nullptr;
 };
 
 // The same answer, with the cache carried from line to line.

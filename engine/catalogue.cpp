@@ -72,16 +72,32 @@ std::uint64_t HashText(std::string_view s, std::uint64_t seed) {
   return h ^ (h >> 31);
 }
 
-// Open addressing, linear probing; a slot names a quantity (unit = -1) or a
-// unit of one.
+// Open addressing, linear probing. A slot holds its text, so a hit costs
+// one compare and no further lookup.
 struct Slot {
   std::uint64_t hash = 0;
-  std::int16_t quantity = -1;
-  std::int16_t unit = -1;
+  const char* text = nullptr;  // nullptr: empty slot
+  std::uint32_t size = 0;
+  std::int32_t quantity = -1;
+  std::int32_t item = -1;  // the quantity, or the unit's place in Index::resolved
 };
 
+// text equals the size() bytes at stored; with a matching hash it nearly
+// always does, so a compare of words beats a call.
+bool Same(const char* stored, std::string_view text) {
+  const std::size_t n = text.size();
+  if (n < 8) return std::memcmp(stored, text.data(), n) == 0;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8)
+    if (Word(stored + i, 8) != Word(text.data() + i, 8)) return false;
+  return i == n || Word(stored + n - 8, 8) == Word(text.data() + n - 8, 8);
+}
+
 struct Index {
-  std::vector<std::vector<ResolvedUnit>> resolved;  // [quantity][unit], catalogue order
+  const Quantity* all = nullptr;  // Catalogue()
+  std::size_t count = 0;
+  std::vector<ResolvedUnit> resolved;  // every unit, quantity by quantity, catalogue order
+  std::vector<std::size_t> first;      // a quantity's first unit in resolved
   std::vector<Slot> quantities;
   std::vector<Slot> units;
 
@@ -93,29 +109,58 @@ struct Index {
 
   static void Insert(std::vector<Slot>& table, Slot slot) {
     std::size_t i = slot.hash & (table.size() - 1);
-    while (table[i].quantity >= 0) i = (i + 1) & (table.size() - 1);
+    while (table[i].text != nullptr) i = (i + 1) & (table.size() - 1);
     table[i] = slot;
+  }
+
+  static const Slot* Find(const std::vector<Slot>& table, std::uint64_t hash, std::string_view text,
+                          std::int32_t quantity) {
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      const Slot& slot = table[i];
+      if (slot.text == nullptr) return nullptr;
+      if (slot.hash == hash && slot.size == text.size() && slot.quantity == quantity &&
+          Same(slot.text, text))
+        return &slot;
+    }
   }
 
   static FormedRule Form(const Rule& rule) { return {rule.op, rule.k.Value(), rule.offset}; }
 
   Index() {
-    const auto all = Catalogue();
+    const auto catalogue = Catalogue();
+    all = catalogue.data();
+    count = catalogue.size();
     std::size_t unitCount = 0;
-    for (const Quantity& q : all) unitCount += q.units.size();
-    quantities = Table(all.size());
+    for (const Quantity& q : catalogue) unitCount += q.units.size();
+    resolved.reserve(unitCount);
+    quantities = Table(count);
     units = Table(unitCount);
-    for (std::size_t qi = 0; qi < all.size(); ++qi) {
+    for (std::size_t qi = 0; qi < count; ++qi) {
       const Quantity& q = all[qi];
-      Insert(quantities, {HashText(q.displayName, 0), static_cast<std::int16_t>(qi), -1});
-      std::vector<ResolvedUnit>& formed = resolved.emplace_back();
-      for (std::size_t ui = 0; ui < q.units.size(); ++ui) {
-        const Unit& u = q.units[ui];
-        formed.push_back({&u, Form(u.toBase), Form(u.fromBase)});
-        Insert(units, {HashText(u.displayText, qi + 1), static_cast<std::int16_t>(qi),
-                       static_cast<std::int16_t>(ui)});
+      const auto position = static_cast<std::int32_t>(qi);
+      Insert(quantities, {HashText(q.displayName, 0), q.displayName.data(),
+                          static_cast<std::uint32_t>(q.displayName.size()), -1, position});
+      first.push_back(resolved.size());
+      for (const Unit& u : q.units) {
+        Insert(units, {HashText(u.displayText, qi + 1), u.displayText.data(),
+                       static_cast<std::uint32_t>(u.displayText.size()), position,
+                       static_cast<std::int32_t>(resolved.size())});
+        resolved.push_back({&u, Form(u.toBase), Form(u.fromBase)});
       }
     }
+  }
+
+  // The quantity's position in the catalogue. A copy of a record made
+  // elsewhere (the table files' own kLength...) is known by its units.
+  int PositionOf(const Quantity& quantity) const {
+    std::less<const Quantity*> before;
+    if (!before(&quantity, all) && before(&quantity, all + count))
+      return static_cast<int>(&quantity - all);
+    for (std::size_t i = 0; i < count; ++i)
+      if (all[i].units.data() == quantity.units.data() && all[i].units.size() == quantity.units.size())
+        return static_cast<int>(i);
+    return -1;
   }
 };
 
@@ -124,58 +169,37 @@ const Index& TheIndex() {
   return index;
 }
 
-// The quantity's position in Catalogue(). A copy of a record made elsewhere
-// (the table files' own kLength...) is known by its units.
-int PositionOf(const Quantity& quantity) {
-  const auto all = Catalogue();
-  std::less<const Quantity*> before;
-  if (!before(&quantity, all.data()) && before(&quantity, all.data() + all.size()))
-    return static_cast<int>(&quantity - all.data());
-  for (std::size_t i = 0; i < all.size(); ++i)
-    if (all[i].units.data() == quantity.units.data() && all[i].units.size() == quantity.units.size())
-      return static_cast<int>(i);
-  return -1;
-}
-
 }  // namespace
 
 const Quantity* FindQuantity(std::string_view displayName) {
   const Index& index = TheIndex();
-  const std::uint64_t h = HashText(displayName, 0);
-  const std::size_t mask = index.quantities.size() - 1;
-  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-    const Slot& slot = index.quantities[i];
-    if (slot.quantity < 0) return nullptr;
-    if (slot.hash != h) continue;
-    const Quantity& q = Catalogue()[static_cast<std::size_t>(slot.quantity)];
-    if (q.displayName == displayName) return &q;
-  }
+  const Slot* slot = Index::Find(index.quantities, HashText(displayName, 0), displayName, -1);
+  return slot == nullptr ? nullptr : &index.all[slot->item];
+}
+
+const ResolvedUnit* FindResolvedUnit(const Quantity& quantity, std::string_view displayText) {
+  const Index& index = TheIndex();
+  const int qi = index.PositionOf(quantity);
+  if (qi < 0) return nullptr;
+  const Slot* slot = Index::Find(index.units, HashText(displayText, static_cast<std::uint64_t>(qi) + 1),
+                                 displayText, qi);
+  return slot == nullptr ? nullptr : &index.resolved[static_cast<std::size_t>(slot->item)];
 }
 
 const Unit* FindUnit(const Quantity& quantity, std::string_view displayText) {
-  const int qi = PositionOf(quantity);
-  if (qi < 0) {  // not a catalogue quantity: look through its own list
-    for (const Unit& u : quantity.units)
-      if (u.displayText == displayText) return &u;
-    return nullptr;
-  }
-  const Index& index = TheIndex();
-  const std::uint64_t h = HashText(displayText, static_cast<std::uint64_t>(qi) + 1);
-  const std::size_t mask = index.units.size() - 1;
-  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-    const Slot& slot = index.units[i];
-    if (slot.quantity < 0) return nullptr;
-    if (slot.hash != h || slot.quantity != qi) continue;
-    const Unit& u = quantity.units[static_cast<std::size_t>(slot.unit)];
+  if (const ResolvedUnit* r = FindResolvedUnit(quantity, displayText)) return r->unit;
+  if (TheIndex().PositionOf(quantity) >= 0) return nullptr;
+  for (const Unit& u : quantity.units)  // not a catalogue quantity: its own list
     if (u.displayText == displayText) return &u;
-  }
+  return nullptr;
 }
 
 ResolvedUnit Resolve(const Quantity& quantity, const Unit& unit) {
-  const int qi = PositionOf(quantity);
+  const Index& index = TheIndex();
+  const int qi = index.PositionOf(quantity);
   if (qi < 0) return {&unit, Index::Form(unit.toBase), Index::Form(unit.fromBase)};
   const auto ui = static_cast<std::size_t>(&unit - quantity.units.data());
-  return TheIndex().resolved[static_cast<std::size_t>(qi)][ui];
+  return index.resolved[index.first[static_cast<std::size_t>(qi)] + ui];
 }
 
 }  // namespace tavolen

@@ -99,6 +99,10 @@ struct ResolvedUnit {
   FormedRule fromBase;
 };
 
+// FindUnit's unit in its resolved form; nullptr when nothing matches or the
+// quantity is none of the catalogue's.
+const ResolvedUnit* FindResolvedUnit(const Quantity& quantity, std::string_view displayText);
+
 // The resolved form of unit, one of quantity.units. For the catalogue's
 // quantities it was formed once, when the index was built.
 ResolvedUnit Resolve(const Quantity& quantity, const Unit& unit);

@@ -96,53 +96,62 @@ bool RoundExactly(double magnitude, int places, std::uint64_t& n) {
   return true;
 }
 
-// places decimals of n / 10^places, "#" writing nothing for an integer part of 0.
-char* WriteOrdinary(char* p, std::uint64_t n, int places) {
-  const std::uint64_t integer = n / kPow10[places];
-  std::uint64_t fraction = n % kPow10[places];
-  if (integer != 0) p = std::to_chars(p, p + 10, integer).ptr;
-  if (places > 0) {
-    *p++ = '.';
-    for (int i = places - 1; i >= 0; --i) {
-      p[i] = static_cast<char>('0' + fraction % 10);
-      fraction /= 10;
-    }
-    p += places;
+int DigitCount(std::uint64_t n) {
+  int count = 1;
+  while (count < 17 && n >= kPow10[count]) ++count;
+  return count;
+}
+
+// Writes the last `count` digits of n backwards, ending just before end.
+char* WriteBackwards(char* end, std::uint64_t& n, int count) {
+  for (int i = 0; i < count; ++i) {
+    *--end = static_cast<char>('0' + n % 10);
+    n /= 10;
   }
-  return p;
+  return end;
+}
+
+// n / 10^places with places decimals; "#" writes nothing for an integer
+// part of 0, and 0 with no places is "0" (the text that would be empty).
+// Written from its end, digit by digit, with no copies.
+char* WriteOrdinary(char* p, std::uint64_t n, int places) {
+  const int integer = DigitCount(n) - places;  // digits before the point
+  char* end = p + (integer > 0 ? integer : 0) + (places > 0 ? 1 + places : 0);
+  char* q = WriteBackwards(end, n, places);
+  if (places > 0) *--q = '.';
+  if (integer > 0) WriteBackwards(q, n, integer);
+  return end;
 }
 
 // m holds 1 + places digits, the first from 1 to 9.
 char* WriteExponent(char* p, std::uint64_t m, int exponent, int places) {
-  std::uint64_t rest = m % kPow10[places];
-  *p++ = static_cast<char>('0' + m / kPow10[places]);
-  if (places > 0) {
-    *p++ = '.';
-    for (int i = places - 1; i >= 0; --i) {
-      p[i] = static_cast<char>('0' + rest % 10);
-      rest /= 10;
-    }
-    p += places;
-  }
+  char* end = p + 1 + (places > 0 ? 1 + places : 0);
+  char* q = WriteBackwards(end, m, places);
+  if (places > 0) *--q = '.';
+  *--q = static_cast<char>('0' + m);
+  p = end;
   *p++ = 'E';
   *p++ = exponent < 0 ? '-' : '+';
-  return std::to_chars(p, p + 3, exponent < 0 ? -exponent : exponent).ptr;
+  std::uint64_t e = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
+  const int digits = DigitCount(e);
+  WriteBackwards(p + digits, e, digits);
+  return p + digits;
 }
 
 // The caption of a finite x; digits, when given, are ShortestDigits(|x|).
 std::size_t Caption(double x, int places, const Digits* digits, char* out) {
   const double magnitude = std::fabs(x);
-  char text[kCaptionCapacity];
-  char* end = text;
-  bool zero = false;  // the digits written are all zero
+  char* p = out;
   if (x == 0 || (magnitude > 0.001 && magnitude < 1000000000)) {
     std::uint64_t n = 0;
     if (x != 0 && !RoundExactly(magnitude, places, n)) {
       const Digits s = digits != nullptr ? *digits : ShortestDigits(magnitude);
       n = Leading(s, s.exponent + 1 + places);
     }
-    zero = n == 0;
-    end = WriteOrdinary(text, n, places);
+    // A negative value that rounds to zero is written without its sign
+    // ("-0.4" with no decimals gives "0", "-0.002" with one gives ".0").
+    if (std::signbit(x) && n != 0) *p++ = '-';
+    p = WriteOrdinary(p, n, places);
   } else {
     const Digits s = digits != nullptr ? *digits : ShortestDigits(magnitude);
     std::uint64_t m = Leading(s, 1 + places);
@@ -151,16 +160,8 @@ std::size_t Caption(double x, int places, const Digits* digits, char* out) {
       m = kPow10[places];
       ++exponent;
     }
-    end = WriteExponent(text, m, exponent, places);
-  }
-  // A negative value that rounds to zero is written without its sign
-  // ("-0.4" with no decimals gives "0", "-0.002" with one gives ".0").
-  char* p = out;
-  if (std::signbit(x) && x != 0 && !zero) *p++ = '-';
-  if (end == text) {
-    *p++ = '0';
-  } else {
-    p = std::copy(text, end, p);
+    if (std::signbit(x)) *p++ = '-';
+    p = WriteExponent(p, m, exponent, places);
   }
   return static_cast<std::size_t>(p - out);
 }

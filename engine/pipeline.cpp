@@ -165,18 +165,29 @@ Outcome ConvertQuantity(const Quantity& quantity, std::string_view value,
     reading = ReadLenient(value);
     if (reading.status == Reading::Status::Overflow) return {Outcome::Kind::Overflow, 0};
   }
-  const Unit* from = FindUnit(quantity, initialUnit);
-  if (from == nullptr) return {};
+  const ResolvedUnit* from = FindResolvedUnit(quantity, initialUnit);
+  ResolvedUnit own;  // a quantity from outside the catalogue forms its rules here
+  if (from == nullptr) {
+    const Unit* unit = FindUnit(quantity, initialUnit);
+    if (unit == nullptr) return {};
+    own = Resolve(quantity, *unit);
+    from = &own;
+  }
   if (quantity.reading == ValueReading::Strict) {
     reading = ReadStrict(value);
     if (reading.status == Reading::Status::NotANumber) return {Outcome::Kind::NotANumber, 0};
     if (reading.status == Reading::Status::Overflow) return {Outcome::Kind::Overflow, 0};
   }
-  double base = Resolve(quantity, *from).toBase.Apply(reading.value);
+  double base = from->toBase.Apply(reading.value);
   if (!std::isfinite(base)) return {Outcome::Kind::Overflow, 0};
-  const Unit* to = FindUnit(quantity, finalUnit);
-  if (to == nullptr) return {};
-  double result = Resolve(quantity, *to).fromBase.Apply(base);
+  const ResolvedUnit* to = FindResolvedUnit(quantity, finalUnit);
+  if (to == nullptr) {
+    const Unit* unit = FindUnit(quantity, finalUnit);
+    if (unit == nullptr) return {};
+    own = Resolve(quantity, *unit);
+    to = &own;
+  }
+  double result = to->fromBase.Apply(base);
   if (!std::isfinite(result)) return {Outcome::Kind::Overflow, 0};
   return {Outcome::Kind::Value, result};
 }
