@@ -58,3 +58,19 @@ void BM_CaptionAndRaw(benchmark::State& state) {
 BENCHMARK(BM_CaptionAndRaw);
 
 }  // namespace
+
+namespace {
+
+// The caption into a caller's buffer: the formatter without std::string.
+void BM_FormatOrdinaryIntoBuffer(benchmark::State& state) {
+  double x = 29.389610072236;
+  char caption[tavolen::kCaptionCapacity];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(x);
+    benchmark::DoNotOptimize(tavolen::FormatResult(x, 3, caption));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FormatOrdinaryIntoBuffer);
+
+}  // namespace

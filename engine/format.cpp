@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace tavolen {
 namespace {
@@ -84,7 +85,13 @@ bool RoundExactly(double magnitude, int places, std::uint64_t& n) {
   static constexpr double kScale[] = {1, 10, 100, 1000, 10000, 100000};
   const double scale = kScale[places];
   const double p = magnitude * scale;  // below 1e14: its fraction is exact
-  const double err = std::fma(magnitude, scale, -p);
+  // The rounding error of p, exactly (Dekker's product; scale has 17 bits,
+  // so magnitude's halves of 26 and 27 bits times scale are exact). Same as
+  // std::fma(magnitude, scale, -p), without a call into the library.
+  const double split = magnitude * 134217729.0;  // 2^27 + 1
+  const double high = split - (split - magnitude);
+  const double low = magnitude - high;
+  const double err = (high * scale - p) + low * scale;
   const double whole = std::floor(p);
   const double aboveHalf = (p - whole - 0.5) + err;
   // 2^floor(log2 |x|), and from it an ulp of x (x is normal here).
@@ -96,43 +103,131 @@ bool RoundExactly(double magnitude, int places, std::uint64_t& n) {
   return true;
 }
 
+// The exponent notation's fast road works in extended precision: where
+// long double is no wider than double it is not taken.
+constexpr bool kExtended = std::numeric_limits<long double>::digits >= 64;
+
+// 10^k as the nearest long double, for k over the whole double range and the
+// places beyond it.
+class ExtendedPowers {
+ public:
+  static constexpr int kLowest = -330, kHighest = 340;
+  ExtendedPowers() {
+    for (int k = kLowest; k <= kHighest; ++k) {
+      char text[8] = {'1', 'e'};
+      char* end = std::to_chars(text + 2, text + sizeof text, k).ptr;
+      std::from_chars(text, end, power_[k - kLowest]);
+    }
+  }
+  long double operator()(int k) const { return power_[k - kLowest]; }
+
+ private:
+  long double power_[kHighest - kLowest + 1] = {};
+};
+
+const ExtendedPowers& Powers() {
+  static const ExtendedPowers powers;
+  return powers;
+}
+
+// The exponent notation's mantissa m (1 + places digits) and exponent of a
+// normal |x|, decided from the binary value as RoundExactly does: y = |x| x
+// 10^(places - e) in extended precision lies within a few 2^-63 of its true
+// value, the shortest decimal within 2^-53 of x; away from a half both
+// round alike. Says no next to a half.
+bool RoundExponentExactly(double magnitude, int places, std::uint64_t& m, int& exponent) {
+  if constexpr (!kExtended) {
+    return false;
+  } else {
+    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
+    int e = (binary * 78913) >> 18;  // floor(binary x log10 2): the exponent or one below
+    const ExtendedPowers& power = Powers();
+    long double y = static_cast<long double>(magnitude) * power(places - e);
+    if (y >= static_cast<long double>(kPow10[places + 1])) {
+      ++e;
+      y = static_cast<long double>(magnitude) * power(places - e);
+    }
+    if (y < static_cast<long double>(kPow10[places])) return false;
+    const auto whole = static_cast<std::uint64_t>(y);
+    const long double aboveHalf = (y - static_cast<long double>(whole)) - 0.5L;
+    if (std::fabs(aboveHalf) <= y * 0x1p-50L) return false;
+    m = whole + (aboveHalf > 0 ? 1 : 0);
+    if (m == kPow10[places + 1]) {  // 9.9996 -> 10.000: 1.000 and one more
+      m = kPow10[places];
+      ++e;
+    }
+    exponent = e;
+    return true;
+  }
+}
+
 int DigitCount(std::uint64_t n) {
   int count = 1;
   while (count < 17 && n >= kPow10[count]) ++count;
   return count;
 }
 
+// "00" to "99": two digits per division halves the chain of divisions.
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // Writes the last `count` digits of n backwards, ending just before end.
-char* WriteBackwards(char* end, std::uint64_t& n, int count) {
-  for (int i = 0; i < count; ++i) {
-    *--end = static_cast<char>('0' + n % 10);
-    n /= 10;
+char* WriteBackwards(char* end, std::uint32_t n, int count) {
+  for (; count >= 2; count -= 2) {
+    const std::uint32_t pair = n % 100;
+    n /= 100;
+    end -= 2;
+    end[0] = kPairs[2 * pair];
+    end[1] = kPairs[2 * pair + 1];
   }
+  if (count == 1) *--end = static_cast<char>('0' + n % 10);
   return end;
+}
+
+// n / 10^places and n % 10^places. The ordinary range keeps the integer part
+// at or below 10^9 and so both within 32 bits; constant divisors are cheap.
+void Split(std::uint64_t n, int places, std::uint32_t& integer, std::uint32_t& fraction) {
+  std::uint64_t q = n;
+  switch (places) {
+    case 1: q = n / 10; break;
+    case 2: q = n / 100; break;
+    case 3: q = n / 1000; break;
+    case 4: q = n / 10000; break;
+    case 5: q = n / 100000; break;
+    default: break;
+  }
+  integer = static_cast<std::uint32_t>(q);
+  fraction = static_cast<std::uint32_t>(n - q * kPow10[places]);
 }
 
 // n / 10^places with places decimals; "#" writes nothing for an integer
 // part of 0, and 0 with no places is "0" (the text that would be empty).
-// Written from its end, digit by digit, with no copies.
+// Written from its end, with no copies.
 char* WriteOrdinary(char* p, std::uint64_t n, int places) {
-  const int integer = DigitCount(n) - places;  // digits before the point
-  char* end = p + (integer > 0 ? integer : 0) + (places > 0 ? 1 + places : 0);
-  char* q = WriteBackwards(end, n, places);
+  std::uint32_t integer = 0, fraction = 0;
+  Split(n, places, integer, fraction);
+  const int integerDigits = integer != 0 || places == 0 ? DigitCount(integer) : 0;
+  char* end = p + integerDigits + (places > 0 ? 1 + places : 0);
+  char* q = WriteBackwards(end, fraction, places);
   if (places > 0) *--q = '.';
-  if (integer > 0) WriteBackwards(q, n, integer);
+  WriteBackwards(q, integer, integerDigits);
   return end;
 }
 
 // m holds 1 + places digits, the first from 1 to 9.
 char* WriteExponent(char* p, std::uint64_t m, int exponent, int places) {
+  std::uint32_t first = 0, rest = 0;
+  Split(m, places, first, rest);
   char* end = p + 1 + (places > 0 ? 1 + places : 0);
-  char* q = WriteBackwards(end, m, places);
+  char* q = WriteBackwards(end, rest, places);
   if (places > 0) *--q = '.';
-  *--q = static_cast<char>('0' + m);
+  *--q = static_cast<char>('0' + first);
   p = end;
   *p++ = 'E';
   *p++ = exponent < 0 ? '-' : '+';
-  std::uint64_t e = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
+  const auto e = static_cast<std::uint32_t>(exponent < 0 ? -exponent : exponent);
   const int digits = DigitCount(e);
   WriteBackwards(p + digits, e, digits);
   return p + digits;
@@ -153,12 +248,18 @@ std::size_t Caption(double x, int places, const Digits* digits, char* out) {
     if (std::signbit(x) && n != 0) *p++ = '-';
     p = WriteOrdinary(p, n, places);
   } else {
-    const Digits s = digits != nullptr ? *digits : ShortestDigits(magnitude);
-    std::uint64_t m = Leading(s, 1 + places);
-    int exponent = s.exponent;
-    if (m == kPow10[places + 1]) {  // 9.995 -> 10.00: 1.000 and one more
-      m = kPow10[places];
-      ++exponent;
+    std::uint64_t m = 0;
+    int exponent = 0;
+    // Subnormals take their exact digits; given digits cost less than the road.
+    if (digits != nullptr || magnitude < DBL_MIN ||
+        !RoundExponentExactly(magnitude, places, m, exponent)) {
+      const Digits s = digits != nullptr ? *digits : ShortestDigits(magnitude);
+      m = Leading(s, 1 + places);
+      exponent = s.exponent;
+      if (m == kPow10[places + 1]) {  // 9.995 -> 10.00: 1.000 and one more
+        m = kPow10[places];
+        ++exponent;
+      }
     }
     if (std::signbit(x)) *p++ = '-';
     p = WriteExponent(p, m, exponent, places);
