@@ -1,5 +1,7 @@
 // --batch throughput: lines answered per second from a file to /dev/null.
 #include <benchmark/benchmark.h>
+
+#include "bench_util.h"
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -54,6 +56,6 @@ void BM_Batch(benchmark::State& state) {
   close(in);
   close(out);
 }
-BENCHMARK(BM_Batch)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Batch)->ComputeStatistics("min", tavolen::bench::Min)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

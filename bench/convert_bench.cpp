@@ -3,6 +3,8 @@
 // so the same file measures any version of the engine.
 #include <benchmark/benchmark.h>
 
+#include "bench_util.h"
+
 #include "engine/catalogue.h"
 #include "engine/format.h"
 #include "engine/pipeline.h"
@@ -22,19 +24,19 @@ void ConvertAndFormat(benchmark::State& state, const char* quantity, const char*
 void BM_AtmToPsi(benchmark::State& state) {
   ConvertAndFormat(state, "Pressure and Stress", "2", "atmospheres (atm)", "psi (lbf/in²)", 3);
 }
-BENCHMARK(BM_AtmToPsi);
+BENCHMARK(BM_AtmToPsi)->ComputeStatistics("min", tavolen::bench::Min);
 
 // The last quantity and its last units: the longest lookups by a linear scan.
 void BM_LiquidVolumeLastUnits(benchmark::State& state) {
   ConvertAndFormat(state, "Volume (Liquid)", "12345.678", "minim (U.S.)", "minim (UK,CAN)", 3);
 }
-BENCHMARK(BM_LiquidVolumeLastUnits);
+BENCHMARK(BM_LiquidVolumeLastUnits)->ComputeStatistics("min", tavolen::bench::Min);
 
 // Composed constants (parsec, angstrom) and an exponent caption, 4.624E+23.
 void BM_ParsecToAngstrom(benchmark::State& state) {
   ConvertAndFormat(state, "Length", "1.5e-3", "parsec (pc)", "angstrom (Å)", 3);
 }
-BENCHMARK(BM_ParsecToAngstrom);
+BENCHMARK(BM_ParsecToAngstrom)->ComputeStatistics("min", tavolen::bench::Min);
 
 // Formatting alone, in exponent notation with the most places.
 void BM_FormatExponent(benchmark::State& state) {
@@ -45,7 +47,7 @@ void BM_FormatExponent(benchmark::State& state) {
     benchmark::DoNotOptimize(caption);
   }
 }
-BENCHMARK(BM_FormatExponent);
+BENCHMARK(BM_FormatExponent)->ComputeStatistics("min", tavolen::bench::Min);
 
 // Formatting alone, ordinary notation.
 void BM_FormatOrdinary(benchmark::State& state) {
@@ -56,7 +58,7 @@ void BM_FormatOrdinary(benchmark::State& state) {
     benchmark::DoNotOptimize(caption);
   }
 }
-BENCHMARK(BM_FormatOrdinary);
+BENCHMARK(BM_FormatOrdinary)->ComputeStatistics("min", tavolen::bench::Min);
 
 // A lookup by text: a quantity, then its unit, as the window finds them.
 void BM_LookupByText(benchmark::State& state) {
@@ -67,6 +69,6 @@ void BM_LookupByText(benchmark::State& state) {
     benchmark::DoNotOptimize(u);
   }
 }
-BENCHMARK(BM_LookupByText);
+BENCHMARK(BM_LookupByText)->ComputeStatistics("min", tavolen::bench::Min);
 
 }  // namespace

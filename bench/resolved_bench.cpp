@@ -2,6 +2,8 @@
 // plain formatter beside them in the same run.
 #include <benchmark/benchmark.h>
 
+#include "bench_util.h"
+
 #include "engine/catalogue.h"
 #include "engine/format.h"
 #include "engine/pipeline.h"
@@ -23,7 +25,7 @@ void BM_AtmToPsiResolved(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_AtmToPsiResolved);
+BENCHMARK(BM_AtmToPsiResolved)->ComputeStatistics("min", tavolen::bench::Min);
 
 void BM_ReferenceFormatOrdinary(benchmark::State& state) {
   double x = 29.389610072236;
@@ -33,7 +35,7 @@ void BM_ReferenceFormatOrdinary(benchmark::State& state) {
     benchmark::DoNotOptimize(caption);
   }
 }
-BENCHMARK(BM_ReferenceFormatOrdinary);
+BENCHMARK(BM_ReferenceFormatOrdinary)->ComputeStatistics("min", tavolen::bench::Min);
 
 void BM_ReferenceFormatExponent(benchmark::State& state) {
   double x = 1.6021773e-19;
@@ -43,7 +45,7 @@ void BM_ReferenceFormatExponent(benchmark::State& state) {
     benchmark::DoNotOptimize(caption);
   }
 }
-BENCHMARK(BM_ReferenceFormatExponent);
+BENCHMARK(BM_ReferenceFormatExponent)->ComputeStatistics("min", tavolen::bench::Min);
 
 // A batch answer's caption and RAW from one shortest conversion.
 void BM_CaptionAndRaw(benchmark::State& state) {
@@ -55,7 +57,7 @@ void BM_CaptionAndRaw(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_CaptionAndRaw);
+BENCHMARK(BM_CaptionAndRaw)->ComputeStatistics("min", tavolen::bench::Min);
 
 }  // namespace
 
@@ -71,6 +73,6 @@ void BM_FormatOrdinaryIntoBuffer(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_FormatOrdinaryIntoBuffer);
+BENCHMARK(BM_FormatOrdinaryIntoBuffer)->ComputeStatistics("min", tavolen::bench::Min);
 
 }  // namespace

@@ -52,7 +52,8 @@ std::span<const Quantity> Catalogue() {
 namespace {
 
 // A cheap hash of a text: its length and up to three 8-byte words (start,
-// middle, end). Good enough for ~300 fixed texts; a clash costs one compare.
+// middle, end), each multiplied on its own so the products overlap in time.
+// Good enough for ~300 fixed texts; a clash costs one compare.
 std::uint64_t Word(const char* p, std::size_t n) {
   std::uint64_t w = 0;
   std::memcpy(&w, p, n);
@@ -60,16 +61,22 @@ std::uint64_t Word(const char* p, std::size_t n) {
 }
 
 std::uint64_t HashText(std::string_view s, std::uint64_t seed) {
-  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
-  std::uint64_t h = (s.size() + (seed << 16)) * kMix;
-  if (s.size() >= 8) {
-    h = (h ^ Word(s.data(), 8)) * kMix;
-    h = (h ^ Word(s.data() + s.size() - 8, 8)) * kMix;
-    if (s.size() > 16) h = (h ^ Word(s.data() + s.size() / 2 - 4, 8)) * kMix;
+  const std::size_t n = s.size();
+  const char* p = s.data();
+  std::uint64_t a = 0, b = 0, c = 0;
+  if (n >= 8) {
+    a = Word(p, 8);
+    b = Word(p + n - 8, 8);
+    if (n > 16) c = Word(p + n / 2 - 4, 8);
+  } else if (n >= 4) {
+    a = Word(p, 4);
+    b = Word(p + n - 4, 4);
   } else {
-    h = (h ^ Word(s.data(), s.size())) * kMix;
+    for (std::size_t i = 0; i < n; ++i) a = (a << 8) | static_cast<unsigned char>(p[i]);
   }
-  return h ^ (h >> 31);
+  const std::uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^
+                          (c * 0x165667B19E3779F9ull) ^ ((n + (seed << 16)) * 0xD6E8FEB86659FD93ull);
+  return h ^ (h >> 29) ^ (h >> 47);
 }
 
 // Open addressing, linear probing. A slot holds its text, so a hit costs

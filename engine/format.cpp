@@ -77,29 +77,24 @@ std::uint64_t Leading(const Digits& s, int keep) {
 }
 
 // |x| x 10^places rounded to a whole number, decided from the binary value
-// where that gives the same as the shortest decimal: the product is formed
-// exactly (p + err), and the shortest decimal lies within half an ulp of x,
-// so outside a few ulps around a half both lie on the same side of it.
-// Says no next to a half; the caller then rounds the shortest digits.
+// where that gives the same as the shortest decimal. The product p misses
+// the exact |x| x 10^places by at most half its ulp, which is at most
+// 10^places ulps of x; the shortest decimal lies within half an ulp of x.
+// So outside eight such ulps around a half, p, the exact value and the
+// shortest decimal all lie on the same side of it. Says no next to a half;
+// the caller then rounds the shortest digits.
 bool RoundExactly(double magnitude, int places, std::uint64_t& n) {
   static constexpr double kScale[] = {1, 10, 100, 1000, 10000, 100000};
   const double scale = kScale[places];
-  const double p = magnitude * scale;  // below 1e14: its fraction is exact
-  // The rounding error of p, exactly (Dekker's product; scale has 17 bits,
-  // so magnitude's halves of 26 and 27 bits times scale are exact). Same as
-  // std::fma(magnitude, scale, -p), without a call into the library.
-  const double split = magnitude * 134217729.0;  // 2^27 + 1
-  const double high = split - (split - magnitude);
-  const double low = magnitude - high;
-  const double err = (high * scale - p) + low * scale;
-  const double whole = std::floor(p);
-  const double aboveHalf = (p - whole - 0.5) + err;
+  const double p = magnitude * scale;  // below 1e14: whole and fraction are exact
+  const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(p));
+  const double aboveHalf = (p - static_cast<double>(whole)) - 0.5;
   // 2^floor(log2 |x|), and from it an ulp of x (x is normal here).
   const double power = std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) &
                                              0x7FF0000000000000ull);
-  const double margin = power * 0x1p-50 * scale;  // four ulps
+  const double margin = power * 0x1p-49 * scale;  // eight ulps of x, scaled
   if (std::fabs(aboveHalf) <= margin) return false;
-  n = static_cast<std::uint64_t>(whole) + (aboveHalf > 0 ? 1 : 0);
+  n = whole + (aboveHalf > 0 ? 1 : 0);
   return true;
 }
 

@@ -158,21 +158,20 @@ Reading ReadValue(const Quantity& quantity, std::string_view text) {
   return quantity.reading == ValueReading::Lenient ? ReadLenient(text) : ReadStrict(text);
 }
 
-Outcome ConvertQuantity(const Quantity& quantity, std::string_view value,
-                        std::string_view initialUnit, std::string_view finalUnit) {
+namespace {
+
+// The conversion with the table's rules as written, forming constants at
+// each use: for a unit that is not found (no result, or an overflow found
+// first) and for a quantity from outside the catalogue.
+Outcome ConvertByRules(const Quantity& quantity, std::string_view value,
+                       std::string_view initialUnit, std::string_view finalUnit) {
   Reading reading;
   if (quantity.reading == ValueReading::Lenient) {
     reading = ReadLenient(value);
     if (reading.status == Reading::Status::Overflow) return {Outcome::Kind::Overflow, 0};
   }
-  const ResolvedUnit* from = FindResolvedUnit(quantity, initialUnit);
-  ResolvedUnit own;  // a quantity from outside the catalogue forms its rules here
-  if (from == nullptr) {
-    const Unit* unit = FindUnit(quantity, initialUnit);
-    if (unit == nullptr) return {};
-    own = Resolve(quantity, *unit);
-    from = &own;
-  }
+  const Unit* from = FindUnit(quantity, initialUnit);
+  if (from == nullptr) return {};
   if (quantity.reading == ValueReading::Strict) {
     reading = ReadStrict(value);
     if (reading.status == Reading::Status::NotANumber) return {Outcome::Kind::NotANumber, 0};
@@ -180,16 +179,22 @@ Outcome ConvertQuantity(const Quantity& quantity, std::string_view value,
   }
   double base = from->toBase.Apply(reading.value);
   if (!std::isfinite(base)) return {Outcome::Kind::Overflow, 0};
-  const ResolvedUnit* to = FindResolvedUnit(quantity, finalUnit);
-  if (to == nullptr) {
-    const Unit* unit = FindUnit(quantity, finalUnit);
-    if (unit == nullptr) return {};
-    own = Resolve(quantity, *unit);
-    to = &own;
-  }
+  const Unit* to = FindUnit(quantity, finalUnit);
+  if (to == nullptr) return {};
   double result = to->fromBase.Apply(base);
   if (!std::isfinite(result)) return {Outcome::Kind::Overflow, 0};
   return {Outcome::Kind::Value, result};
+}
+
+}  // namespace
+
+Outcome ConvertQuantity(const Quantity& quantity, std::string_view value,
+                        std::string_view initialUnit, std::string_view finalUnit) {
+  const ResolvedUnit* from = FindResolvedUnit(quantity, initialUnit);
+  const ResolvedUnit* to = from == nullptr ? nullptr : FindResolvedUnit(quantity, finalUnit);
+  if (to == nullptr) return ConvertByRules(quantity, value, initialUnit, finalUnit);
+  // Both units known: the reading decides, then the two rules.
+  return ConvertValue(*from, *to, ReadValue(quantity, value));
 }
 
 Outcome Convert(std::string_view quantity, std::string_view value,
