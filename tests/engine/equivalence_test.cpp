@@ -244,8 +244,9 @@ TEST(EngineEquivalence, EveryFormedConstantIsItsPerUseValue) {
       for (auto [formed, rule] : {std::pair{r.toBase, u.toBase}, std::pair{r.fromBase, u.fromBase}}) {
         EXPECT_EQ(formed.op, rule.op);
         EXPECT_EQ(Bits(formed.offset), Bits(rule.offset));
-        if (rule.op != Rule::Op::Identity && rule.op != Rule::Op::Sub && rule.op != Rule::Op::Add)
+        if (rule.op != Rule::Op::Identity && rule.op != Rule::Op::Sub && rule.op != Rule::Op::Add) {
           EXPECT_EQ(Bits(formed.k), Bits(rule.k.Value()));
+        }
         if (rule.k.form != Constant::Form::Plain) ++composed;
         for (double v : {1.0, -40.0, 0.1, 12345.678, 1e-300, 1e300, 3.0e-5})
           EXPECT_TRUE(testing::SameDouble(formed.Apply(v), rule.Apply(v))) << Text(v);
