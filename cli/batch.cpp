@@ -90,7 +90,7 @@ void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, Line
     return;
   }
 
-  if (cache.quantity == nullptr || field[0] != cache.quantityText) {
+  if (cache.quantity == nullptr || field[0] != cache.quantity->displayName) {
     const Quantity* quantity = FindQuantity(field[0]);
     if (quantity == nullptr) {
       out += "error\tunknown quantity ";
@@ -99,14 +99,11 @@ void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, Line
       return;
     }
     cache.quantity = quantity;
-    cache.quantityText.assign(field[0]);
     cache.from = cache.to = nullptr;
   }
   const Quantity& quantity = *cache.quantity;
-  // Each cached unit stays paired with the text it was found by.
-  auto unit = [&](std::string_view text, const ResolvedUnit*& cached, std::string& cachedText,
-                  const char* which) {
-    if (cached != nullptr && text == cachedText) return true;
+  auto unit = [&](std::string_view text, const ResolvedUnit*& cached, const char* which) {
+    if (cached != nullptr && text == cached->unit->displayText) return true;
     const ResolvedUnit* found = FindResolvedUnit(quantity, text);
     if (found == nullptr) {
       out += which;
@@ -117,11 +114,10 @@ void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, Line
       return false;
     }
     cached = found;
-    cachedText.assign(text);
     return true;
   };
-  if (!unit(field[1], cache.from, cache.fromText, "error\tunknown FROM unit ") ||
-      !unit(field[2], cache.to, cache.toText, "error\tunknown TO unit "))
+  if (!unit(field[1], cache.from, "error\tunknown FROM unit ") ||
+      !unit(field[2], cache.to, "error\tunknown TO unit "))
     return;
 
   // An empty value is no number for every quantity, "Mass" included.

@@ -20,9 +20,9 @@ inline constexpr std::size_t kMaxBatchLine = 64 * 1024;
 void AnswerLine(std::string_view line, int decimalPlaces, std::string& out);
 
 // What the previous lines named: a line that names the same quantity or
-// unit as the one before takes it from here instead of looking it up.
+// unit as the one before takes it from here instead of looking it up. A
+// match is exact, so the catalogue's own texts serve for the compare.
 struct LineCache {
-  std::string quantityText, fromText, toText;
   const Quantity* quantity = nullptr;  // nullptr: nothing cached
   const ResolvedUnit* from = nullptr;  // the catalogue's own records
   const ResolvedUnit* to = nullptr;
