@@ -1,5 +1,7 @@
 // --batch throughput: lines answered per second from a file to /dev/null.
 #include <benchmark/benchmark.h>
+
+#include "bench_util.h"
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,17 +16,21 @@ namespace {
 constexpr int kLines = 300000;
 
 // Every quantity, unit pairs and values in turn, with a few lines that fail.
-std::string GeneratedInput() {
+// With runs > 1 each conversion stands on that many lines in a row, with
+// its values, as a table of values to convert would.
+std::string GeneratedInput(int runs) {
   const char* values[] = {"1", "-40", "0.1", "12345.678", "1e-5", "2.5E+7", "abc", "1e400"};
   std::string text;
   const auto quantities = tavolen::Catalogue();
-  for (int i = 0; i < kLines; ++i) {
+  for (int line = 0; line < kLines; ++line) {
+    const int i = line / runs;
     const tavolen::Quantity& q = quantities[static_cast<size_t>(i) % quantities.size()];
     const size_t n = q.units.size();
     const size_t k = static_cast<size_t>(i) / quantities.size();
     text.append(q.displayName).append("\t").append(q.units[k % n].displayText).append("\t");
     text.append(q.units[(k / n + k) % n].displayText).append("\t");
-    text.append(values[k % (sizeof values / sizeof *values)]).append("\n");
+    text.append(values[(k + static_cast<size_t>(line % runs)) % (sizeof values / sizeof *values)]);
+    text.append("\n");
   }
   return text;
 }
@@ -38,7 +44,7 @@ void BM_Batch(benchmark::State& state) {
     return;
   }
   unlink(path);
-  const std::string input = GeneratedInput();
+  const std::string input = GeneratedInput(static_cast<int>(state.range(1)));
   if (write(in, input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
     state.SkipWithError("cannot write the input file");
     return;
@@ -54,6 +60,12 @@ void BM_Batch(benchmark::State& state) {
   close(in);
   close(out);
 }
-BENCHMARK(BM_Batch)->Arg(3)->Unit(benchmark::kMillisecond);
+// Arguments: decimal places; lines in a row that name the same conversion
+// (1: a new quantity on every line, nothing for the cache to reuse).
+BENCHMARK(BM_Batch)
+    ->ComputeStatistics("min", tavolen::bench::Min)
+    ->Args({3, 1})
+    ->Args({3, 8})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

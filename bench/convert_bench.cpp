@@ -1,5 +1,9 @@
-// One conversion and the formatting of its result, as each keystroke costs.
+// One conversion and the formatting of its result, as each keystroke costs,
+// and the lookups by text the main window makes. Only the text functions,
+// so the same file measures any version of the engine.
 #include <benchmark/benchmark.h>
+
+#include "bench_util.h"
 
 #include "engine/catalogue.h"
 #include "engine/format.h"
@@ -8,31 +12,31 @@
 namespace {
 
 void ConvertAndFormat(benchmark::State& state, const char* quantity, const char* value,
-                      const char* from, const char* to) {
+                      const char* from, const char* to, int places) {
   for (auto _ : state) {
     const tavolen::Outcome o = tavolen::Convert(quantity, value, from, to);
-    std::string caption = tavolen::FormatResult(o.value, 3);
+    std::string caption = tavolen::FormatResult(o.value, places);
     benchmark::DoNotOptimize(caption);
   }
 }
 
-// The everyday road: 2 atm to psi.
+// The everyday road: 2 atm to psi, 29.390.
 void BM_AtmToPsi(benchmark::State& state) {
-  ConvertAndFormat(state, "Pressure and Stress", "2", "atmospheres (atm)", "psi (lbf/in²)");
+  ConvertAndFormat(state, "Pressure and Stress", "2", "atmospheres (atm)", "psi (lbf/in²)", 3);
 }
-BENCHMARK(BM_AtmToPsi);
+BENCHMARK(BM_AtmToPsi)->ComputeStatistics("min", tavolen::bench::Min);
 
-// The last quantity and its last units: the longest lookups.
+// The last quantity and its last units: the longest lookups by a linear scan.
 void BM_LiquidVolumeLastUnits(benchmark::State& state) {
-  ConvertAndFormat(state, "Volume (Liquid)", "12345.678", "minim (U.S.)", "minim (UK,CAN)");
+  ConvertAndFormat(state, "Volume (Liquid)", "12345.678", "minim (U.S.)", "minim (UK,CAN)", 3);
 }
-BENCHMARK(BM_LiquidVolumeLastUnits);
+BENCHMARK(BM_LiquidVolumeLastUnits)->ComputeStatistics("min", tavolen::bench::Min);
 
-// Composed constants (parsec, light year) are formed on every conversion.
+// Composed constants (parsec, angstrom) and an exponent caption, 4.624E+23.
 void BM_ParsecToAngstrom(benchmark::State& state) {
-  ConvertAndFormat(state, "Length", "1.5e-3", "parsec (pc)", "angstrom (Å)");
+  ConvertAndFormat(state, "Length", "1.5e-3", "parsec (pc)", "angstrom (Å)", 3);
 }
-BENCHMARK(BM_ParsecToAngstrom);
+BENCHMARK(BM_ParsecToAngstrom)->ComputeStatistics("min", tavolen::bench::Min);
 
 // Formatting alone, in exponent notation with the most places.
 void BM_FormatExponent(benchmark::State& state) {
@@ -43,6 +47,28 @@ void BM_FormatExponent(benchmark::State& state) {
     benchmark::DoNotOptimize(caption);
   }
 }
-BENCHMARK(BM_FormatExponent);
+BENCHMARK(BM_FormatExponent)->ComputeStatistics("min", tavolen::bench::Min);
+
+// Formatting alone, ordinary notation.
+void BM_FormatOrdinary(benchmark::State& state) {
+  double x = 29.389610072236;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(x);
+    std::string caption = tavolen::FormatResult(x, 3);
+    benchmark::DoNotOptimize(caption);
+  }
+}
+BENCHMARK(BM_FormatOrdinary)->ComputeStatistics("min", tavolen::bench::Min);
+
+// A lookup by text: a quantity, then its unit, as the window finds them.
+void BM_LookupByText(benchmark::State& state) {
+  for (auto _ : state) {
+    const tavolen::Quantity* q = tavolen::FindQuantity("Volume (Liquid)");
+    benchmark::DoNotOptimize(q);
+    const tavolen::Unit* u = tavolen::FindUnit(*q, "minim (UK,CAN)");
+    benchmark::DoNotOptimize(u);
+  }
+}
+BENCHMARK(BM_LookupByText)->ComputeStatistics("min", tavolen::bench::Min);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -47,16 +49,39 @@ bool WriteAll(int fd, std::string& pending) {
 }  // namespace
 
 void AnswerLine(std::string_view line, int decimalPlaces, std::string& out) {
+  LineCache cache;
+  AnswerLine(line, decimalPlaces, out, cache);
+}
+
+void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, LineCache& cache) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
   std::array<std::string_view, 4> field;
-  std::size_t count = 0;
-  for (std::size_t start = 0;; ++count) {
-    std::size_t tab = line.find('\t', start);
-    if (count < field.size()) field[count] = line.substr(start, tab - start);
-    if (tab == std::string_view::npos) break;
-    start = tab + 1;
+  std::size_t count = 0, start = 0;
+  auto tabAt = [&](std::size_t i) {
+    if (count < field.size()) field[count] = line.substr(start, i - start);
+    ++count;
+    start = i + 1;
+  };
+  // Eight bytes at a time: a search call per tab costs more than the fields.
+  std::size_t i = 0;
+  for (; i + 8 <= line.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, line.data() + i, 8);
+    const std::uint64_t x = word ^ 0x0909090909090909ull;  // a tab becomes a zero byte
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    std::uint64_t zeros = ~(((x & kLow7) + kLow7) | x | kLow7);  // the high bit of each zero byte
+    for (; zeros != 0; zeros &= zeros - 1) {
+      if constexpr (std::endian::native == std::endian::little) {
+        tabAt(i + static_cast<std::size_t>(std::countr_zero(zeros)) / 8);
+      } else {
+        tabAt(i + static_cast<std::size_t>(std::countl_zero(zeros)) / 8);
+      }
+    }
   }
+  for (; i < line.size(); ++i)
+    if (line[i] == '\t') tabAt(i);
+  if (count < field.size()) field[count] = line.substr(start);
   ++count;
   if (count != 4) {
     out += "error\texpected 4 tab-separated fields (QUANTITY, FROM, TO, VALUE), got ";
@@ -65,37 +90,47 @@ void AnswerLine(std::string_view line, int decimalPlaces, std::string& out) {
     return;
   }
 
-  const Quantity* quantity = FindQuantity(field[0]);
-  if (quantity == nullptr) {
-    out += "error\tunknown quantity ";
-    AppendName(out, field[0]);
-    out += '\n';
-    return;
-  }
-  for (std::size_t i : {1, 2}) {
-    if (FindUnit(*quantity, field[i]) == nullptr) {
-      out += i == 1 ? "error\tunknown FROM unit " : "error\tunknown TO unit ";
-      AppendName(out, field[i]);
-      out += " in ";
-      out += quantity->displayName;
+  if (cache.quantity == nullptr || field[0] != cache.quantity->displayName) {
+    const Quantity* quantity = FindQuantity(field[0]);
+    if (quantity == nullptr) {
+      out += "error\tunknown quantity ";
+      AppendName(out, field[0]);
       out += '\n';
       return;
     }
+    cache.quantity = quantity;
+    cache.from = cache.to = nullptr;
   }
+  const Quantity& quantity = *cache.quantity;
+  auto unit = [&](std::string_view text, const ResolvedUnit*& cached, const char* which) {
+    if (cached != nullptr && text == cached->unit->displayText) return true;
+    const ResolvedUnit* found = FindResolvedUnit(quantity, text);
+    if (found == nullptr) {
+      out += which;
+      AppendName(out, text);
+      out += " in ";
+      out += quantity.displayName;
+      out += '\n';
+      return false;
+    }
+    cached = found;
+    return true;
+  };
+  if (!unit(field[1], cache.from, "error\tunknown FROM unit ") ||
+      !unit(field[2], cache.to, "error\tunknown TO unit "))
+    return;
 
   // An empty value is no number for every quantity, "Mass" included.
   const Outcome outcome = field[3].empty()
                               ? Outcome{Outcome::Kind::NotANumber, 0}
-                              : ConvertQuantity(*quantity, field[3], field[1], field[2]);
+                              : ConvertValue(*cache.from, *cache.to, ReadValue(quantity, field[3]));
   switch (outcome.kind) {
     case Outcome::Kind::Value: {
-      out += "ok\t";
-      out += FormatResult(outcome.value, decimalPlaces);
-      out += '\t';
-      char raw[64];
-      auto [end, ec] = std::to_chars(raw, raw + sizeof raw, outcome.value);
-      out.append(raw, end);
-      out += '\n';
+      char answer[kAnswerCapacity + 5];
+      std::memcpy(answer, "ok\t", 3);
+      std::size_t n = 3 + FormatCaptionAndRaw(outcome.value, decimalPlaces, answer + 3);
+      answer[n++] = '\n';
+      out.append(answer, n);
       return;
     }
     case Outcome::Kind::NotANumber: out += "not-a-number\n"; return;
@@ -112,11 +147,12 @@ BatchResult RunBatch(int in, int out, int decimalPlaces) {
   bool firstLine = true;
   std::string answers;
   answers.reserve(kFlushAt + 512);
+  LineCache cache;
 
   auto answer = [&](std::string_view line) {
     if (firstLine && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);  // a BOM
     firstLine = false;
-    AnswerLine(line, decimalPlaces, answers);
+    AnswerLine(line, decimalPlaces, answers, cache);
   };
 
   for (;;) {

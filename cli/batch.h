@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/catalogue.h"
+
 namespace tavolen::cli {
 
 // Longest input line answered (a CR before its newline counts); a longer
@@ -16,6 +18,18 @@ inline constexpr std::size_t kMaxBatchLine = 64 * 1024;
 //   ok<TAB>CAPTION<TAB>RAW | not-a-number | overflow | error<TAB>MESSAGE
 // The line is QUANTITY<TAB>FROM<TAB>TO<TAB>VALUE with exact display texts.
 void AnswerLine(std::string_view line, int decimalPlaces, std::string& out);
+
+// What the previous lines named: a line that names the same quantity or
+// unit as the one before takes it from here instead of looking it up. A
+// match is exact, so the catalogue's own texts serve for the compare.
+struct LineCache {
+  const Quantity* quantity = nullptr;  // nullptr: nothing cached
+  const ResolvedUnit* from = nullptr;  // the catalogue's own records
+  const ResolvedUnit* to = nullptr;
+};
+
+// The same answer, with the cache carried from line to line.
+void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, LineCache& cache);
 
 struct BatchResult {
   enum class End : unsigned char { InputDone, ReadFailed, WriteFailed };

@@ -90,8 +90,6 @@ int Finish(int status) {
   return status;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 struct Options {
   int places = 3;
   std::optional<std::string_view> quantity;
@@ -221,7 +219,8 @@ int ConvertOne(const Options& options) {
   }
 
   if (value.empty()) return Fail(kNoValue, "VALUE is empty; give a number such as 12, -40 or 1.5e3");
-  const Outcome outcome = ConvertQuantity(*r.quantity, value, r.from->displayText, r.to->displayText);
+  const Outcome outcome = ConvertValue(Resolve(*r.quantity, *r.from), Resolve(*r.quantity, *r.to),
+                                       ReadValue(*r.quantity, value));
   switch (outcome.kind) {
     case Outcome::Kind::Value:
       Print(stdout, FormatResult(outcome.value, options.places) + "\n");

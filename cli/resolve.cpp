@@ -55,8 +55,6 @@ std::vector<UnitRef> AllUnits(const Quantity* scope) {
   return all;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 Problem::Candidate CandidateOf(const UnitRef& ref, bool withQuantity) {
   return {ref.unit->displayText, withQuantity ? ref.quantity->displayName : std::string_view()};
 }
@@ -112,7 +110,71 @@ bool HoldsAny(const std::vector<UnitRef>& matches, const Quantity* q) {
                      [q](const UnitRef& ref) { return ref.quantity == q; });
 }
 
+// Length of the well-formed UTF-8 sequence of two or more bytes at the
+// start of s; 0 when there is none.
+std::size_t Utf8Sequence(std::string_view s) {
+  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = b(0);
+  std::size_t n = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    n = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    n = 3;
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    n = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
+  } else {
+    return 0;
+  }
+  if (s.size() < n || b(1) < low || b(1) > high) return 0;
+  for (std::size_t i = 2; i < n; ++i)
+    if (b(i) < 0x80 || b(i) > 0xBF) return 0;
+  return n;
+}
+
+void AppendHex(std::string& out, const char* prefix, unsigned value, int digits) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  out += prefix;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(value >> shift) & 0xF];
+}
+
 }  // namespace
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c < 0x20 || c == 0x7F) {
+      AppendHex(out, "\\x", c, 2);
+    } else if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (const std::size_t n = Utf8Sequence(text.substr(i)); n == 0) {
+      AppendHex(out, "\\x", c, 2);
+    } else {
+      const auto second = static_cast<unsigned char>(text[i + 1]);
+      if (c == 0xC2 && second < 0xA0) {  // U+0080 to U+009F, the C1 controls
+        AppendHex(out, "\\u", second, 4);
+      } else {
+        out.append(text.substr(i, n));
+      }
+      i += n;
+      continue;
+    }
+    ++i;
+  }
+  out += '"';
+  return out;
+}
 
 std::string_view Symbol(std::string_view displayText) {
   size_t open = displayText.rfind('(');

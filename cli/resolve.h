@@ -26,6 +26,13 @@ struct UnitRef {
   friend bool operator==(const UnitRef&, const UnitRef&) = default;
 };
 
+// text in double quotes for a message on a terminal: control characters
+// (C0, DEL and C1) and bytes that are no UTF-8 are shown escaped, \n, \t,
+// \r, \x1B, \u009B, \xFF, so that no argument can move the cursor, ring
+// or restyle the terminal, or break the message's lines. The rest, UTF-8
+// included, stands as typed.
+std::string Quoted(std::string_view text);
+
 // The text in the last parentheses of a unit's display text ("kPa" for
 // "kilopascals (kPa)"); empty when it has none.
 std::string_view Symbol(std::string_view displayText);

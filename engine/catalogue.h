@@ -6,9 +6,9 @@
 
 namespace tavolen {
 
-// A constant as the unit tables write it. Composed forms (a × 10^n, 10^n,
-// 2 × π) are formed each time they are used, so their value is exactly what
-// that arithmetic gives in double precision.
+// A constant as the unit tables write it. Value() forms a composed constant
+// (a × 10^n, 10^n, 2 × π) with that arithmetic in double precision; the
+// conversions use it formed once, when the catalogue is built (FormedRule).
 struct Constant {
   enum class Form : unsigned char { Plain, Composed, PowerOfTen, Twice, TwoPi };
   Form form = Form::Plain;
@@ -65,7 +65,46 @@ struct Quantity {
 std::span<const Quantity> Catalogue();
 
 // Exact, character-for-character lookups; nullptr when nothing matches.
+// Both go through an index built once, at the first lookup.
 const Quantity* FindQuantity(std::string_view displayName);
 const Unit* FindUnit(const Quantity& quantity, std::string_view displayText);
+
+// A rule with its constant already formed: the same operation in the same
+// order, with k = Constant::Value() taken once.
+struct FormedRule {
+  Rule::Op op = Rule::Op::Identity;
+  double k = 1;
+  double offset = 0;
+
+  double Apply(double x) const {
+    switch (op) {
+      case Rule::Op::Identity: return x;
+      case Rule::Op::Mul: return x * k;
+      case Rule::Op::Div: return x / k;
+      case Rule::Op::SubDiv: return (x - offset) / k;
+      case Rule::Op::MulAdd: return (x * k) + offset;
+      case Rule::Op::Sub: return x - offset;
+      case Rule::Op::Add: return x + offset;
+      case Rule::Op::DivSub: return (x / k) - offset;
+      case Rule::Op::AddMul: return (x + offset) * k;
+    }
+    return x;
+  }
+};
+
+// A unit resolved once: what a conversion needs without looking at texts.
+struct ResolvedUnit {
+  const Unit* unit = nullptr;
+  FormedRule toBase;
+  FormedRule fromBase;
+};
+
+// FindUnit's unit in its resolved form; nullptr when nothing matches or the
+// quantity is none of the catalogue's.
+const ResolvedUnit* FindResolvedUnit(const Quantity& quantity, std::string_view displayText);
+
+// The resolved form of unit, one of quantity.units. For the catalogue's
+// quantities it was formed once, when the index was built.
+ResolvedUnit Resolve(const Quantity& quantity, const Unit& unit);
 
 }  // namespace tavolen

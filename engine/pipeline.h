@@ -1,6 +1,7 @@
 // Reading a typed value and running one conversion through the base unit.
 #pragma once
 
+#include <cmath>
 #include <string_view>
 
 #include "catalogue.h"
@@ -34,6 +35,14 @@ struct Outcome {
   double value = 0;
 };
 
+// The value text read as the quantity reads it: leniently for "Mass",
+// strictly for every other quantity.
+Reading ReadValue(const Quantity& quantity, std::string_view text);
+
+// A conversion whose units are resolved and whose value is read: what
+// ConvertQuantity gives for the same texts when both units are known.
+inline Outcome ConvertValue(const ResolvedUnit& from, const ResolvedUnit& to, const Reading& value);
+
 // A quantity's conversion: value text, initial and final unit texts. The
 // to-base rule runs whenever the initial unit is known, so it can overflow
 // with no final unit chosen.
@@ -44,5 +53,15 @@ Outcome ConvertQuantity(const Quantity& quantity, std::string_view value,
 // an empty value or an unknown quantity gives no result.
 Outcome Convert(std::string_view quantity, std::string_view value,
                 std::string_view initialUnit, std::string_view finalUnit);
+
+inline Outcome ConvertValue(const ResolvedUnit& from, const ResolvedUnit& to, const Reading& value) {
+  if (value.status == Reading::Status::NotANumber) return {Outcome::Kind::NotANumber, 0};
+  if (value.status == Reading::Status::Overflow) return {Outcome::Kind::Overflow, 0};
+  const double base = from.toBase.Apply(value.value);
+  if (!std::isfinite(base)) return {Outcome::Kind::Overflow, 0};
+  const double result = to.fromBase.Apply(base);
+  if (!std::isfinite(result)) return {Outcome::Kind::Overflow, 0};
+  return {Outcome::Kind::Value, result};
+}
 
 }  // namespace tavolen

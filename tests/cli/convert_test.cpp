@@ -154,6 +154,41 @@ TEST(CliConvertErrors, QuantityAmbiguousSaysGiveQ) {
   EXPECT_NE(f.err.find("-q \"Volume (Dry)\""), std::string::npos) << f.err;
 }
 
+// Arguments echoed into a message come out escaped: no newline, ESC, C1
+// control or stray byte of an argument reaches the terminal raw.
+TEST(CliConvertErrors, ControlCharactersInArgumentsAreShownEscaped) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {{"1", "m", "fur\nlongs"}, "unknown unit \"fur\\nlongs\""},
+      {{"1\x1b[31m", "m", "ft"}, "\"1\\x1B[31m\" is not a number"},
+      {{"1\r2", "m", "ft"}, "\"1\\r2\" is not a number"},
+      {{"1", "m\t", "ft"}, "unknown unit \"m\\t\""},
+      {{"-q", "We\x07ight", "1", "kg", "lb"}, "unknown quantity \"We\\x07ight\""},
+      {{"--list", "\xc2\x9b" "2J"}, "unknown quantity \"\\u009B2J\""},
+      {{"-\x7f", "1", "m", "ft"}, "unknown option \"-\\x7F\""},
+      {{"-d", "\xff\xfe", "1", "m", "ft"}, "not \"\\xFF\\xFE\""},
+      {{"1", "m", "\xe2\x80"}, "unknown unit \"\\xE2\\x80\""},  // a cut UTF-8 sequence
+      {{"1", "m", "p\xc3\xa9\xe2\x82\xac"}, "unknown unit \"p\xc3\xa9\xe2\x82\xac\""},  // UTF-8 stays
+  };
+  for (const Case& c : cases) {
+    const Finished f = RunConvert(c.args);
+    EXPECT_NE(f.status, 0);
+    EXPECT_NE(f.err.find(c.shown), std::string::npos) << f.err;
+    // Line ends only where the program ends its lines: each starts with its name or two blanks.
+    size_t start = 0;
+    for (size_t nl; (nl = f.err.find('\n', start)) != std::string::npos; start = nl + 1) {
+      const std::string line = f.err.substr(start, nl - start);
+      EXPECT_TRUE(line.rfind("tavolen-convert: ", 0) == 0 || line.rfind("  ", 0) == 0) << line;
+      for (unsigned char ch : line) EXPECT_TRUE(ch >= 0x20 && ch != 0x7f) << f.err;
+    }
+    EXPECT_EQ(start, f.err.size()) << "a last line without its newline: " << f.err;
+    EXPECT_EQ(f.err.find("\xc2\x9b"), std::string::npos);
+  }
+}
+
 TEST(CliConvertHelp, DescribesEverythingOnStdout) {
   for (const char* flag : {"--help", "-h"}) {
     const Finished f = RunConvert({flag});

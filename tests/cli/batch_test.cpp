@@ -1,0 +1,114 @@
+// The batch's answers in process: with the cache of the last line's
+// quantity and units, each answer is what a first line would get.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "cli/batch.h"
+#include "engine/pipeline.h"
+#include "format_reference.h"
+
+namespace tavolen::cli {
+namespace {
+
+// The answer worked out from the plain roads: text conversion, reference
+// caption, std::to_chars for RAW.
+std::string Plain(std::string_view quantity, std::string_view from, std::string_view to,
+                  std::string_view value, int places) {
+  const Quantity* q = FindQuantity(quantity);
+  if (q == nullptr) return "error\tunknown quantity \"" + std::string(quantity) + "\"\n";
+  if (FindUnit(*q, from) == nullptr)
+    return "error\tunknown FROM unit \"" + std::string(from) + "\" in " + std::string(quantity) + "\n";
+  if (FindUnit(*q, to) == nullptr)
+    return "error\tunknown TO unit \"" + std::string(to) + "\" in " + std::string(quantity) + "\n";
+  if (value.empty()) return "not-a-number\n";
+  const Outcome o = ConvertQuantity(*q, value, from, to);
+  if (o.kind == Outcome::Kind::NotANumber) return "not-a-number\n";
+  if (o.kind == Outcome::Kind::Overflow) return "overflow\n";
+  char raw[64];
+  auto [end, ec] = std::to_chars(raw, raw + sizeof raw, o.value);
+  return "ok\t" + reference::FormatResult(o.value, places) + "\t" + std::string(raw, end) + "\n";
+}
+
+struct Line {
+  std::string quantity, from, to, value;
+  std::string text() const { return quantity + "\t" + from + "\t" + to + "\t" + value; }
+};
+
+// Runs the lines through one cache; every answer must equal a fresh line's
+// answer and the plain one.
+void ExpectSameAsWithoutCache(const std::vector<Line>& lines, int places = 3) {
+  LineCache cache;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Line& l = lines[i];
+    std::string cached, fresh;
+    AnswerLine(l.text(), places, cached, cache);
+    AnswerLine(l.text(), places, fresh);
+    EXPECT_EQ(cached, fresh) << "line " << i + 1 << ": " << l.text();
+    EXPECT_EQ(cached, Plain(l.quantity, l.from, l.to, l.value, places)) << "line " << i + 1;
+  }
+}
+
+const std::string kLiquid = "Volume (Liquid)", kDry = "Volume (Dry)";
+
+TEST(CliBatchCache, AlternatingQuantitiesWithTheSameUnitTexts) {
+  // "litre (l)" and "cubic foot (ft³)" stand in both, with other rules.
+  std::vector<Line> lines;
+  for (int i = 0; i < 6; ++i) {
+    lines.push_back({kLiquid, "litre (l)", "cubic foot (ft³)", "2"});
+    lines.push_back({kDry, "litre (l)", "cubic foot (ft³)", "2"});
+  }
+  lines.push_back({"Length", "foot (ft)", "inch (in)", "1"});
+  lines.push_back({"Pressure and Stress", "atmospheres (atm)", "psi (lbf/in²)", "2"});
+  lines.push_back({"Length", "foot (ft)", "inch (in)", "1"});
+  ExpectSameAsWithoutCache(lines);
+}
+
+TEST(CliBatchCache, OneUnitChangesAtATime) {
+  ExpectSameAsWithoutCache({
+      {"Length", "foot (ft)", "inch (in)", "1"},
+      {"Length", "yard (yd)", "inch (in)", "1"},   // FROM only
+      {"Length", "yard (yd)", "metre (m)", "1"},   // TO only
+      {"Length", "metre (m)", "yard (yd)", "1"},   // both swapped
+      {"Length", "metre (m)", "metre (m)", "1"},   // FROM becomes TO's text
+      {"Length", "metre (m)", "metre (m)", "-7.5"},
+      {"Mass", "metre (m)", "metre (m)", "1"},     // same texts, a quantity without them
+      {"Mass", "kilogram (kg)", "gram (g)", "12kg"},
+      {"Mass", "kilogram (kg)", "gram (g)", ""},
+  });
+}
+
+TEST(CliBatchCache, UnknownNamesAfterACachedLine) {
+  ExpectSameAsWithoutCache({
+      {"Length", "foot (ft)", "inch (in)", "1"},
+      {"Length", "foot (ft)", "furlongs", "1"},     // unknown TO
+      {"Length", "foot (ft)", "inch (in)", "2"},
+      {"Length", "feet", "inch (in)", "1"},         // unknown FROM
+      {"Length", "foot (ft)", "inch (in)", "3"},
+      {"Weight", "foot (ft)", "inch (in)", "1"},    // unknown quantity
+      {"Length", "foot (ft)", "inch (in)", "4"},
+      {"Length", "foot (ft) ", "inch (in)", "1"},   // a blank more is another text
+      {"Length", "foot (ft)", "inch (in)", "abc"},
+      {"Length", "kilometre (km)", "inch (in)", "1e308"},
+      {"Length", "foot (ft)", "inch (in)", "5"},
+  });
+}
+
+// A cached text is the text itself, not the line buffer it came from.
+TEST(CliBatchCache, CachedTextsOutliveTheirLine) {
+  LineCache cache;
+  std::string out;
+  {
+    std::string line = "Length\tfoot (ft)\tinch (in)\t1";
+    AnswerLine(line, 3, out, cache);
+    line.assign(line.size(), 'x');
+  }
+  out.clear();
+  AnswerLine("Length\tfoot (ft)\tinch (in)\t2", 3, out, cache);
+  EXPECT_EQ(out, Plain("Length", "foot (ft)", "inch (in)", "2", 3));
+}
+
+}  // namespace
+}  // namespace tavolen::cli

@@ -1,0 +1,11 @@
+// The reference formatter: the shortest decimal that reads back as x,
+// rounded on its digits, built with std::string. Finite x only.
+#pragma once
+
+#include <string>
+
+namespace tavolen::reference {
+
+std::string FormatResult(double x, int decimalPlaces);
+
+}  // namespace tavolen::reference
