@@ -2,6 +2,12 @@
 // reference the fast one must match caption for caption.
 #include "format_reference.h"
 
+// GCC 12 warns falsely about std::string::replace when optimising (its bug
+// 105329); this file is the plain std::string code the fast one is held to.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 #include <algorithm>
 #include <cfloat>
 #include <charconv>

@@ -102,7 +102,8 @@ bool AskFromAnotherThread(const QString& path) {
   bool answered = false;
   QThread* asker = QThread::create([&] { answered = SingleInstance::AskRunningToActivate(path, 5000); });
   asker->start();
-  QTest::qWaitFor([&] { return asker->isFinished(); }, 10000);
+  // The event loop runs meanwhile, so this thread can answer; wait() below is the real end.
+  static_cast<void>(QTest::qWaitFor([&] { return asker->isFinished(); }, 10000));
   asker->wait();
   delete asker;
   return answered;
