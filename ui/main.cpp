@@ -8,6 +8,7 @@
 #include "settings/settings.h"
 #include "ui/command_line.h"
 #include "ui/frmmain.h"
+#include "ui/icon.h"
 
 int main(int argc, char* argv[]) {
   // Answered without a display: no QApplication yet.
@@ -19,6 +20,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Tavolen 3.0"));
   // Ties the window to its desktop entry (Wayland app id, the menu's icon).
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tavolen.Tavolen"));
+  // Every window of the program, the compact view and the message boxes too.
+  QApplication::setWindowIcon(tavolen::ui::ProgramIcon());
   QApplication::setQuitOnLastWindowClosed(false);  // closing runs the program's own exit
 
   tavolen::platform::QtServices services;
