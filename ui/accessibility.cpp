@@ -1,5 +1,7 @@
 #include "ui/accessibility.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QObject>
@@ -19,6 +21,8 @@ struct Naming {
   // The name is followed by the control's own text ("Result: 12"), for the
   // labels whose text is data rather than a caption.
   bool withText = false;
+  // For a plain widget that stands for something else, as a picture.
+  QAccessible::Role role = QAccessible::NoRole;
 };
 
 // The lists and the value box are named by the captions above them, as a
@@ -74,6 +78,9 @@ constexpr Naming kConstants[] = {
 };
 
 constexpr Naming kPrefixes[] = {
+    // Drawn, not a widget of its own kind: a picture whose rows its
+    // description reads out.
+    {"Image1", "Metric prefix table", nullptr, false, QAccessible::Graphic},
     {"VScroll1", "Scroll the table", "Also the arrow, page, Home and End keys"},
 };
 
@@ -122,6 +129,11 @@ class ResultAnnouncer : public QObject {
   QString seen_;
 };
 
+void GiveRole(QWidget* widget, QAccessible::Role role) {
+  // Registered for the widget, this interface is the one a reader is given.
+  QAccessible::registerAccessibleInterface(new QAccessibleWidget(widget, role));
+}
+
 // Keeps a data label's name as its caption and its current text; the text
 // changes through the label's owner, and every change repaints it.
 class TextNamer : public QObject {
@@ -160,6 +172,7 @@ void NameControls(QWidget* window) {
       auto* label = qobject_cast<QLabel*>(widget);
       if (n.withText && label != nullptr) new TextNamer(label, QString::fromUtf8(n.name));
       else widget->setAccessibleName(QString::fromUtf8(n.name));
+      if (n.role != QAccessible::NoRole) GiveRole(widget, n.role);
       if (n.description != nullptr) widget->setAccessibleDescription(QString::fromUtf8(n.description));
     }
   }

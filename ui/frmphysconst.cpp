@@ -251,7 +251,8 @@ void FrmPhysConst::ShowRow(const QLabel* value) {
   const int bottom = top + kRowHeight;
   const int shown = client_->height() * 15;
   int scroll = vscroll1_->value();
-  if (top < scroll) scroll = top;
+  if (top <= kRows[0].top) scroll = 0;  // the first row with the headings
+  else if (top < scroll) scroll = top;
   else if (bottom > scroll + shown) scroll = bottom - shown;
   vscroll1_->setValue(std::clamp(scroll, vscroll1_->minimum(), vscroll1_->maximum()));
 }
