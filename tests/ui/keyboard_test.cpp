@@ -97,6 +97,30 @@ class Keyboard : public testing::DialogTest {
   }
 };
 
+// ---- the main window -----------------------------------------------------------
+
+TEST_F(Keyboard, MainWindowConvertsAndCopiesWithoutTheMouse) {
+  OpenMain();
+  ASSERT_EQ(FocusedName(), "cboquantity");
+  // A letter picks the first quantity it begins, the arrows the units.
+  QTest::keyClicks(Focused(), QStringLiteral("Le"));
+  EXPECT_EQ(List("cboquantity")->currentText(), QStringLiteral("Length"));
+  EXPECT_GT(List("cbounit1")->count(), 0) << "the quantity's units are filled in";
+  Press(Qt::Key_Tab);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Tab);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(FocusedName(), "txtunit1");
+  QTest::keyClicks(Focused(), QStringLiteral("1"));
+  EXPECT_EQ(List("cbounit1")->currentIndex(), 0);
+  EXPECT_EQ(List("cbounit2")->currentIndex(), 1);
+  EXPECT_FALSE(Result().isEmpty());
+  Press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(fake.clipboard, Result()) << "Ctrl+C in the value box copies the result";
+}
+
 // ---- the options dialog --------------------------------------------------------
 
 TEST_F(Keyboard, OptionsDialogEndToEnd) {
