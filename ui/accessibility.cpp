@@ -3,6 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QFocusFrame>
+#include <QPointer>
+#include <QScrollBar>
 #include <QLabel>
 #include <QObject>
 #include <QString>
@@ -160,6 +163,37 @@ class TextNamer : public QObject {
   QString caption_;
 };
 
+// A scroll bar that takes the keyboard (the options dialog's spinner) draws
+// no focus of its own in every style: a frame around it shows where the
+// keys go.
+class FocusMarker : public QObject {
+ public:
+  explicit FocusMarker(QWidget* widget) : QObject(widget), widget_(widget) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != widget_) return false;
+    if (event->type() == QEvent::FocusIn) {
+      if (frame_ == nullptr) {
+        frame_ = new QFocusFrame(widget_->parentWidget());
+        frame_->setObjectName(widget_->objectName() + QStringLiteral("_focus"));
+      }
+      frame_->setWidget(widget_);
+      frame_->show();
+    } else if (event->type() == QEvent::FocusOut && frame_ != nullptr) {
+      frame_->setWidget(nullptr);
+      frame_->hide();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+  QPointer<QFocusFrame> frame_;
+};
+
 }  // namespace
 
 void NameControls(QWidget* window) {
@@ -176,6 +210,8 @@ void NameControls(QWidget* window) {
       if (n.description != nullptr) widget->setAccessibleDescription(QString::fromUtf8(n.description));
     }
   }
+  for (QScrollBar* bar : window->findChildren<QScrollBar*>())
+    if (bar->focusPolicy() & Qt::TabFocus) new FocusMarker(bar);
   if (windowName == QLatin1String("frmmain"))
     if (auto* result = window->findChild<QLabel*>(QStringLiteral("lblconv"))) new ResultAnnouncer(result);
 }

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QFocusFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -150,6 +151,11 @@ TEST_F(Keyboard, OptionsSpinnerByArrowsAndEscapeCancels) {
   auto* box = In<QLineEdit>(&dialog, QStringLiteral("txt1"));
   for (int i = 0; i < 6; ++i) Press(Qt::Key_Tab);
   ASSERT_EQ(FocusedName(), "spin1");
+  // The scroll bar draws no focus of its own: a frame around it does.
+  auto* frame = dialog.findChild<QFocusFrame*>();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->widget(), Focused());
   struct Step {
     Qt::Key key;
     const char* shown;
@@ -159,6 +165,8 @@ TEST_F(Keyboard, OptionsSpinnerByArrowsAndEscapeCancels) {
     Press(s.key);
     EXPECT_EQ(box->text().toStdString(), s.shown) << s.key;
   }
+  Press(Qt::Key_Tab);
+  EXPECT_FALSE(frame->isVisible()) << "gone with the focus";
   Press(Qt::Key_Escape);
   EXPECT_TRUE(OptionsClosed());
   EXPECT_EQ(GetINI("settings", "numericformatting", ""), "1") << "Esc writes nothing";
