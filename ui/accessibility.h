@@ -10,7 +10,9 @@ namespace tavolen::ui {
 // has stayed the same this long, so a burst of keystrokes is one announcement.
 inline constexpr int kResultSettleMs = 500;
 
-// Names the controls of the converter window that exist under `window`.
+// Names the controls of one of the program's windows, found by its object
+// name, that exist under it. Labels showing data are named with their text
+// as it is at this call.
 void NameControls(QWidget* window);
 
 }  // namespace tavolen::ui

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include "tavolen/version.h"
+#include "ui/accessibility.h"
 #include "ui/center_form.h"
 #include "ui/icon.h"
 
@@ -64,6 +65,7 @@ FrmMe::FrmMe(QWidget* owner) : QDialog(owner) {
   all->setSizeConstraint(QLayout::SetFixedSize);
   what->setMinimumWidth(240);
   done->setFocus();
+  NameControls(this);
 }
 
 void FrmMe::showEvent(QShowEvent* event) {

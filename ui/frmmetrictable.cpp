@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "platform/platform.h"
+#include "ui/accessibility.h"
 #include "ui/twips.h"
 
 namespace tavolen::ui {
@@ -221,6 +222,7 @@ FrmMetricTable::FrmMetricTable(QWidget* mainWindow) : mainWindow_(mainWindow) {
 
   outerSize_ = new OuterSize(this);
   mnusizesize_Click(1);
+  NameControls(this);
 }
 
 FrmMetricTable::~FrmMetricTable() = default;

@@ -1,8 +1,10 @@
 #include "frmphysconst.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -12,9 +14,11 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 #include <vector>
 
 #include "platform/platform.h"
+#include "ui/accessibility.h"
 #include "ui/twips.h"
 
 namespace tavolen::ui {
@@ -110,6 +114,7 @@ FrmPhysConst::FrmPhysConst(QWidget* mainWindow) : mainWindow_(mainWindow) {
 
   outerSize_ = new OuterSize(this);
   mnusizesize_Click(1);
+  NameControls(this);
 }
 
 FrmPhysConst::~FrmPhysConst() = default;
@@ -156,6 +161,17 @@ void FrmPhysConst::BuildTable() {
     value->setMask(QRegion(text.adjusted(-3, 0, 3, 0) & value->rect()));
     value->setCursor(Qt::PointingHandCursor);
     value->raise();
+    // Reached by Tab and the arrow keys too; Enter, Space or Ctrl+C copies.
+    value->setFocusPolicy(Qt::StrongFocus);
+  }
+  for (const Row& row : kRows) {
+    QLabel* value = values[static_cast<std::size_t>(&row - kRows)];
+    value->setProperty("top", row.top);
+    const QString copied = QString::fromUtf8(row.valueIndex == kMagneticValue ? "12.56637061E-7" : row.value);
+    value->setAccessibleName(QString::fromUtf8(row.name) + QStringLiteral(": ") + value->text() +
+                             u' ' + QString::fromUtf8(row.unit));
+    value->setAccessibleDescription(QStringLiteral("Enter, Space or Ctrl+C copies ") + copied +
+                                    QStringLiteral(" to the clipboard"));
   }
 }
 
@@ -216,7 +232,83 @@ void FrmPhysConst::ShowForward() {
   BringForward(this);
 }
 
+QLabel* FrmPhysConst::NextValue(QLabel* from, bool down) const {
+  // The values in row order, top to bottom.
+  std::vector<QLabel*> values;
+  for (QLabel* label : pic1_->findChildren<QLabel*>())
+    if (IsValueIndex(label->property("index").toInt())) values.push_back(label);
+  std::sort(values.begin(), values.end(), [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+  const auto at = std::find(values.begin(), values.end(), from);
+  if (at == values.end()) return nullptr;
+  if (down) return at + 1 == values.end() ? nullptr : *(at + 1);
+  return at == values.begin() ? nullptr : *(at - 1);
+}
+
+void FrmPhysConst::ShowRow(const QLabel* value) {
+  if (!vscroll1_->isVisible()) return;  // the full view shows every row
+  // In twips, the scroll bar's unit: the row wholly between the client's edges.
+  const int top = value->property("top").toInt();
+  const int bottom = top + kRowHeight;
+  const int shown = client_->height() * 15;
+  int scroll = vscroll1_->value();
+  if (top <= kRows[0].top) scroll = 0;  // the first row with the headings
+  else if (top < scroll) scroll = top;
+  else if (bottom > scroll + shown) scroll = bottom - shown;
+  vscroll1_->setValue(std::clamp(scroll, vscroll1_->minimum(), vscroll1_->maximum()));
+}
+
+void FrmPhysConst::ShowFocus(QLabel* value, bool focused) {
+  // The focused value stands out as selected text does.
+  QPalette palette = value->palette();
+  const QPalette standard = QApplication::palette(value);
+  palette.setColor(QPalette::Window, focused ? standard.color(QPalette::Highlight) : standard.color(QPalette::Window));
+  palette.setColor(QPalette::WindowText,
+                   focused ? standard.color(QPalette::HighlightedText) : standard.color(QPalette::WindowText));
+  value->setPalette(palette);
+  value->setAutoFillBackground(focused);
+}
+
+bool FrmPhysConst::ValueKey(QLabel* value, const QKeyEvent* key) {
+  const int index = value->property("index").toInt();
+  if (!IsValueIndex(index)) return false;
+  if (key->matches(QKeySequence::Copy) ||
+      (key->modifiers() == Qt::NoModifier &&
+       (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space))) {
+    Label1_Click(index);
+    return true;
+  }
+  if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+    if (QLabel* next = NextValue(value, key->key() == Qt::Key_Down)) next->setFocus(Qt::OtherFocusReason);
+    return true;  // at the first or last row the focus stays
+  }
+  return false;
+}
+
 bool FrmPhysConst::eventFilter(QObject* watched, QEvent* event) {
+  if (auto* value = qobject_cast<QLabel*>(watched); value != nullptr && value->focusPolicy() != Qt::NoFocus) {
+    switch (event->type()) {
+      case QEvent::FocusIn: {
+        ShowFocus(value, true);
+        // Not when the window or a menu gives the focus back: the user may
+        // have scrolled away with the mouse meanwhile.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) ShowRow(value);
+        break;
+      }
+      case QEvent::FocusOut: ShowFocus(value, false); break;
+      case QEvent::KeyPress:
+        if (ValueKey(value, static_cast<QKeyEvent*>(event))) return true;
+        break;
+      case QEvent::ShortcutOverride:
+        // Ctrl+C is the value's own here, before any shortcut.
+        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+          event->accept();
+          return true;
+        }
+        break;
+      default: break;
+    }
+  }
   // The scroll bar runs down the whole client area at its right.
   if (watched == client_ && event->type() == QEvent::Resize)
     vscroll1_->setGeometry(Px(kScrollLeft), 0, Px(kScrollWidth), client_->height());

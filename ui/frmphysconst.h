@@ -31,6 +31,12 @@ class FrmPhysConst : public QMainWindow {
   void BuildTable();
   QLabel* AddLabel(int index, const QString& text, int left, int top, int width, Qt::Alignment align);
   void Label1_Click(int index);
+  // Keyboard use of the values: the next value up or down, the scroll that
+  // keeps a focused row in view, its highlight, and the keys it takes.
+  QLabel* NextValue(QLabel* from, bool down) const;
+  void ShowRow(const QLabel* value);
+  static void ShowFocus(QLabel* value, bool focused);
+  bool ValueKey(QLabel* value, const QKeyEvent* key);
   void VScroll1_Change(int value);
   void mnusizesize_Click(int index);
   void mnualwaysonoff_Click(int index);

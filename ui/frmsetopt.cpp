@@ -17,6 +17,7 @@
 
 #include "platform/platform.h"
 #include "settings/settings.h"
+#include "ui/accessibility.h"
 #include "ui/center_form.h"
 #include "ui/dialog_font.h"
 #include "ui/frmmain.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int kClientWidth = 7080, kClientHeight = 3720;
 constexpr int kMostPlaces = 3;
+constexpr qsizetype kLongestSetting = 254;  // GetINI's reading
 
 const QColor kBackground(0xFF, 0xFF, 0xE0);
 const QColor kMaroon(0x80, 0x00, 0x00);
@@ -80,6 +82,7 @@ FrmSetOpt::FrmSetOpt(FrmMain* main) : QDialog(main), main_(main) {
   Colour(this, QPalette::Window, kBackground);
   BuildControls();
   Form_Load();
+  NameControls(this);
 }
 
 FrmSetOpt::~FrmSetOpt() = default;
@@ -181,6 +184,14 @@ void FrmSetOpt::cmddialog_Click() {
   QPointer<FrmSetOpt> self(this);
   const QString chosen = platform::Current().ChooseFile(this, request);
   if (!self || chosen.isEmpty()) return;  // cancelled: everything stays as it was
+  // The settings give back at most kLongestSetting characters: a longer path
+  // would be stored whole but read back cut, and then not run.
+  if (chosen.toUcs4().size() > kLongestSetting) {
+    Refuse(QStringLiteral("Sorry, the path of the shell program may be at most %1 characters long.")
+               .arg(kLongestSetting),
+           QStringLiteral("Pick Again."));
+    return;
+  }
   shellProgram = chosen.toStdString();
   ShowShellName(chosen);
   WriteINI("settings", "shellprog", shellProgram);

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include "platform/platform.h"
+#include "ui/accessibility.h"
 #include "ui/frmmain.h"
 #include "ui/twips.h"
 
@@ -75,6 +76,7 @@ FrmSmall::FrmSmall(FrmMain* main, const SmallTexts& texts)
   MakeLabel(this, "lbl6", texts.result, 2160, 480, 1815, Qt::AlignRight, blue);
   for (QLabel* label : findChildren<QLabel*>()) label->installEventFilter(this);
   platform::Current().SetTopmost(this, true);
+  NameControls(this);
 }
 
 FrmSmall::~FrmSmall() = default;

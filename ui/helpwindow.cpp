@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include "ui/accessibility.h"
 
 static void InitHelpResource() { Q_INIT_RESOURCE(help); }
 
@@ -88,6 +89,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   });
   connect(browser_, &QTextBrowser::sourceChanged, this, [this] { status_->clear(); });
   browser_->setSource(QUrl(QString::fromLatin1(kContents)));
+  NameControls(this);
 }
 
 HelpWindow::~HelpWindow() = default;

@@ -1,6 +1,7 @@
 # Reads the running converter window through the AT-SPI tree, as a screen
 # reader does: the controls' names, then (after typed input) the result.
 # Usage: atspi_probe.py names | atspi_probe.py result EXPECTED
+#        atspi_probe.py focused NAME DESCRIPTION_PART  (the node in focus)
 import sys
 import time
 
@@ -37,6 +38,19 @@ def controls(app):
     return [(n.getRoleName(), n.name, n) for n in nodes(app)]
 
 
+def focused(app, name, description_part):
+    deadline = time.time() + 20
+    seen = []
+    while time.time() < deadline:
+        seen = [(n.name, n.description) for _, _, n in controls(app)
+                if n.getState().contains(pyatspi.STATE_FOCUSED)]
+        if any(nm == name and description_part in desc for nm, desc in seen):
+            return 0
+        time.sleep(0.2)
+    print("in focus %r, expected %r described with %r" % (seen, name, description_part))
+    return 1
+
+
 def main():
     app = find_app(20)
     if app is None:
@@ -48,6 +62,8 @@ def main():
         for role, name in missing:
             print("missing: %s %r" % (role, name))
         return 1 if missing else 0
+    if sys.argv[1] == "focused":
+        return focused(app, sys.argv[2], sys.argv[3])
     expected = "Result: " + sys.argv[2]
     deadline = time.time() + 20
     names = []

@@ -1,5 +1,5 @@
 #!/bin/sh
-# The main window as a screen reader meets it on a real X session: a private
+# The program as a screen reader meets it on a real X session: a private
 # D-Bus and AT-SPI bus, Xvfb, the program, then its tree read with pyatspi.
 # Ends with 77 (skipped) when a tool is missing: packages xvfb, xauth,
 # dbus, at-spi2-core, python3-pyatspi, xdotool.
@@ -31,6 +31,20 @@ xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- sh -c '
     case $step in Tab) xdotool key Tab ;; *) xdotool type --delay 60 "$step" ;; esac
   done
   /usr/bin/python3 "$PROBE" result 29.390 || status=1
+  # The constants window from the View menu; its values take the focus and
+  # say what activating them does. A menu may open before it takes keys.
+  for try in 1 2 3 4 5; do
+    xdotool key alt+v; sleep 0.3; xdotool key p
+    for wait in 1 2 3 4 5 6 7 8 9 10; do
+      xdotool search --onlyvisible --name "^Important Physical Constants$" >/dev/null 2>&1 && break 2
+      sleep 0.3
+    done
+    xdotool key Escape
+  done
+  /usr/bin/python3 "$PROBE" focused "Atomic mass unit: 1.6605402E-27 kg" "copies 1.6605402E-27" || status=1
+  for n in 1 2 3 4 5 6 7 8 9 10; do xdotool key Down; done
+  /usr/bin/python3 "$PROBE" focused "Magnetic constant: 4*PiE-7 (12.56637061E-7) H / m" "copies 12.56637061E-7" ||
+    status=1
   kill $pid; wait $pid
   kill $bus 2>/dev/null
   exit $status' >"$work/log" 2>&1

@@ -1,0 +1,494 @@
+// Every window used with the keyboard alone, and what a screen reader finds
+// in it through Qt's accessibility layer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QFocusFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialog_fixture.h"
+#include "settings/settings.h"
+#include "ui/frmme.h"
+#include "ui/frmmetrictable.h"
+#include "ui/frmphysconst.h"
+#include "ui/frmsetopt.h"
+#include "ui/frmsmall.h"
+#include "ui/frmunits.h"
+#include "ui/helpwindow.h"
+
+namespace tavolen {
+namespace {
+
+using testing::WhenModal;
+
+QWidget* Focused() { return QApplication::focusWidget(); }
+std::string FocusedName() { return Focused() != nullptr ? Focused()->objectName().toStdString() : "(none)"; }
+
+// Tab or Backtab to wherever the focus is, as the user presses it.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  ASSERT_NE(Focused(), nullptr);
+  QTest::keyClick(Focused(), key, modifiers);
+}
+
+// The object names Tab visits from the focused control, once round.
+std::vector<std::string> TabRound(int most = 60) {
+  std::vector<std::string> seen;
+  const QWidget* start = Focused();
+  if (start == nullptr) return seen;
+  seen.push_back(FocusedName());
+  for (int i = 0; i < most; ++i) {
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    if (Focused() == start) break;
+    seen.push_back(FocusedName());
+  }
+  return seen;
+}
+
+// One control as a screen reader finds it.
+struct Named {
+  const char* objectName;
+  const char* name;
+  QAccessible::Role role;
+  const char* descriptionHas;  // nullptr: no description needed
+};
+
+void ExpectNamed(QWidget* window, const std::vector<Named>& controls) {
+  for (const Named& c : controls) {
+    SCOPED_TRACE(c.objectName);
+    auto* widget = window->findChild<QWidget*>(QString::fromLatin1(c.objectName));
+    ASSERT_NE(widget, nullptr);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name).toStdString(), c.name);
+    EXPECT_EQ(a->role(), c.role);
+    if (c.descriptionHas != nullptr)
+      EXPECT_TRUE(a->text(QAccessible::Description).contains(QString::fromUtf8(c.descriptionHas)))
+          << a->text(QAccessible::Description).toStdString();
+  }
+}
+
+class Keyboard : public testing::DialogTest {
+ protected:
+  ui::FrmSetOpt& OpenOptions() {
+    if (!main) OpenMain();
+    InMain<QAction>("mnuview2numfor")->trigger();
+    ui::FrmSetOpt* dialog = main->options();
+    EXPECT_NE(dialog, nullptr);
+    // The active window itself (a dialog shares its owner's activation).
+    EXPECT_TRUE(QTest::qWaitFor([dialog] {
+      if (QApplication::activeWindow() != dialog) dialog->activateWindow();
+      return QApplication::activeWindow() == dialog;
+    }, 3000));
+    return *dialog;
+  }
+  bool OptionsClosed() {
+    return QTest::qWaitFor([this] { return main->options() == nullptr; }, 2000);
+  }
+};
+
+// ---- the main window -----------------------------------------------------------
+
+TEST_F(Keyboard, MainWindowConvertsAndCopiesWithoutTheMouse) {
+  OpenMain();
+  ASSERT_EQ(FocusedName(), "cboquantity");
+  // A letter picks the first quantity it begins, the arrows the units.
+  QTest::keyClicks(Focused(), QStringLiteral("Le"));
+  EXPECT_EQ(List("cboquantity")->currentText(), QStringLiteral("Length"));
+  EXPECT_GT(List("cbounit1")->count(), 0) << "the quantity's units are filled in";
+  Press(Qt::Key_Tab);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Tab);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(FocusedName(), "txtunit1");
+  QTest::keyClicks(Focused(), QStringLiteral("1"));
+  EXPECT_EQ(List("cbounit1")->currentIndex(), 0);
+  EXPECT_EQ(List("cbounit2")->currentIndex(), 1);
+  EXPECT_FALSE(Result().isEmpty());
+  Press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(fake.clipboard, Result()) << "Ctrl+C in the value box copies the result";
+}
+
+// ---- the options dialog --------------------------------------------------------
+
+TEST_F(Keyboard, OptionsDialogEndToEnd) {
+  WriteIni("[settings]\nnumericformatting=0\n");
+  ui::FrmSetOpt& dialog = OpenOptions();
+  EXPECT_EQ(FocusedName(), "chkmetric");
+  EXPECT_EQ(TabRound(), (std::vector<std::string>{"chkmetric", "chkphys", "cmddialog", "cdmok", "cmdcancel",
+                                                  "txt1", "spin1", "cmdchangeunits"}));
+  // Space checks the box in focus; Tab on to the box of decimal places.
+  Press(Qt::Key_Space);
+  EXPECT_TRUE(In<QCheckBox>(&dialog, QStringLiteral("chkmetric"))->isChecked());
+  for (int i = 0; i < 5; ++i) Press(Qt::Key_Tab);
+  ASSERT_EQ(FocusedName(), "txt1");
+  QTest::keyClicks(Focused(), QStringLiteral("2"));  // the whole text is selected: it is replaced
+  EXPECT_EQ(In<QLineEdit>(&dialog, QStringLiteral("txt1"))->text(), QStringLiteral("2"));
+  Press(Qt::Key_Return);
+  EXPECT_TRUE(OptionsClosed());
+  EXPECT_EQ(decimalPlaces, 2);
+  EXPECT_EQ(GetINI("settings", "numericformatting", ""), "2");
+  EXPECT_EQ(GetINI("settings", "loadmetrictable", ""), "1");
+  EXPECT_EQ(GetINI("settings", "loadphysicaltable", ""), "0");
+}
+
+TEST_F(Keyboard, OptionsSpinnerByArrowsAndEscapeCancels) {
+  WriteIni("[settings]\nnumericformatting=1\n");
+  ui::FrmSetOpt& dialog = OpenOptions();
+  auto* box = In<QLineEdit>(&dialog, QStringLiteral("txt1"));
+  for (int i = 0; i < 6; ++i) Press(Qt::Key_Tab);
+  ASSERT_EQ(FocusedName(), "spin1");
+  // The scroll bar draws no focus of its own: a frame around it does.
+  auto* frame = dialog.findChild<QFocusFrame*>();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->widget(), Focused());
+  struct Step {
+    Qt::Key key;
+    const char* shown;
+  };
+  for (const Step& s : {Step{Qt::Key_Right, "2"}, Step{Qt::Key_Right, "3"}, Step{Qt::Key_Right, "3"},
+                        Step{Qt::Key_Left, "2"}, Step{Qt::Key_Home, "0"}, Step{Qt::Key_Left, "0"}}) {
+    Press(s.key);
+    EXPECT_EQ(box->text().toStdString(), s.shown) << s.key;
+  }
+  Press(Qt::Key_Tab);
+  EXPECT_FALSE(frame->isVisible()) << "gone with the focus";
+  Press(Qt::Key_Escape);
+  EXPECT_TRUE(OptionsClosed());
+  EXPECT_EQ(GetINI("settings", "numericformatting", ""), "1") << "Esc writes nothing";
+}
+
+TEST_F(Keyboard, OptionsNamesTheDecimalPlacesAndTheShellProgram) {
+  WriteIni("[settings]\nshellprog=/usr/bin/bc\n");
+  ui::FrmSetOpt& dialog = OpenOptions();
+  const char* question =
+      "What is the maximum number of decimal places that you would like the converted result to have?  (0-3)";
+  ExpectNamed(&dialog, {
+                           {"txt1", "Decimal places", QAccessible::EditableText, question},
+                           {"spin1", "Decimal places", QAccessible::ScrollBar, question},
+                           {"lblshellname", "Current shell program /usr/bin/bc", QAccessible::StaticText,
+                            "Run Shell Program"},
+                           {"cmddialog", "Select shell application...", QAccessible::Button, nullptr},
+                           {"chkmetric", "Load Metric Prefix Table", QAccessible::CheckBox, nullptr},
+                       });
+  // A newly chosen program is read out as the label now shows it.
+  fake.chosenFile = QStringLiteral("/opt/tools/calc");
+  QTest::mouseClick(In<QPushButton>(&dialog, QStringLiteral("cmddialog")), Qt::LeftButton);
+  auto* label = In<QLabel>(&dialog, QStringLiteral("lblshellname"));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return label->accessibleName() == QStringLiteral("Current shell program /opt/tools/calc"); }, 2000))
+      << label->accessibleName().toStdString();
+}
+
+// The settings read back at most 254 characters: a longer path would be
+// stored whole and then run cut.
+TEST_F(Keyboard, AShellPathLongerThanTheSettingsReadBackIsRefused) {
+  struct Case {
+    QString path;
+    bool taken;
+  };
+  const QString folder = QStringLiteral("/opt/");
+  const Case cases[] = {
+      {folder + QString(249, u'a'), true},                    // 254
+      {folder + QString(250, u'a'), false},                   // 255
+      {folder + QString(249, QChar(0x00E9)), true},           // 254 characters, more bytes
+      {folder + QString(400, u'b'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.size());
+    main.reset();
+    WriteIni("[settings]\nshellprog=/usr/bin/bc\n");
+    fake.asked.clear();
+    ui::FrmSetOpt& dialog = OpenOptions();
+    fake.chosenFile = c.path;
+    if (!c.taken) fake.answers = {platform::Answer::Ok};
+    QTest::mouseClick(In<QPushButton>(&dialog, QStringLiteral("cmddialog")), Qt::LeftButton);
+    auto* label = In<QLabel>(&dialog, QStringLiteral("lblshellname"));
+    if (c.taken) {
+      EXPECT_TRUE(fake.asked.empty());
+      EXPECT_EQ(label->text(), c.path);
+      EXPECT_EQ(QString::fromStdString(GetINI("settings", "shellprog", "")), c.path) << "read back whole";
+      EXPECT_EQ(QString::fromStdString(shellProgram), c.path);
+      continue;
+    }
+    ASSERT_EQ(fake.asked.size(), 1u);
+    EXPECT_EQ(fake.asked[0].title, QStringLiteral("Pick Again."));
+    EXPECT_EQ(fake.asked[0].icon, platform::Icon::Information);
+    EXPECT_EQ(fake.asked[0].text,
+              QStringLiteral("Sorry, the path of the shell program may be at most 254 characters long."));
+    EXPECT_EQ(label->text(), QStringLiteral("/usr/bin/bc"));
+    EXPECT_EQ(shellProgram, "/usr/bin/bc");
+    EXPECT_EQ(ReadIni(), QByteArray("[settings]\nshellprog=/usr/bin/bc\n"));
+    EXPECT_TRUE(main->options() != nullptr) << "the dialog stays open";
+  }
+}
+
+// ---- the quantities dialog -----------------------------------------------------
+
+TEST_F(Keyboard, QuantitiesDialogFromTheOptionsDialog) {
+  OpenOptions();
+  for (int i = 0; i < 7; ++i) Press(Qt::Key_Tab);
+  ASSERT_EQ(FocusedName(), "cmdchangeunits");
+  std::vector<std::string> round;
+  WhenModal<ui::FrmUnits>([&](ui::FrmUnits* units) {
+    round = TabRound();
+    // Space unchecks "Acceleration", Tab and Space "Angle"; Enter accepts.
+    QTest::keyClick(Focused(), Qt::Key_Space);
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    QTest::keyClick(Focused(), Qt::Key_Space);
+    EXPECT_FALSE(units->findChild<QCheckBox*>(QStringLiteral("chkunits1"))->isChecked());
+    QTest::keyClick(Focused(), Qt::Key_Return);
+  });
+  Press(Qt::Key_Space);
+  ASSERT_EQ(round.size(), 36u);
+  std::vector<std::string> expected;
+  for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                    31, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30})
+    expected.push_back("chkunits" + std::to_string(index));
+  for (const char* button : {"cmdall", "Command2", "cdmok", "cmdcancel"}) expected.push_back(button);
+  EXPECT_EQ(round, expected) << "down each column, then the buttons";
+  EXPECT_EQ(GetINI("units", "acceleration", ""), "0");
+  EXPECT_EQ(GetINI("units", "angle", ""), "0");
+  EXPECT_EQ(GetINI("units", "area", ""), "1");
+  EXPECT_FALSE(Items("cboquantity").contains(QStringLiteral("Angle")));
+  // Where the window manager gives the options dialog the focus back.
+  ASSERT_NE(main->options(), nullptr);
+  ASSERT_NE(main->options()->focusWidget(), nullptr);
+  EXPECT_EQ(main->options()->focusWidget()->objectName(), QStringLiteral("cmdchangeunits"));
+}
+
+// ---- the physical constants ----------------------------------------------------
+
+class ConstantsByKeyboard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Install(&fake);
+    main.setGeometry(20, 20, 300, 100);
+    main.show();
+    window = std::make_unique<ui::FrmPhysConst>(&main);
+    window->ShowForward();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  void TearDown() override {
+    window.reset();
+    platform::Install(nullptr);
+  }
+  QLabel* Value(int index) {
+    return window->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(index));
+  }
+  QScrollBar* Scroll() { return window->findChild<QScrollBar*>(QStringLiteral("VScroll1")); }
+  // The label wholly in the client area.
+  bool InView(const QLabel* label) {
+    const QWidget* client = window->centralWidget();
+    return client->rect().contains(QRect(label->mapTo(client, QPoint(0, 0)), label->size()));
+  }
+
+  testing::FakeServices fake;
+  QWidget main;
+  std::unique_ptr<ui::FrmPhysConst> window;
+};
+
+// The values top to bottom, as Tab and Down visit them.
+const int kValueOrder[] = {20, 21, 22, 23, 24, 25, 26, 27, 37, 28, 29, 30, 36, 31, 32, 33, 34, 35};
+
+TEST_F(ConstantsByKeyboard, TabAndArrowsVisitTheValuesInRowOrderWithTheRowInView) {
+  ASSERT_EQ(Focused(), Value(20)) << "the first value has the focus";
+  for (std::size_t i = 1; i < std::size(kValueOrder); ++i) {
+    Press(Qt::Key_Down);
+    ASSERT_EQ(Focused(), Value(kValueOrder[i])) << i;
+    EXPECT_TRUE(InView(Value(kValueOrder[i]))) << "the scroll follows";
+  }
+  EXPECT_GT(Scroll()->value(), 0);
+  Press(Qt::Key_Down);
+  EXPECT_EQ(Focused(), Value(35)) << "the last row keeps the focus";
+  for (std::size_t i = std::size(kValueOrder) - 1; i-- > 0;) {
+    Press(Qt::Key_Up);
+    ASSERT_EQ(Focused(), Value(kValueOrder[i])) << i;
+    EXPECT_TRUE(InView(Value(kValueOrder[i])));
+  }
+  EXPECT_EQ(Scroll()->value(), 0) << "the first row with the headings above it";
+  Press(Qt::Key_Up);
+  EXPECT_EQ(Focused(), Value(20));
+
+  std::vector<int> tabbed;
+  for (std::size_t i = 0; i < std::size(kValueOrder); ++i) {
+    tabbed.push_back(Focused()->property("index").toInt());
+    EXPECT_TRUE(InView(static_cast<QLabel*>(Focused())));
+    Press(Qt::Key_Tab);
+  }
+  EXPECT_EQ(tabbed, std::vector<int>(std::begin(kValueOrder), std::end(kValueOrder)));
+  EXPECT_EQ(Focused(), Value(20)) << "Tab goes round";
+  Press(Qt::Key_Backtab);
+  EXPECT_EQ(Focused(), Value(35));
+}
+
+TEST_F(ConstantsByKeyboard, EnterSpaceAndCtrlCCopyTheFocusedValueAsAClickDoes) {
+  struct Case {
+    int downs;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* copied;
+  };
+  const Case cases[] = {
+      {0, Qt::Key_Return, Qt::NoModifier, "1.6605402E-27"},
+      {10, Qt::Key_Return, Qt::NoModifier, "12.56637061E-7"},  // the magnetic constant
+      {10, Qt::Key_Enter, Qt::NoModifier, "12.56637061E-7"},
+      {9, Qt::Key_Space, Qt::NoModifier, "6.67E-11"},
+      {12, Qt::Key_C, Qt::ControlModifier, "3.1415926536"},
+      {17, Qt::Key_Space, Qt::NoModifier, "2.997925E+8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.copied);
+    Value(20)->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < c.downs; ++i) Press(Qt::Key_Down);
+    fake.clipboard.clear();
+    fake.clipboardWrites = 0;
+    Press(c.key, c.modifiers);
+    EXPECT_EQ(fake.clipboard.toStdString(), c.copied);
+    EXPECT_EQ(fake.clipboardWrites, 1);
+  }
+  // Other keys copy nothing.
+  fake.clipboardWrites = 0;
+  for (Qt::Key key : {Qt::Key_A, Qt::Key_Left, Qt::Key_Right, Qt::Key_F2}) Press(key);
+  EXPECT_EQ(fake.clipboardWrites, 0);
+}
+
+TEST_F(ConstantsByKeyboard, TheFocusedValueIsHighlighted) {
+  const QPalette standard = QApplication::palette(Value(21));
+  Press(Qt::Key_Down);
+  EXPECT_TRUE(Value(21)->autoFillBackground());
+  EXPECT_EQ(Value(21)->palette().color(QPalette::Window), standard.color(QPalette::Highlight));
+  EXPECT_EQ(Value(21)->palette().color(QPalette::WindowText), standard.color(QPalette::HighlightedText));
+  EXPECT_FALSE(Value(20)->autoFillBackground()) << "the one left is plain again";
+  EXPECT_EQ(Value(20)->palette().color(QPalette::WindowText), standard.color(QPalette::WindowText));
+}
+
+TEST_F(ConstantsByKeyboard, TheFullViewMovesTheFocusWithoutScrolling) {
+  window->findChild<QAction*>(QStringLiteral("mnusizesize0"))->trigger();
+  for (int i = 0; i < 17; ++i) Press(Qt::Key_Down);
+  EXPECT_EQ(Focused(), Value(35));
+  EXPECT_EQ(Scroll()->value(), 0);
+  EXPECT_TRUE(InView(Value(35)));
+}
+
+TEST_F(ConstantsByKeyboard, PageAndEndKeysStillScrollTheTable) {
+  Press(Qt::Key_PageDown);
+  EXPECT_EQ(Scroll()->value(), 600);
+  Press(Qt::Key_End);
+  EXPECT_EQ(Scroll()->value(), 5000);
+  Press(Qt::Key_Home);
+  EXPECT_EQ(Scroll()->value(), 0);
+}
+
+TEST_F(ConstantsByKeyboard, ValuesAndScrollBarAreNamedForAScreenReader) {
+  ExpectNamed(window.get(), {
+                                {"Label1_29", "Magnetic constant: 4*PiE-7 (12.56637061E-7) H / m",
+                                 QAccessible::StaticText, "copies 12.56637061E-7"},
+                                {"Label1_20", "Atomic mass unit: 1.6605402E-27 kg", QAccessible::StaticText,
+                                 "Enter, Space or Ctrl+C copies 1.6605402E-27"},
+                                {"Label1_35", "Speed of light  (in vacuum): 2.997925E+8 m/s",
+                                 QAccessible::StaticText, "copies 2.997925E+8"},
+                                {"Label1_0", "Atomic mass unit", QAccessible::StaticText, nullptr},
+                                {"VScroll1", "Scroll the table", QAccessible::ScrollBar, "Home and End"},
+                            });
+  QAccessibleInterface* value = QAccessible::queryAccessibleInterface(Value(31));
+  EXPECT_TRUE(value->state().focusable);
+}
+
+// ---- the other windows ---------------------------------------------------------
+
+TEST_F(Keyboard, MetricTableReadsAsTextAndItsScrollBarIsNamed) {
+  OpenMain();
+  ui::FrmMetricTable table(main.get());
+  ExpectNamed(&table, {
+                          {"Image1", "Metric prefix table", QAccessible::Graphic,
+                           "atto\ta\t0.000 000 000 000 000 001 = 10⁻¹⁸"},
+                          {"VScroll1", "Scroll the table", QAccessible::ScrollBar, "Home and End"},
+                      });
+  table.ShowForward();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+  auto* bar = table.findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+  QTest::keyClick(&table, Qt::Key_End);
+  EXPECT_EQ(bar->value(), 400);
+}
+
+TEST_F(Keyboard, CompactViewLabelsReadWithTheirMeaning) {
+  OpenMain();
+  Convert(QStringLiteral("Length"), QStringLiteral("metre (m)"), QStringLiteral("foot (ft)"), QStringLiteral("10"));
+  const std::string result = Result().toStdString();
+  InMain<QAction>("mnuview2small")->trigger();
+  ui::FrmSmall* small = main->compactView();
+  ASSERT_NE(small, nullptr);
+  ExpectNamed(small, {
+                         {"lbl1", "Quantity:", QAccessible::StaticText, "Esc, Enter or a click"},
+                         {"lbl4", "Quantity: Length", QAccessible::StaticText, nullptr},
+                         {"lbl2", "Initial unit: metre (m)", QAccessible::StaticText, nullptr},
+                         {"lbl5", "Value: 10", QAccessible::StaticText, nullptr},
+                         {"lbl3", "Final unit: foot (ft)", QAccessible::StaticText, nullptr},
+                     });
+  ExpectNamed(small, {{"lbl6", ("Result: " + result).c_str(), QAccessible::StaticText, nullptr}});
+  ASSERT_TRUE(QTest::qWaitForWindowActive(small));
+  QTest::keyClick(small, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return main->compactView() == nullptr && main->isVisible(); }, 3000));
+}
+
+TEST_F(Keyboard, HelpWindowSearchAndButtons) {
+  ui::HelpWindow help;
+  ExpectNamed(&help, {
+                         {"search", "Search the help", QAccessible::EditableText, "press Enter"},
+                         {"back", "Back", QAccessible::Button, "Alt+Left"},
+                         {"forward", "Forward", QAccessible::Button, "Alt+Right"},
+                         {"contents", "Contents", QAccessible::Button, "contents"},
+                         {"status", "Search result", QAccessible::StaticText, nullptr},
+                     });
+  help.show();
+  help.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+  // Alt+S, the search label's access key, goes to the search field.
+  QTest::keyClick(&help, Qt::Key_S, Qt::AltModifier);
+  ASSERT_EQ(FocusedName(), "search");
+  QTest::keyClicks(Focused(), QStringLiteral("zzqqxx"));
+  Press(Qt::Key_Return);
+  EXPECT_EQ(help.findChild<QLabel*>(QStringLiteral("status"))->text(),
+            QStringLiteral("\"zzqqxx\" is not in the help."));
+  const std::vector<std::string> round = TabRound();
+  for (const char* reached : {"search", "contents", "browser"})
+    EXPECT_NE(std::find(round.begin(), round.end(), reached), round.end()) << reached;
+  Press(Qt::Key_Escape);
+  EXPECT_FALSE(help.isVisible());
+}
+
+TEST_F(Keyboard, AboutWindowNamedAndClosedByEnterOrEsc) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
+    SCOPED_TRACE(key);
+    ui::FrmMe about(nullptr);
+    ExpectNamed(&about, {
+                            {"Image1", "Tavolen 3.0", QAccessible::Graphic, "picture"},
+                            {"cmdDone", "Done", QAccessible::Button, "Closes"},
+                        });
+    about.setModal(false);
+    about.show();
+    about.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    EXPECT_EQ(FocusedName(), "cmdDone");
+    Press(key);
+    EXPECT_FALSE(about.isVisible());
+  }
+}
+
+}  // namespace
+}  // namespace tavolen
