@@ -73,9 +73,10 @@ void ExpectNamed(QWidget* window, const std::vector<Named>& controls) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text(QAccessible::Name).toStdString(), c.name);
     EXPECT_EQ(a->role(), c.role);
-    if (c.descriptionHas != nullptr)
+    if (c.descriptionHas != nullptr) {
       EXPECT_TRUE(a->text(QAccessible::Description).contains(QString::fromUtf8(c.descriptionHas)))
           << a->text(QAccessible::Description).toStdString();
+    }
   }
 }
 
