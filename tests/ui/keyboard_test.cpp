@@ -246,6 +246,12 @@ TEST_F(Keyboard, QuantitiesDialogFromTheOptionsDialog) {
   ASSERT_EQ(FocusedName(), "cmdchangeunits");
   std::vector<std::string> round;
   WhenModal<ui::FrmUnits>([&](ui::FrmUnits* units) {
+    // Keys go where the focus is; on a loaded machine the new dialog may
+    // not have it yet.
+    EXPECT_TRUE(QTest::qWaitFor([units] {
+      if (QApplication::activeWindow() != units) units->activateWindow();
+      return QApplication::activeWindow() == units && Focused() != nullptr && Focused()->window() == units;
+    }, 5000));
     round = TabRound();
     // Space unchecks "Acceleration", Tab and Space "Angle"; Enter accepts.
     QTest::keyClick(Focused(), Qt::Key_Space);
@@ -253,6 +259,10 @@ TEST_F(Keyboard, QuantitiesDialogFromTheOptionsDialog) {
     QTest::keyClick(Focused(), Qt::Key_Space);
     EXPECT_FALSE(units->findChild<QCheckBox*>(QStringLiteral("chkunits1"))->isChecked());
     QTest::keyClick(Focused(), Qt::Key_Return);
+    if (units->isVisible()) {  // a failure, not a test that hangs
+      ADD_FAILURE() << "Enter did not close the quantities dialog";
+      units->reject();
+    }
   });
   Press(Qt::Key_Space);
   ASSERT_EQ(round.size(), 36u);
