@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <memory>
+#include <utility>
 
 #include "fake_platform.h"
 #include "table_window_test_util.h"
@@ -147,6 +149,38 @@ TEST_F(PhysConst, EveryRowAsWrittenAndItsValueCopiedFromAnywhereOnItsText) {
     }
   }
   EXPECT_EQ(fake.clipboardWrites, 3 * 18);
+}
+
+// The rows of dark pixels a label's text takes, as drawn on the screen.
+std::pair<int, int> InkRows(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  int first = -1, last = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+  return {first, last};
+}
+
+TEST_F(PhysConst, ValuesStandOnTheSameLineAsTheirNamesAndUnits) {
+  // A value takes the keyboard, and Qt lays such a label out otherwise than
+  // a plain one: its text must still be drawn where a plain label draws it.
+  ShowAndWait(window.get());
+  Trigger("mnusizesize0");
+  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();  // no highlight
+  for (const ConstantRow& row : kConstants) {
+    SCOPED_TRACE(row.value);
+    QLabel* value = Label(row.valueIndex);
+    QLabel plain(value->text());
+    plain.setFont(value->font());
+    plain.setAlignment(value->alignment());
+    plain.setPalette(value->palette());
+    plain.resize(value->size());
+    EXPECT_EQ(InkRows(value), InkRows(&plain));
+  }
 }
 
 TEST_F(PhysConst, HeadingsStandInRedOnTheFirstLine) {
