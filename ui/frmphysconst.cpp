@@ -237,7 +237,7 @@ void FrmPhysConst::mnualwaysonoff_Click(int index) {
 }
 
 void FrmPhysConst::mnuback_Click() {
-  if (mainWindow_ != nullptr) BringForward(mainWindow_);
+  if (mainWindow_ != nullptr) BackToMain(mainWindow_);
   hide();  // kept, with its view, place and topmost state
 }
 

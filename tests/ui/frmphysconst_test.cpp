@@ -22,6 +22,7 @@
 #include "ui/helpwindow.h"
 #include "ui/frmmetrictable.h"
 #include "ui/frmphysconst.h"
+#include "ui/frmsmall.h"
 #include "ui/twips.h"
 
 namespace tavolen {
@@ -456,6 +457,30 @@ TEST_F(Tables, BothMenusShowTheWindowsWithoutBlockingAndKeepThem) {
     EXPECT_TRUE(ActionOf(shown, "mnusizesize0")->isChecked()) << "its view kept";
     ActionOf(shown, "mnusizesize1")->trigger();
     ActionOf(shown, c.back)->trigger();
+  }
+}
+
+TEST_F(Tables, BackFromATableWhileTheCompactViewIsUpLeavesIt) {
+  // Only one of the main window and the compact view is on the screen: back
+  // to the main window, the compact view closes.
+  Start("[settings]\n");
+  struct Case {
+    const char* back;
+    bool phys;
+  };
+  for (const Case& c : {Case{"mnuback", true}, Case{"mnucancel", false}}) {
+    SCOPED_TRACE(c.back);
+    if (c.phys) window->ShowPhysConst();
+    else window->ShowMetricTable();
+    QWidget* table = c.phys ? static_cast<QWidget*>(window->physConst()) : static_cast<QWidget*>(window->metricTable());
+    Action("mnuview2small")->trigger();
+    QPointer<QWidget> small = window->compactView();
+    ASSERT_NE(small, nullptr);
+    ASSERT_FALSE(window->isVisible());
+    ActionOf(table, c.back)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return small.isNull(); }, 2000)) << "the compact view closed";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(table->isVisible());
   }
 }
 
