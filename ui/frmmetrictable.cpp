@@ -264,7 +264,7 @@ void FrmMetricTable::mnualwaysonoff_Click(int index) {
 }
 
 void FrmMetricTable::mnucancel_Click() {
-  if (mainWindow_ != nullptr) BringForward(mainWindow_);
+  if (mainWindow_ != nullptr) BackToMain(mainWindow_);
   hide();  // kept, with its view, place and topmost state
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
@@ -80,6 +81,22 @@ QFont TableFont() {
 }
 
 QSize Twips(int width, int height) { return {Px(width), Px(height)}; }
+
+// A value takes the keyboard, and Qt lays out the text of a label that does
+// as a document, a pixel or two higher than a plain label's. Drawn as a plain
+// label draws it, the value stands on the line of its name and unit.
+class ValueLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(),
+                          QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextForceLeftToRight,
+                          palette(), isEnabled(), text(), foregroundRole());
+  }
+};
 
 }  // namespace
 
@@ -177,7 +194,7 @@ void FrmPhysConst::BuildTable() {
 
 QLabel* FrmPhysConst::AddLabel(int index, const QString& text, int left, int top, int width,
                                Qt::Alignment align) {
-  auto* label = new QLabel(text, pic1_);
+  auto* label = IsValueIndex(index) ? new ValueLabel(text, pic1_) : new QLabel(text, pic1_);
   label->setObjectName(QStringLiteral("Label1_%1").arg(index));
   label->setProperty("index", index);
   label->setFont(TableFont());
@@ -220,7 +237,7 @@ void FrmPhysConst::mnualwaysonoff_Click(int index) {
 }
 
 void FrmPhysConst::mnuback_Click() {
-  if (mainWindow_ != nullptr) BringForward(mainWindow_);
+  if (mainWindow_ != nullptr) BackToMain(mainWindow_);
   hide();  // kept, with its view, place and topmost state
 }
 

@@ -69,6 +69,19 @@ QString ProgramsFolder() {
 #endif
 }
 
+// Whether the settings give the path back as it is: a value keeps only its
+// first line, is read without blanks at its ends, and loses one pair of
+// enclosing quotes. A file name on this platform may hold any of them.
+bool KeptAsIs(const QString& path) {
+  if (path.contains(u'\r') || path.contains(u'\n') || path.contains(QChar(0))) return false;
+  if (path.isEmpty()) return true;
+  const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+  if (blank(path.front()) || blank(path.back())) return false;
+  const bool quoted = path.size() >= 2 && (path.front() == u'"' || path.front() == u'\'') &&
+                      path.back() == path.front();
+  return !quoted;
+}
+
 }  // namespace
 
 FrmSetOpt::FrmSetOpt(FrmMain* main) : QDialog(main), main_(main) {
@@ -189,6 +202,13 @@ void FrmSetOpt::cmddialog_Click() {
   if (chosen.toUcs4().size() > kLongestSetting) {
     Refuse(QStringLiteral("Sorry, the path of the shell program may be at most %1 characters long.")
                .arg(kLongestSetting),
+           QStringLiteral("Pick Again."));
+    return;
+  }
+  // Else another path than the chosen one would be read back, and run.
+  if (!KeptAsIs(chosen)) {
+    Refuse(QStringLiteral("Sorry, the path of the shell program may not end in a blank, be enclosed in "
+                          "quotes or hold a line break."),
            QStringLiteral("Pick Again."));
     return;
   }

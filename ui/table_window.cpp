@@ -13,6 +13,9 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "ui/frmmain.h"
+#include "ui/frmsmall.h"
+
 namespace tavolen::ui {
 namespace {
 
@@ -116,6 +119,12 @@ void BringForward(QWidget* window) {
   window->show();
   window->raise();
   window->activateWindow();
+}
+
+void BackToMain(QWidget* mainWindow) {
+  if (auto* main = qobject_cast<FrmMain*>(mainWindow); main != nullptr && main->compactView() != nullptr)
+    main->compactView()->close();  // gives the main window back
+  BringForward(mainWindow);
 }
 
 QPoint FirstPlace(const QWidget* mainWindow, QSize outer, bool rightOfMain) {

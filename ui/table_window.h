@@ -60,6 +60,10 @@ bool ScrollByKey(QScrollBar* bar, const QKeyEvent* key);
 // Shown, restored if minimised, raised and active.
 void BringForward(QWidget* window);
 
+// "&Back...": the main window forward. While the compact view stands in for
+// it, that view is left first: only one of the two is on the screen.
+void BackToMain(QWidget* mainWindow);
+
 // Where a table window first appears: beside the main window (below it or to
 // its right), kept on the main window's screen.
 QPoint FirstPlace(const QWidget* mainWindow, QSize outer, bool rightOfMain);

@@ -170,3 +170,32 @@ case_tables_preloaded() {
   open_table "Metric Prefixes" menu m
   is_viewable "$(find_window '^Important Physical Constants$')" || fail "the first window went away"
 }
+
+# Back from a table while the compact view stands in for the main window:
+# the compact view goes and the main window comes back, never both at once.
+SMALL_TITLE='^Small \(press Esc or click below to return\)$'
+small_gone() { [ -z "$(find_window "$SMALL_TITLE")" ]; }
+case_table_back_leaves_compact_view() {
+  start_desktop
+  start_program
+  open_table "Metric Prefixes" menu m
+  xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
+  wait_for 10 "the main window active" is_active "$MAIN"
+  # "&Small..." of the pop-up menu, the last item but one.
+  local try
+  for try in 1 2 3 4 5; do
+    SHOWN=$(visible_windows)
+    xdotool mousemove "$(( $(client_x "$MAIN") + 3 ))" "$(( $(client_y "$MAIN") + 60 ))" click 3
+    poll 5 menu_open
+    xdotool key --clearmodifiers Up Up Return
+    poll 3 window_shown "$SMALL_TITLE" && break
+    xdotool key --clearmodifiers Escape
+  done
+  wait_for 20 "the compact view" window_shown "$SMALL_TITLE"
+  wait_for 20 "the main window hidden" is_unmapped "$MAIN"
+  table_keys alt+b
+  wait_for 20 "the table hidden" is_unmapped "$TABLE"
+  wait_for 20 "the compact view gone" small_gone
+  wait_for 20 "the main window back" is_viewable "$MAIN"
+  wait_for 20 "the main window active" is_active "$MAIN"
+}

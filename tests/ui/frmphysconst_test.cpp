@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <memory>
+#include <utility>
 
 #include "fake_platform.h"
 #include "table_window_test_util.h"
@@ -20,6 +22,7 @@
 #include "ui/helpwindow.h"
 #include "ui/frmmetrictable.h"
 #include "ui/frmphysconst.h"
+#include "ui/frmsmall.h"
 #include "ui/twips.h"
 
 namespace tavolen {
@@ -147,6 +150,38 @@ TEST_F(PhysConst, EveryRowAsWrittenAndItsValueCopiedFromAnywhereOnItsText) {
     }
   }
   EXPECT_EQ(fake.clipboardWrites, 3 * 18);
+}
+
+// The rows of dark pixels a label's text takes, as drawn on the screen.
+std::pair<int, int> InkRows(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  int first = -1, last = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+  return {first, last};
+}
+
+TEST_F(PhysConst, ValuesStandOnTheSameLineAsTheirNamesAndUnits) {
+  // A value takes the keyboard, and Qt lays such a label out otherwise than
+  // a plain one: its text must still be drawn where a plain label draws it.
+  ShowAndWait(window.get());
+  Trigger("mnusizesize0");
+  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();  // no highlight
+  for (const ConstantRow& row : kConstants) {
+    SCOPED_TRACE(row.value);
+    QLabel* value = Label(row.valueIndex);
+    QLabel plain(value->text());
+    plain.setFont(value->font());
+    plain.setAlignment(value->alignment());
+    plain.setPalette(value->palette());
+    plain.resize(value->size());
+    EXPECT_EQ(InkRows(value), InkRows(&plain));
+  }
 }
 
 TEST_F(PhysConst, HeadingsStandInRedOnTheFirstLine) {
@@ -422,6 +457,30 @@ TEST_F(Tables, BothMenusShowTheWindowsWithoutBlockingAndKeepThem) {
     EXPECT_TRUE(ActionOf(shown, "mnusizesize0")->isChecked()) << "its view kept";
     ActionOf(shown, "mnusizesize1")->trigger();
     ActionOf(shown, c.back)->trigger();
+  }
+}
+
+TEST_F(Tables, BackFromATableWhileTheCompactViewIsUpLeavesIt) {
+  // Only one of the main window and the compact view is on the screen: back
+  // to the main window, the compact view closes.
+  Start("[settings]\n");
+  struct Case {
+    const char* back;
+    bool phys;
+  };
+  for (const Case& c : {Case{"mnuback", true}, Case{"mnucancel", false}}) {
+    SCOPED_TRACE(c.back);
+    if (c.phys) window->ShowPhysConst();
+    else window->ShowMetricTable();
+    QWidget* table = c.phys ? static_cast<QWidget*>(window->physConst()) : static_cast<QWidget*>(window->metricTable());
+    Action("mnuview2small")->trigger();
+    QPointer<QWidget> small = window->compactView();
+    ASSERT_NE(small, nullptr);
+    ASSERT_FALSE(window->isVisible());
+    ActionOf(table, c.back)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return small.isNull(); }, 2000)) << "the compact view closed";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(table->isVisible());
   }
 }
 

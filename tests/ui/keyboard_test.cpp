@@ -195,22 +195,37 @@ TEST_F(Keyboard, OptionsNamesTheDecimalPlacesAndTheShellProgram) {
       << label->accessibleName().toStdString();
 }
 
-// The settings read back at most 254 characters: a longer path would be
-// stored whole and then run cut.
-TEST_F(Keyboard, AShellPathLongerThanTheSettingsReadBackIsRefused) {
+// The settings read back at most 254 characters, of the first line, without
+// blanks at the ends and without one pair of enclosing quotes: such a path
+// would be stored and then another one run.
+TEST_F(Keyboard, AShellPathTheSettingsCannotReadBackIsRefused) {
   struct Case {
     QString path;
     bool taken;
+    QString refusal;
   };
   const QString folder = QStringLiteral("/opt/");
+  const QString tooLong = QStringLiteral("Sorry, the path of the shell program may be at most 254 characters long.");
+  const QString changed = QStringLiteral(
+      "Sorry, the path of the shell program may not end in a blank, be enclosed in quotes or hold a line break.");
   const Case cases[] = {
-      {folder + QString(249, u'a'), true},                    // 254
-      {folder + QString(250, u'a'), false},                   // 255
-      {folder + QString(249, QChar(0x00E9)), true},           // 254 characters, more bytes
-      {folder + QString(400, u'b'), false},
+      {folder + QString(249, u'a'), true, {}},                    // 254
+      {folder + QString(250, u'a'), false, tooLong},              // 255
+      {folder + QString(249, QChar(0x00E9)), true, {}},           // 254 characters, more bytes
+      {folder + QString(400, u'b'), false, tooLong},
+      {folder + QStringLiteral("calc "), false, changed},
+      {folder + QStringLiteral("calc\t"), false, changed},
+      {folder + QStringLiteral("ca\nlc"), false, changed},
+      {folder + QStringLiteral("ca\rlc"), false, changed},
+      {QStringLiteral("\"/opt/calc\""), false, changed},
+      {QStringLiteral("'/opt/calc'"), false, changed},
+      {folder + QStringLiteral(" calc"), true, {}},               // a blank inside
+      {folder + QStringLiteral("calc\""), true, {}},              // a quote at one end only
+      {folder + QStringLiteral("it's 'calc'"), true, {}},
+      {folder + QStringLiteral("calc") + QChar(0x00A0), true, {}},  // no blank to the settings
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.path.size());
+    SCOPED_TRACE(c.path.left(40).toStdString());
     main.reset();
     WriteIni("[settings]\nshellprog=/usr/bin/bc\n");
     fake.asked.clear();
@@ -229,8 +244,7 @@ TEST_F(Keyboard, AShellPathLongerThanTheSettingsReadBackIsRefused) {
     ASSERT_EQ(fake.asked.size(), 1u);
     EXPECT_EQ(fake.asked[0].title, QStringLiteral("Pick Again."));
     EXPECT_EQ(fake.asked[0].icon, platform::Icon::Information);
-    EXPECT_EQ(fake.asked[0].text,
-              QStringLiteral("Sorry, the path of the shell program may be at most 254 characters long."));
+    EXPECT_EQ(fake.asked[0].text, c.refusal);
     EXPECT_EQ(label->text(), QStringLiteral("/usr/bin/bc"));
     EXPECT_EQ(shellProgram, "/usr/bin/bc");
     EXPECT_EQ(ReadIni(), QByteArray("[settings]\nshellprog=/usr/bin/bc\n"));
