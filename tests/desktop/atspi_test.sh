@@ -20,13 +20,16 @@ mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PROBE="$here/atspi_probe.py" WORK="$work"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- sh -c '
+timeout -k 5 100 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- sh -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
   "$WORK/tavolen" & pid=$!
   status=0
   /usr/bin/python3 "$PROBE" names || status=1
   # 2 atm in psi, typed as a user types: the quantity list has the focus.
-  xdotool windowfocus --sync "$(xdotool search --sync --name "^Tavolen 3.0$" | head -1)"
+  # Bounded waits: a case that cannot go on fails and says so, it does not hang.
+  main=$(timeout 30 xdotool search --sync --name "^Tavolen 3.0$" | head -1)
+  [ -n "$main" ] || { echo "FAIL: no main window within 30 s"; kill $pid; exit 1; }
+  timeout 10 xdotool windowfocus --sync "$main"
   for step in Pr Tab atm Tab psi Tab 2; do
     case $step in Tab) xdotool key Tab ;; *) xdotool type --delay 60 "$step" ;; esac
   done
