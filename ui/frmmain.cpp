@@ -380,6 +380,9 @@ void FrmMain::PlaceFrame() {
 }
 
 QPoint FrmMain::FramePosition() const {
+  // Hidden (the compact view in its place), the window has no frame to ask
+  // about: where it stood when it was hidden is where it comes back.
+  if (!isVisible() && hiddenFrame_) return *hiddenFrame_;
   const QWindow* handle = windowHandle();
   return handle ? handle->framePosition() : pos();
 }
@@ -778,6 +781,7 @@ void FrmMain::ShowSmall() {
   small_->show();
   small_->raise();
   small_->activateWindow();
+  hiddenFrame_ = FramePosition();
   hide();
 }
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -146,6 +147,7 @@ class FrmMain : public QMainWindow {
   // that twips that fall between pixels are not rounded away.
   QPoint loadedTwips_;
   QPoint loadedPixels_;
+  std::optional<QPoint> hiddenFrame_;  // the frame's corner while the compact view stands in
   bool placed_ = false;
   bool ending_ = false;
   bool releaseEndsDoubleClick_ = false;
