@@ -856,10 +856,13 @@ void FrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void FrmMain::BringForward() {
-  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
-  show();
-  raise();
-  activateWindow();
+  // While the compact view stands in for this window, it is the one to
+  // bring forward: the two are never on the screen together.
+  QWidget* shown = small_ ? static_cast<QWidget*>(small_.data()) : this;
+  if (shown->isMinimized()) shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
+  shown->show();
+  shown->raise();
+  shown->activateWindow();
 }
 
 }  // namespace tavolen::ui

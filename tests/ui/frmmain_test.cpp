@@ -941,6 +941,22 @@ TEST_F(CompactView, StaysTopmostAndLeavesAnAlwaysOnTopMainWindowTopmost) {
   EXPECT_TRUE(Action("mnualwaystoponoff0")->isChecked());
 }
 
+TEST_F(CompactView, ASecondStartBringsTheCompactViewForwardNotTheMainWindow) {
+  Open();
+  ui::FrmSmall* small = OpenSmall();
+  ASSERT_NE(small, nullptr);
+  small->showMinimized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return small->isMinimized(); }, 2000));
+  window->BringForward();  // what a second start asks for
+  EXPECT_FALSE(window->isVisible()) << "only one of the two windows is on the screen";
+  ASSERT_EQ(window->compactView(), small);
+  EXPECT_FALSE(small->isMinimized());
+  EXPECT_TRUE(small->isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(small));
+  QTest::keyClick(small, Qt::Key_Escape);
+  EXPECT_TRUE(BackInMain());
+}
+
 TEST_F(CompactView, TheMenuBarItemOpensItOnSmallScreens) {
   fake.screenWidth = 640;
   Open();
