@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -769,6 +770,29 @@ TEST_F(ShellProgram, AFileThatMayNotRunIsAnotherFailure) {
   ASSERT_EQ(fake.asked.size(), 1u);
   EXPECT_EQ(fake.asked[0].text, QStringLiteral("Error #75 occurred. Exec format error"));
   EXPECT_EQ(fake.asked[0].title, QStringLiteral("Tavolen 3.0"));
+}
+
+TEST_F(ShellProgram, ABareNameIsLookedForOnPathOnlyNotInTheCurrentFolder) {
+  const QString onPath = MakeFile(QStringLiteral("mycalc"), true);
+  QTemporaryDir here;
+  ASSERT_TRUE(here.isValid());
+  QFile planted(here.filePath(QStringLiteral("othercalc")));
+  ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+  planted.write("#!/bin/sh\nexit 0\n");
+  planted.close();
+  planted.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QString savedFolder = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(here.path()));
+  qputenv("PATH", bin.path().toLocal8Bit());
+  Open();
+  Run(QStringLiteral("mycalc"));
+  EXPECT_EQ(fake.started, std::vector<QString>{onPath});
+  fake.running.clear();  // it has ended
+  fake.started.clear();
+  fake.answers = {Answer::Ok};
+  Run(QStringLiteral("othercalc"));  // only in the current folder
+  QDir::setCurrent(savedFolder);
+  ExpectOneMessage(NotFound(QStringLiteral("othercalc")), QStringLiteral("Error."), Icon::Information);
 }
 
 TEST_F(ShellProgram, ASecondStartWhileItRunsBringsItForward) {
