@@ -734,12 +734,13 @@ void FrmMain::ShellFailure(const QString& text, const QString& title, platform::
 
 void FrmMain::RunShellProgram() {
   auto& services = platform::Current();
-  if (shellPid_ != 0 && services.ProgramRunning(shellPid_)) {
-    // Started from here and still running: forward instead of a second copy.
+  const QString stored = Text(shellProgram);
+  // The program now named, started from here and still running: forward
+  // instead of a second copy. Another program chosen since is started.
+  if (shellPid_ != 0 && stored == shellStarted_ && services.ProgramRunning(shellPid_)) {
     services.ActivateProgramWindow(shellPid_);
     return;
   }
-  const QString stored = Text(shellProgram);
   const auto notFound = [&] {
     ShellFailure(QStringLiteral("I'm sorry, the program specified to run  - ") + stored +
                      QStringLiteral(" - could not be found.  Please check that you've put the right path "
@@ -764,6 +765,7 @@ void FrmMain::RunShellProgram() {
   const platform::ProgramStart start = services.StartProgram(target.path);
   if (start.started) {
     shellPid_ = start.pid;
+    shellStarted_ = stored;
     return;
   }
   if (!QFileInfo::exists(target.path)) {

@@ -136,6 +136,7 @@ class FrmMain : public QMainWindow {
   QPointer<HelpWindow> help_;
   QPointer<QWidget> about_;
   qint64 shellPid_ = 0;  // the shell program started from here, 0 before the first start
+  QString shellStarted_;  // the setting it was started for
   // Activation recomputes at start-up and when the user comes back from
   // another window of the program; not from a message box or another program.
   bool recomputeOnActivate_ = true;

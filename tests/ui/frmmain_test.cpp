@@ -811,6 +811,23 @@ TEST_F(ShellProgram, ASecondStartWhileItRunsBringsItForward) {
   EXPECT_TRUE(fake.asked.empty());
 }
 
+TEST_F(ShellProgram, AnotherProgramChosenMeanwhileIsStartedNotTheFirstBroughtForward) {
+  Open();
+  const QString first = MakeFile(QStringLiteral("calc"), true);
+  const QString second = MakeFile(QStringLiteral("editor"), true);
+  Run(first);
+  const qint64 firstPid = fake.nextPid - 1;
+  Run(second);  // chosen in the options dialog while the first still runs
+  EXPECT_EQ(fake.started, (std::vector<QString>{first, second}));
+  EXPECT_TRUE(fake.activated.empty());
+  const qint64 secondPid = fake.nextPid - 1;
+  EXPECT_NE(firstPid, secondPid);
+  Run(second);
+  EXPECT_EQ(fake.started.size(), 2u) << "no second copy of the one now named";
+  EXPECT_EQ(fake.activated, std::vector<qint64>{secondPid});
+  EXPECT_TRUE(fake.asked.empty());
+}
+
 TEST_F(ShellProgram, TheDefaultIsTheDesktopsCalculatorOnPath) {
   const QString calculator = MakeFile(QStringLiteral("speedcrunch"), true);
   MakeFile(QStringLiteral("xcalc"), true);  // later in the list
