@@ -102,6 +102,9 @@ Answer QtServices::ShowMessage(QWidget* owner, const Message& message) {
       box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   }
   box.setWindowTitle(message.title);
+  // Always plain: a message can carry a path or a value the user typed, and
+  // markup would change what it says (and fold its double blanks).
+  box.setTextFormat(Qt::PlainText);
   box.setText(message.text);
   switch (message.icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;

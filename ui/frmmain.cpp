@@ -380,6 +380,9 @@ void FrmMain::PlaceFrame() {
 }
 
 QPoint FrmMain::FramePosition() const {
+  // Hidden (the compact view in its place), the window has no frame to ask
+  // about: where it stood when it was hidden is where it comes back.
+  if (!isVisible() && hiddenFrame_) return *hiddenFrame_;
   const QWindow* handle = windowHandle();
   return handle ? handle->framePosition() : pos();
 }
@@ -731,12 +734,13 @@ void FrmMain::ShellFailure(const QString& text, const QString& title, platform::
 
 void FrmMain::RunShellProgram() {
   auto& services = platform::Current();
-  if (shellPid_ != 0 && services.ProgramRunning(shellPid_)) {
-    // Started from here and still running: forward instead of a second copy.
+  const QString stored = Text(shellProgram);
+  // The program now named, started from here and still running: forward
+  // instead of a second copy. Another program chosen since is started.
+  if (shellPid_ != 0 && stored == shellStarted_ && services.ProgramRunning(shellPid_)) {
     services.ActivateProgramWindow(shellPid_);
     return;
   }
-  const QString stored = Text(shellProgram);
   const auto notFound = [&] {
     ShellFailure(QStringLiteral("I'm sorry, the program specified to run  - ") + stored +
                      QStringLiteral(" - could not be found.  Please check that you've put the right path "
@@ -761,6 +765,7 @@ void FrmMain::RunShellProgram() {
   const platform::ProgramStart start = services.StartProgram(target.path);
   if (start.started) {
     shellPid_ = start.pid;
+    shellStarted_ = stored;
     return;
   }
   if (!QFileInfo::exists(target.path)) {
@@ -778,6 +783,7 @@ void FrmMain::ShowSmall() {
   small_->show();
   small_->raise();
   small_->activateWindow();
+  hiddenFrame_ = FramePosition();
   hide();
 }
 
@@ -852,10 +858,13 @@ void FrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void FrmMain::BringForward() {
-  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
-  show();
-  raise();
-  activateWindow();
+  // While the compact view stands in for this window, it is the one to
+  // bring forward: the two are never on the screen together.
+  QWidget* shown = small_ ? static_cast<QWidget*>(small_.data()) : this;
+  if (shown->isMinimized()) shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
+  shown->show();
+  shown->raise();
+  shown->activateWindow();
 }
 
 }  // namespace tavolen::ui

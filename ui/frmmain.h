@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -135,6 +136,7 @@ class FrmMain : public QMainWindow {
   QPointer<HelpWindow> help_;
   QPointer<QWidget> about_;
   qint64 shellPid_ = 0;  // the shell program started from here, 0 before the first start
+  QString shellStarted_;  // the setting it was started for
   // Activation recomputes at start-up and when the user comes back from
   // another window of the program; not from a message box or another program.
   bool recomputeOnActivate_ = true;
@@ -146,6 +148,7 @@ class FrmMain : public QMainWindow {
   // that twips that fall between pixels are not rounded away.
   QPoint loadedTwips_;
   QPoint loadedPixels_;
+  std::optional<QPoint> hiddenFrame_;  // the frame's corner while the compact view stands in
   bool placed_ = false;
   bool ending_ = false;
   bool releaseEndsDoubleClick_ = false;

@@ -31,9 +31,10 @@ ShellTarget ResolveShellProgram(const QString& stored, const QString& searchPath
   }
   QString path = stored;
   if (!stored.contains(u'/')) {
-    // A bare name is looked for on PATH, as a desktop's launcher would.
-    const QString found = QStandardPaths::findExecutable(stored, folders);
-    if (!found.isEmpty()) path = found;
+    // A bare name is looked for on PATH only, as a desktop's launcher would;
+    // never in the current folder, where anyone's file of that name could lie.
+    path = QStandardPaths::findExecutable(stored, folders);
+    if (path.isEmpty()) return {Kind::NotFound, {}};
   }
   const QFileInfo file(path);
   if (!file.exists()) return {Kind::NotFound, {}};

@@ -299,3 +299,21 @@ count_processes() {
   echo "$n"
 }
 window_pid() { xprop -id "$1" _NET_WM_PID | sed -n 's/.*= *//p'; }
+
+# Ended while the compact view stands in for it (a logout, SIGTERM), the
+# main window writes where its frame stood, not where a hidden window's
+# client area would be.
+case_position_kept_while_compact() {
+  SCREEN=640x480
+  start_desktop
+  write_ini '[settings]\nleft=3000\ntop=1000\n'
+  start_program
+  wait_for 10 "the frame at 200, 66" outer_at "$MAIN" "200 66"
+  xdotool key --clearmodifiers alt+s
+  wait_for 20 "the compact view" window_shown '^Small \(press Esc or click below to return\)$'
+  wait_for 20 "the main window hidden" is_unmapped "$MAIN"
+  kill -TERM "$PROGRAM_PID"
+  wait_program_end
+  expect_eq "left after the end in the compact view" 3000 "$(ini_value settings left)"
+  expect_eq "top after the end in the compact view" 1000 "$(ini_value settings top)"
+}

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -771,6 +772,29 @@ TEST_F(ShellProgram, AFileThatMayNotRunIsAnotherFailure) {
   EXPECT_EQ(fake.asked[0].title, QStringLiteral("Tavolen 3.0"));
 }
 
+TEST_F(ShellProgram, ABareNameIsLookedForOnPathOnlyNotInTheCurrentFolder) {
+  const QString onPath = MakeFile(QStringLiteral("mycalc"), true);
+  QTemporaryDir here;
+  ASSERT_TRUE(here.isValid());
+  QFile planted(here.filePath(QStringLiteral("othercalc")));
+  ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+  planted.write("#!/bin/sh\nexit 0\n");
+  planted.close();
+  planted.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QString savedFolder = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(here.path()));
+  qputenv("PATH", bin.path().toLocal8Bit());
+  Open();
+  Run(QStringLiteral("mycalc"));
+  EXPECT_EQ(fake.started, std::vector<QString>{onPath});
+  fake.running.clear();  // it has ended
+  fake.started.clear();
+  fake.answers = {Answer::Ok};
+  Run(QStringLiteral("othercalc"));  // only in the current folder
+  QDir::setCurrent(savedFolder);
+  ExpectOneMessage(NotFound(QStringLiteral("othercalc")), QStringLiteral("Error."), Icon::Information);
+}
+
 TEST_F(ShellProgram, ASecondStartWhileItRunsBringsItForward) {
   Open();
   const QString file = MakeFile(QStringLiteral("my calc; $(x)"), true);
@@ -784,6 +808,23 @@ TEST_F(ShellProgram, ASecondStartWhileItRunsBringsItForward) {
   fake.running.clear();  // the program has ended
   Run(file);
   EXPECT_EQ(fake.started.size(), 2u);
+  EXPECT_TRUE(fake.asked.empty());
+}
+
+TEST_F(ShellProgram, AnotherProgramChosenMeanwhileIsStartedNotTheFirstBroughtForward) {
+  Open();
+  const QString first = MakeFile(QStringLiteral("calc"), true);
+  const QString second = MakeFile(QStringLiteral("editor"), true);
+  Run(first);
+  const qint64 firstPid = fake.nextPid - 1;
+  Run(second);  // chosen in the options dialog while the first still runs
+  EXPECT_EQ(fake.started, (std::vector<QString>{first, second}));
+  EXPECT_TRUE(fake.activated.empty());
+  const qint64 secondPid = fake.nextPid - 1;
+  EXPECT_NE(firstPid, secondPid);
+  Run(second);
+  EXPECT_EQ(fake.started.size(), 2u) << "no second copy of the one now named";
+  EXPECT_EQ(fake.activated, std::vector<qint64>{secondPid});
   EXPECT_TRUE(fake.asked.empty());
 }
 
@@ -939,6 +980,22 @@ TEST_F(CompactView, StaysTopmostAndLeavesAnAlwaysOnTopMainWindowTopmost) {
   EXPECT_EQ(fake.topmost.back().window, window.get());
   EXPECT_TRUE(fake.topmost.back().on);
   EXPECT_TRUE(Action("mnualwaystoponoff0")->isChecked());
+}
+
+TEST_F(CompactView, ASecondStartBringsTheCompactViewForwardNotTheMainWindow) {
+  Open();
+  ui::FrmSmall* small = OpenSmall();
+  ASSERT_NE(small, nullptr);
+  small->showMinimized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return small->isMinimized(); }, 2000));
+  window->BringForward();  // what a second start asks for
+  EXPECT_FALSE(window->isVisible()) << "only one of the two windows is on the screen";
+  ASSERT_EQ(window->compactView(), small);
+  EXPECT_FALSE(small->isMinimized());
+  EXPECT_TRUE(small->isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(small));
+  QTest::keyClick(small, Qt::Key_Escape);
+  EXPECT_TRUE(BackInMain());
 }
 
 TEST_F(CompactView, TheMenuBarItemOpensItOnSmallScreens) {

@@ -40,6 +40,7 @@ TEST(QtPlatform, MessageBoxShowsWhatWasAskedAndReturnsTheButton) {
   QtServices services;
   qApp->setProperty("tavolenExpectModal", true);
   QString title, text;
+  Qt::TextFormat format = Qt::AutoText;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QTimer answer;
   QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -47,17 +48,22 @@ TEST(QtPlatform, MessageBoxShowsWhatWasAskedAndReturnsTheButton) {
     if (box == nullptr) return;
     title = box->windowTitle();
     text = box->text();
+    format = box->textFormat();
     icon = box->icon();
     EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Yes));
     box->button(QMessageBox::No)->click();
   });
   answer.start(5);
+  // A path with markup-like text and double blanks, as the shell program's
+  // messages carry: shown as written, never as markup.
+  const QString asked = QStringLiteral("Sure?  - /tmp/<b>x</b>/<font color=red>calc</font> - ok.");
   const Answer got = services.ShowMessage(
-      nullptr, {QStringLiteral("Are you sure?"), QStringLiteral("See Ya!"), Icon::Stop, Buttons::YesNoCancel, Answer::Yes});
+      nullptr, {asked, QStringLiteral("See Ya!"), Icon::Stop, Buttons::YesNoCancel, Answer::Yes});
   qApp->setProperty("tavolenExpectModal", false);
   EXPECT_EQ(got, Answer::No);
   EXPECT_EQ(title, QStringLiteral("See Ya!"));
-  EXPECT_EQ(text, QStringLiteral("Are you sure?"));
+  EXPECT_EQ(text, asked);
+  EXPECT_EQ(format, Qt::PlainText);
   EXPECT_EQ(icon, QMessageBox::Critical);
 }
 
