@@ -49,6 +49,7 @@ namespace {
 
 constexpr int kClientWidth = 5985, kClientHeight = 1995;
 constexpr int kImageLeftClockOn = 3720, kImageLeftClockOff = 4440, kImageTop = 120;
+constexpr int kTypedValueLength = 20;  // characters the user may type
 constexpr int kSmallScreenLimit = 681;  // pixels; wider screens grey "&Small..."
 
 const QColor kBackground(0xFF, 0xFF, 0xE0);
@@ -212,7 +213,7 @@ void FrmMain::BuildControls() {
   txtunit1_ = new QLineEdit(client);
   txtunit1_->setObjectName(QStringLiteral("txtunit1"));
   txtunit1_->setGeometry(Px(3480), Px(960), Px(2415), Px(285));
-  txtunit1_->setMaxLength(20);
+  txtunit1_->setMaxLength(kTypedValueLength);
   txtunit1_->setContextMenuPolicy(Qt::NoContextMenu);  // the program's own paste is the way in
   QPalette cyan = txtunit1_->palette();
   cyan.setColor(QPalette::Base, QColor(0xC0, 0xFF, 0xFF));
@@ -405,6 +406,8 @@ void FrmMain::cboquantity_Click() {
 }
 
 void FrmMain::txtunit1_Change(const QString& text) {
+  // A longer pasted value may be shortened but not typed on.
+  txtunit1_->setMaxLength(std::max<int>(kTypedValueLength, static_cast<int>(text.size())));
   if (text.isEmpty()) lblconv_->setText(QString());
   Calculate();
 }
@@ -724,6 +727,8 @@ void FrmMain::PasteValue() {
                                 QStringLiteral("Try Again."), platform::Icon::Information});
     return;
   }
+  // The limit is for typing: cutting a pasted value would change the number.
+  txtunit1_->setMaxLength(std::max<int>(kTypedValueLength, static_cast<int>(text.size())));
   txtunit1_->setText(text);  // the whole value, through the change handling
   Calculate();
 }

@@ -670,6 +670,31 @@ TEST_F(Clipboard, PasteReplacesTheWholeValueAndConvertsOrSaysThereIsNothing) {
   }
 }
 
+// The box takes 20 typed characters; a longer pasted value is kept whole,
+// since cutting it would change the number, and can be shortened but not
+// typed on.
+TEST_F(Clipboard, ALongPastedValueIsKeptWholeAndTypingStaysLimited) {
+  Open();
+  Choose(QStringLiteral("Length"), QStringLiteral("metre (m)"), QStringLiteral("metre (m)"));
+  const QString pasted = QStringLiteral("1.2345678901234567e25");  // 21 characters
+  fake.clipboard = pasted;
+  Paste(Way::Menu);
+  EXPECT_EQ(Value()->text(), pasted);
+  EXPECT_EQ(Result(), QStringLiteral("1.235E+25"));
+  Value()->setFocus();
+  Value()->end(false);
+  QTest::keyClicks(Value(), QStringLiteral("9"));
+  EXPECT_EQ(Value()->text(), pasted) << "no typing past the value";
+  QTest::keyClick(Value(), Qt::Key_Backspace);
+  QTest::keyClick(Value(), Qt::Key_Backspace);
+  EXPECT_EQ(Value()->text(), QStringLiteral("1.2345678901234567e"));
+  QTest::keyClicks(Value(), QStringLiteral("3"));
+  EXPECT_EQ(Value()->text(), QStringLiteral("1.2345678901234567e3")) << "back to the 20 typed characters";
+  QTest::keyClicks(Value(), QStringLiteral("0"));
+  EXPECT_EQ(Value()->text(), QStringLiteral("1.2345678901234567e3"));
+  EXPECT_EQ(Value()->maxLength(), 20);
+}
+
 TEST(QtClipboard, APictureOnlyReadsAsEmpty) {
   platform::QtServices services;
   QApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
