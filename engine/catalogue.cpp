@@ -21,20 +21,8 @@ double Constant::Value() const {
   return a;
 }
 
-double Rule::Apply(double x) const {
-  switch (op) {
-    case Op::Identity: return x;
-    case Op::Mul: return x * k.Value();
-    case Op::Div: return x / k.Value();
-    case Op::SubDiv: return (x - offset) / k.Value();
-    case Op::MulAdd: return (x * k.Value()) + offset;
-    case Op::Sub: return x - offset;
-    case Op::Add: return x + offset;
-    case Op::DivSub: return (x / k.Value()) - offset;
-    case Op::AddMul: return (x + offset) * k.Value();
-  }
-  return x;
-}
+// The same operations as the formed rule, with the constant formed here.
+double Rule::Apply(double x) const { return FormedRule{op, k.Value(), offset}.Apply(x); }
 
 std::span<const Quantity> Catalogue() {
   // The order of the quantity list (it sorts its entries without regard to case).
