@@ -271,7 +271,20 @@ TEST(EngineEquivalence, ComposedFormsAreTheirArithmetic) {
   EXPECT_EQ(Bits(k(angularVelocity, "revolution per second (r/s)")), Bits(2 * 3.141592654));
 }
 
-// The conversions by resolved units are those by texts.
+// The conversion as the tables write it, each constant formed at its use:
+// ConvertQuantity itself takes the resolved road once both units are known,
+// so it alone cannot tell a wrongly formed constant.
+Outcome ByTheTablesRules(const Unit& from, const Unit& to, const Reading& value) {
+  if (value.status == Reading::Status::NotANumber) return {Outcome::Kind::NotANumber, 0};
+  if (value.status == Reading::Status::Overflow) return {Outcome::Kind::Overflow, 0};
+  const double base = from.toBase.Apply(value.value);
+  if (!std::isfinite(base)) return {Outcome::Kind::Overflow, 0};
+  const double result = to.fromBase.Apply(base);
+  if (!std::isfinite(result)) return {Outcome::Kind::Overflow, 0};
+  return {Outcome::Kind::Value, result};
+}
+
+// The conversions by resolved units are those by texts and by the rules.
 TEST(EngineEquivalence, ResolvedConversionIsTheTextConversion) {
   const char* values[] = {"1", "-40", "abc", "", "  2 ", "1e400", "1e308", "12kg", "0.5"};
   for (const Quantity& q : Catalogue())
@@ -282,6 +295,9 @@ TEST(EngineEquivalence, ResolvedConversionIsTheTextConversion) {
           const Outcome resolved = ConvertValue(Resolve(q, from), Resolve(q, to), ReadValue(q, value));
           ASSERT_EQ(resolved.kind, byText.kind) << q.displayName << " " << value;
           ASSERT_EQ(Bits(resolved.value), Bits(byText.value)) << q.displayName << " " << value;
+          const Outcome byRules = ByTheTablesRules(from, to, ReadValue(q, value));
+          ASSERT_EQ(resolved.kind, byRules.kind) << q.displayName << " " << value;
+          ASSERT_EQ(Bits(resolved.value), Bits(byRules.value)) << q.displayName << " " << value;
         }
 }
 
