@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cli/resolve.h"
 #include "engine/catalogue.h"
 #include "engine/format.h"
 #include "engine/pipeline.h"
@@ -19,12 +20,9 @@ namespace {
 
 constexpr std::size_t kFlushAt = 64 * 1024;
 
-// Names echoed into a message: the answer must stay one line of fields.
-void AppendName(std::string& out, std::string_view name) {
-  out += '"';
-  for (char c : name) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-  out += '"';
-}
+// Names echoed into a message, escaped as the one-shot messages are: the
+// answer stays one line of fields and nothing in it restyles a terminal.
+void AppendName(std::string& out, std::string_view name) { out += Quoted(name); }
 
 void AppendCount(std::string& out, std::size_t n) {
   char digits[24];

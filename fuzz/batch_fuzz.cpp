@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   answer.remove_prefix(5);
   FUZZ_CHECK(!answer.empty() && answer.back() == '\n');
   answer.remove_suffix(1);
-  // No C0 control character but the tabs (DEL and C1 are passed on).
+  // No C0 control character but the tabs (names echoed come out escaped).
   for (const char c : answer) FUZZ_CHECK(c == '\t' || static_cast<unsigned char>(c) >= 0x20);
 
   if (answer == "not-a-number" || answer == "overflow") return 0;

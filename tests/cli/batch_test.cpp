@@ -96,6 +96,26 @@ TEST(CliBatchCache, UnknownNamesAfterACachedLine) {
   });
 }
 
+// Names echoed into an error come out escaped, as in the one-shot
+// messages: no C0, DEL, C1 or stray byte reaches the output raw.
+TEST(CliBatchErrors, NamesWithControlCharactersAreShownEscaped) {
+  struct Case {
+    std::string line, answer;
+  };
+  const Case cases[] = {
+      {"We\x1b[31might\tkilogram (kg)\tgram (g)\t1", "error\tunknown quantity \"We\\x1B[31might\"\n"},
+      {"Length\tfoot\x7f\tinch (in)\t1", "error\tunknown FROM unit \"foot\\x7F\" in Length\n"},
+      {"Length\tfoot (ft)\t\xc2\x9b" "2J\t1", "error\tunknown TO unit \"\\u009B2J\" in Length\n"},
+      {"Length\tfoot (ft)\tin\xff\r\t1", "error\tunknown TO unit \"in\\xFF\\r\" in Length\n"},
+      {"Length\tp\xc3\xa9\tinch (in)\t1", "error\tunknown FROM unit \"p\xc3\xa9\" in Length\n"},  // UTF-8 stays
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    AnswerLine(c.line, 3, out);
+    EXPECT_EQ(out, c.answer);
+  }
+}
+
 // A cached text is the text itself, not the line buffer it came from.
 TEST(CliBatchCache, CachedTextsOutliveTheirLine) {
   LineCache cache;
