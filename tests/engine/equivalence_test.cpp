@@ -227,6 +227,11 @@ TEST(EngineEquivalence, ShortReadingsAreFromCharsExactly) {
     if ((r.status != Reading::Status::Ok || Bits(r.value) != Bits(want)) && ++failures <= 10)
       ADD_FAILURE() << "\"" << t << "\" reads as " << Text(r.value) << ", from_chars gives "
                     << Text(want);
+    // The same number within blanks, and read leniently, comes the other way.
+    for (const Reading other : {ReadStrict(" " + t + " "), ReadLenient(t + "kg")})
+      if ((other.status != Reading::Status::Ok || Bits(other.value) != Bits(want)) && ++failures <= 10)
+        ADD_FAILURE() << "\"" << t << "\" within blanks or leniently reads as " << Text(other.value)
+                      << ", from_chars gives " << Text(want);
   }
 }
 
