@@ -80,9 +80,10 @@ bool Scale(std::uint64_t w, int k, double& value) {
 }
 
 // The strict reading in one pass for the usual text: no blanks, at most 19
-// significant digits, an exponent of at most four digits. False sends the
-// text the whole way (blanks, long numbers, and every text that is no
-// number, so that this never decides a failure).
+// significant digits, an exponent of at most four digits. Scale makes it
+// exactly from_chars's result. False sends the text the whole way (blanks,
+// long numbers, and every text that is no number, so that this never
+// decides a failure).
 bool QuickStrict(std::string_view s, double& value) {
   const size_t n = s.size();
   size_t i = 0;
@@ -120,46 +121,12 @@ bool QuickStrict(std::string_view s, double& value) {
   return true;
 }
 
-// Short plain numbers without from_chars: up to 19 digits forming w <= 2^53
-// and a decimal exponent k with |k| <= 22. Then w and 10^|k| are exact
-// doubles and one multiplication or division rounds once, to the nearest
-// double, which is from_chars's result. Anything else says no.
-bool ReadShort(std::string_view number, double& value) {
-  std::uint64_t w = 0;
-  int significant = 0, fraction = 0;
-  bool inFraction = false;
-  size_t i = 0;
-  for (; i < number.size(); ++i) {
-    const char c = number[i];
-    if (c == '.') {
-      inFraction = true;
-      continue;
-    }
-    if (!IsDigit(c)) break;
-    if (w != 0 || c != '0') {
-      if (++significant > 19) return false;
-      w = w * 10 + static_cast<unsigned>(c - '0');
-    }
-    if (inFraction) ++fraction;
-  }
-  int exponent = 0;
-  if (i < number.size()) {  // E, sign, digits (the caller checked the form)
-    ++i;
-    bool negative = false;
-    if (number[i] == '+' || number[i] == '-') negative = number[i++] == '-';
-    if (number.size() - i > 4) return false;
-    for (; i < number.size(); ++i) exponent = exponent * 10 + (number[i] - '0');
-    if (negative) exponent = -exponent;
-  }
-  return Scale(w, exponent - fraction, value);
-}
-
 // number is a whole number in the strict sense, without blanks.
 Reading ReadNumber(std::string_view number) {
   bool negative = number[0] == '-';
   std::string_view unsignedPart = number.substr(number[0] == '+' || negative ? 1 : 0);
   double value = 0;
-  if (ReadShort(unsignedPart, value)) return {Reading::Status::Ok, negative ? -value : value};
+  if (QuickStrict(number, value)) return {Reading::Status::Ok, value};
   auto [end, ec] = std::from_chars(unsignedPart.data(), unsignedPart.data() + unsignedPart.size(),
                                    value, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
