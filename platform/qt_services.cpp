@@ -4,29 +4,28 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QSortFilterProxyModel>
-#include <QMimeData>
-#include <QCoreApplication>
-#include <QDir>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSortFilterProxyModel>
+#include <QThread>
 #include <QTime>
 #include <QWidget>
-#include <QThread>
 #include <QWindow>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
-
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 
 #ifdef Q_OS_UNIX
 #include <signal.h>

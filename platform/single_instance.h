@@ -39,9 +39,6 @@ class SingleInstance : public QObject {
   // the user's own or the one answering runs as another user; nothing was
   // sent to it.
   static Answer Ask(const QString& path, int timeoutMs);
-  static bool AskRunningToActivate(const QString& path, int timeoutMs) {
-    return Ask(path, timeoutMs) == Answer::Activated;
-  }
 
   // The start-up decision: Claim, and where another instance holds the
   // lock, Ask it forward. True when this start is to open its window. What

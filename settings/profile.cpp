@@ -271,6 +271,32 @@ std::string Edit(std::string_view content, std::string_view section, std::string
 enum class Load { Ok, Absent, Unreadable };
 
 Load LoadFile(const fs::path& file, std::string& content) {
+#ifdef TAVOLEN_POSIX
+  // Opened without waiting and checked on the open file itself, so a FIFO
+  // put there after a look at the name cannot block the read either.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? Load::Absent : Load::Unreadable;
+  struct stat st {};
+  // Only regular files: a FIFO or a device could block or never end.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Load::Unreadable;
+  }
+  content.clear();
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 || content.size() + static_cast<std::size_t>(n) > maxFileSize) {
+      ::close(fd);
+      return Load::Unreadable;
+    }
+    if (n == 0) break;
+    content.append(chunk, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return Load::Ok;
+#else
   std::error_code ec;
   const fs::file_status st = fs::status(file, ec);
   if (st.type() == fs::file_type::not_found) return Load::Absent;
@@ -287,6 +313,7 @@ Load LoadFile(const fs::path& file, std::string& content) {
   }
   if (in.bad()) return Load::Unreadable;
   return Load::Ok;
+#endif
 }
 
 #ifdef TAVOLEN_POSIX

@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -107,16 +108,22 @@ fs::path UserSettingsFile() {
   return config / "tavolen" / std::string(iniFileName);
 }
 
-bool IsInstalledProgramFolder(const fs::path& folder) {
+namespace {
+
+fs::path Canonical(const fs::path& folder) {
   std::error_code ec;
   const fs::path real = fs::weakly_canonical(folder, ec);
-  const fs::path& here = ec ? folder : real;
-  for (const char* shared : {"/usr/bin", "/usr/local/bin", "/bin", TAVOLEN_INSTALL_BINDIR}) {
-    std::error_code ec2;
-    const fs::path other = fs::weakly_canonical(shared, ec2);
-    if (here == (ec2 ? fs::path(shared) : other)) return true;
-  }
-  return false;
+  return ec ? folder : real;
+}
+
+}  // namespace
+
+bool IsInstalledProgramFolder(const fs::path& folder) {
+  // The shared folders do not move while the program runs: resolved once.
+  static const std::array<fs::path, 4> shared = {
+      Canonical("/usr/bin"), Canonical("/usr/local/bin"), Canonical("/bin"),
+      Canonical(TAVOLEN_INSTALL_BINDIR)};
+  return std::find(shared.begin(), shared.end(), Canonical(folder)) != shared.end();
 }
 
 fs::path WrittenSettingsFile() {
@@ -129,8 +136,11 @@ fs::path WrittenSettingsFile() {
 }
 
 std::string GetINI(std::string_view section, std::string_view key, std::string_view defaultValue) {
-  fs::path file = WrittenSettingsFile();
-  if (!IsPresent(file)) file = SettingsFile();
+  // Without a per-user file every read is of the file beside the program;
+  // only with one is it worth asking where writes go.
+  const fs::path user = UserSettingsFile();
+  fs::path file = SettingsFile();
+  if (!user.empty() && IsPresent(user) && WrittenSettingsFile() == user) file = user;
   return profile::ReadString(file, section, key, defaultValue, 255);
 }
 

@@ -76,13 +76,13 @@ std::optional<std::int32_t> ReadWholeNumber32(std::string_view text);
 std::int16_t GetINIWholeNumber(std::string_view section, std::string_view key,
                                std::int16_t defaultValue);
 
-// "settings"/"numericformatting" (default 3), clamped to 0..3, into
-// decimalPlaces. The clamped value is not written back.
 // A window position in twips. Read as 32 bits: on today's screens a window
 // right of 2184 pixels lies beyond 32767 twips, and its position must survive.
 std::int32_t GetINIPosition(std::string_view section, std::string_view key,
                             std::int32_t defaultValue);
 
+// "settings"/"numericformatting" (default 3), clamped to 0..3, into
+// decimalPlaces. The clamped value is not written back.
 void LoadNumberFormat();
 
 struct Point {

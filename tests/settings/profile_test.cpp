@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -172,6 +173,25 @@ TEST(ReadRobustness, OversizedFileCountsAsUnreadable) {
   EXPECT_FALSE(WriteString(file, "settings", "clock", "0"));
   EXPECT_EQ(fs::file_size(file), maxFileSize + 1);
   EXPECT_EQ(ReadBytes(file).substr(0, 19), "[settings]\nclock=1\n");
+}
+
+TEST(ReadRobustness, AFifoIsNeitherReadNorWritten) {
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  // In a child with an alarm: a read waiting for a writer would hang for good.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::alarm(10);
+    const bool ok = ReadString(file, "settings", "clock", "0") == "0" &&
+                    !WriteString(file, "settings", "clock", "1");
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(file)));
 }
 
 // ---------------------------------------------------------------- writing

@@ -328,6 +328,16 @@ TEST_F(SettingsLocation, AReadOnlyFileBesideHoldsForRootToo) {
   EXPECT_EQ(ReadBytes(user_), "[settings]\nclock=0\n");
 }
 
+TEST_F(SettingsLocation, APerUserFileIsReadOnlyWhileWritesGoThere) {
+  WriteBytes(beside_, "[settings]\nclock=1\n");
+  fs::create_directories(user_.parent_path());
+  WriteBytes(user_, "[settings]\nclock=2\n");
+  // Writes go beside the program: a per-user file left from before is not read.
+  EXPECT_EQ(GetINI("settings", "clock", "0"), "1");
+  appPath = BuildAppPath("/usr/bin");
+  EXPECT_EQ(GetINI("settings", "clock", "0"), "2") << "an installed program reads its user's file";
+}
+
 TEST_F(SettingsLocation, ADanglingLinkBesideIsLeftAlone) {
   fs::create_symlink(dir_ / "gone" / "tavoln.ini", beside_);
   EXPECT_EQ(WrittenSettingsFile(), user_);

@@ -552,7 +552,7 @@ TEST_F(MainWindow, ASecondStartBringsTheFirstForward) {
   window->showMinimized();
   ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMinimized(); }, 2000));
   bool answered = false;
-  QThread* asker = QThread::create([&] { answered = platform::SingleInstance::AskRunningToActivate(fake.InstancePath(), 5000); });
+  QThread* asker = QThread::create([&] { answered = platform::SingleInstance::Ask(fake.InstancePath(), 5000) == platform::SingleInstance::Answer::Activated; });
   asker->start();
   EXPECT_TRUE(QTest::qWaitFor([&] { return asker->isFinished(); }, 10000));
   asker->wait();

@@ -106,7 +106,7 @@ TEST(QtPlatform, TerminationSignalsArriveOnTheEventLoop) {
 
 bool AskFromAnotherThread(const QString& path) {
   bool answered = false;
-  QThread* asker = QThread::create([&] { answered = SingleInstance::AskRunningToActivate(path, 5000); });
+  QThread* asker = QThread::create([&] { answered = SingleInstance::Ask(path, 5000) == SingleInstance::Answer::Activated; });
   asker->start();
   // The event loop runs meanwhile, so this thread can answer; wait() below is the real end.
   static_cast<void>(QTest::qWaitFor([&] { return asker->isFinished(); }, 10000));
@@ -136,7 +136,7 @@ TEST(SingleInstanceTest, LeftoversOfACrashedInstanceDoNotStopTheNextStart) {
 
 TEST(SingleInstanceTest, NobodyAnswersWhenNothingRuns) {
   QTemporaryDir folder;
-  EXPECT_FALSE(SingleInstance::AskRunningToActivate(folder.filePath(QStringLiteral("none")), 300));
+  EXPECT_EQ(SingleInstance::Ask(folder.filePath(QStringLiteral("none")), 300), SingleInstance::Answer::NoAnswer);
 }
 
 // A program is started by its path alone: nothing in the path reaches a

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -209,6 +210,25 @@ TEST(SingleInstanceSafety, OurOwnInstanceStillAnswers) {
   SingleInstance later(path);
   EXPECT_FALSE(later.Claim());
   EXPECT_EQ(AskFromAnotherThread(path, 5000), SingleInstance::Answer::Activated);
+}
+
+TEST(SingleInstanceSafety, ASecondStartEndsAndBringsTheFirstForward) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("instance"));
+  SingleInstance first(path);
+  ASSERT_TRUE(first.StartHere(3000));
+  EXPECT_TRUE(first.Problem().isEmpty());
+  QSignalSpy spy(&first, &SingleInstance::activationRequested);
+  SingleInstance later(path);
+  bool start = true;
+  QThread* starter = QThread::create([&] { start = later.StartHere(5000); });
+  starter->start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return starter->isFinished(); }, 10000));
+  starter->wait();
+  delete starter;
+  EXPECT_FALSE(start) << "the later start opens no window";
+  EXPECT_EQ(spy.count(), 1);
+  EXPECT_TRUE(later.Problem().isEmpty());
 }
 
 // Sets an environment variable (nullptr: unsets it) for one scope.
