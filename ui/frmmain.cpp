@@ -516,9 +516,10 @@ void FrmMain::SetAlwaysOnTop(bool on) {
 void FrmMain::ApplyTopmost() { platform::Current().SetTopmost(this, topOn_->isChecked()); }
 
 void FrmMain::PreloadTables() {
-  // The table windows are loaded hidden when the settings ask for it.
-  if (GetINI("settings", "loadmetrictable", "0") == "1") LoadMetricTable();
-  if (GetINI("settings", "loadphysicaltable", "0") == "1") LoadPhysConst();
+  // The table windows are loaded hidden when the settings ask for it. This
+  // runs on every paint: a window already loaded needs no file read.
+  if (!metricTable_ && GetINI("settings", "loadmetrictable", "0") == "1") LoadMetricTable();
+  if (!physConst_ && GetINI("settings", "loadphysicaltable", "0") == "1") LoadPhysConst();
 }
 
 void FrmMain::LoadPhysConst() {
