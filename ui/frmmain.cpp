@@ -121,7 +121,6 @@ QComboBox* MakeList(QWidget* parent, const char* name, int top, const QColor& te
   view->setPalette(palette);
   view->setStyle(TheListStyle());
   list->setView(view);
-  list->setMaxVisibleItems(16);
   return list;
 }
 
