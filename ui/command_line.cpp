@@ -111,6 +111,10 @@ StartDecision DecideStart(const std::vector<std::string_view>& args, const Start
     return Usage("unknown option \"" + std::string(arg) + "\"");
   }
 
+  // Alone it is answered before this; beside other arguments it would
+  // otherwise open the window instead of printing the path.
+  if (settingsPath && args.size() > 2) return Usage("--settings-path takes no other argument");
+
   StartDecision d;
   if (settingsPath || platformArgument || !env.qpaPlatform.empty()) return d;  // the user chose
   if (!env.waylandDisplay.empty()) {

@@ -121,7 +121,6 @@ QComboBox* MakeList(QWidget* parent, const char* name, int top, const QColor& te
   view->setPalette(palette);
   view->setStyle(TheListStyle());
   list->setView(view);
-  list->setMaxVisibleItems(16);
   return list;
 }
 
@@ -516,9 +515,10 @@ void FrmMain::SetAlwaysOnTop(bool on) {
 void FrmMain::ApplyTopmost() { platform::Current().SetTopmost(this, topOn_->isChecked()); }
 
 void FrmMain::PreloadTables() {
-  // The table windows are loaded hidden when the settings ask for it.
-  if (GetINI("settings", "loadmetrictable", "0") == "1") LoadMetricTable();
-  if (GetINI("settings", "loadphysicaltable", "0") == "1") LoadPhysConst();
+  // The table windows are loaded hidden when the settings ask for it. This
+  // runs on every paint: a window already loaded needs no file read.
+  if (!metricTable_ && GetINI("settings", "loadmetrictable", "0") == "1") LoadMetricTable();
+  if (!physConst_ && GetINI("settings", "loadphysicaltable", "0") == "1") LoadPhysConst();
 }
 
 void FrmMain::LoadPhysConst() {

@@ -19,22 +19,7 @@ constexpr int kRowHeight = 195;
 constexpr int kLeftWidth = 2175;
 constexpr const char* kQuantityText = "Quantity:----------------------->";
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                  int width, Qt::Alignment alignment, const QColor& colour) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(Px(left), Px(top), Px(width), Px(kRowHeight));
-  label->setFont(SmallFont());
-  label->setAlignment(alignment | Qt::AlignVCenter);
-  label->setTextFormat(Qt::PlainText);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-  return label;
-}
-
-}  // namespace
-
+// A small sans-serif font whose rows fit the labels' 195 twips.
 QFont SmallFont() {
   // A narrow sans-serif (fonts-liberation), else the desktop's sans-serif.
   QFont font(QStringLiteral("Liberation Sans Narrow"));
@@ -50,6 +35,22 @@ QFont SmallFont() {
   }
   return font;
 }
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                  int width, Qt::Alignment alignment, const QColor& colour, const QFont& font) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(Px(left), Px(top), Px(width), Px(kRowHeight));
+  label->setFont(font);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  label->setTextFormat(Qt::PlainText);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  return label;
+}
+
+}  // namespace
 
 FrmSmall::FrmSmall(FrmMain* main, const SmallTexts& texts)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -67,13 +68,14 @@ FrmSmall::FrmSmall(FrmMain* main, const SmallTexts& texts)
   setFocusPolicy(Qt::StrongFocus);
 
   const QColor purple(0x80, 0x00, 0x80), blue(0x00, 0x00, 0xFF), red(0xFF, 0x00, 0x00);
+  const QFont labelFont = SmallFont();  // fitted once for all six
   MakeLabel(this, "lbl1", QString::fromLatin1(kQuantityText), 0, 0, kLeftWidth,
-            Qt::AlignRight, purple);
-  MakeLabel(this, "lbl2", texts.initialUnit, 0, 240, 2175, Qt::AlignLeft, red);
-  MakeLabel(this, "lbl3", texts.finalUnit, 0, 480, 2175, Qt::AlignLeft, red);
-  MakeLabel(this, "lbl4", texts.quantity, 2160, 0, 1815, Qt::AlignLeft, blue);
-  MakeLabel(this, "lbl5", texts.value, 2160, 240, 1815, Qt::AlignRight, blue);
-  MakeLabel(this, "lbl6", texts.result, 2160, 480, 1815, Qt::AlignRight, blue);
+            Qt::AlignRight, purple, labelFont);
+  MakeLabel(this, "lbl2", texts.initialUnit, 0, 240, 2175, Qt::AlignLeft, red, labelFont);
+  MakeLabel(this, "lbl3", texts.finalUnit, 0, 480, 2175, Qt::AlignLeft, red, labelFont);
+  MakeLabel(this, "lbl4", texts.quantity, 2160, 0, 1815, Qt::AlignLeft, blue, labelFont);
+  MakeLabel(this, "lbl5", texts.value, 2160, 240, 1815, Qt::AlignRight, blue, labelFont);
+  MakeLabel(this, "lbl6", texts.result, 2160, 480, 1815, Qt::AlignRight, blue, labelFont);
   for (QLabel* label : findChildren<QLabel*>()) label->installEventFilter(this);
   platform::Current().SetTopmost(this, true);
   NameControls(this);

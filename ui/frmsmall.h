@@ -37,7 +37,4 @@ class FrmSmall : public QWidget {
   bool returning_ = false;
 };
 
-// A small sans-serif font whose rows fit the labels' 195 twips.
-QFont SmallFont();
-
 }  // namespace tavolen::ui

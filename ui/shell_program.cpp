@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace tavolen::ui {
+namespace {
 
+// The calculators looked for on PATH, in this order.
 QStringList DesktopCalculators() {
   return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("mate-calc"),
           QStringLiteral("galculator"), QStringLiteral("qalculate-gtk"), QStringLiteral("qalculate-qt"),
@@ -17,6 +20,8 @@ bool IsDefaultShellProgram(const QString& stored) {
   text.replace(u'/', u'\\');
   return text.compare(QStringLiteral("c:\\windows\\calc.exe"), Qt::CaseInsensitive) == 0;
 }
+
+}  // namespace
 
 ShellTarget ResolveShellProgram(const QString& stored, const QString& searchPath) {
   using Kind = ShellTarget::Kind;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace tavolen::ui {
 
@@ -18,12 +17,8 @@ struct ShellTarget {
   QString path;  // the file to start, when Ready
 };
 
-// The calculators looked for on PATH, in this order.
-QStringList DesktopCalculators();
-
-// True for "c:\windows\calc.exe" in any case, with either slash.
-bool IsDefaultShellProgram(const QString& stored);
-
+// The settings' default ("c:\windows\calc.exe", any case, either slash)
+// starts the first desktop calculator found on searchPath.
 // searchPath: the PATH to look for calculators and bare names in.
 ShellTarget ResolveShellProgram(const QString& stored, const QString& searchPath);
 

@@ -70,6 +70,9 @@ TEST(CommandLine, QtOptionsPassAndEverythingElseIsAUsageError) {
       {{"file.txt"}, false},
       {{"-"}, false},
       {{"-style"}, false},  // its value is missing
+      {{"--settings-path", "-reverse"}, false},  // would open the window, not print the path
+      {{"-style", "fusion", "--settings-path"}, false},
+      {{"--settings-path", "--settings-path"}, false},
   };
   for (const Case& c : cases) {
     std::string shown;
