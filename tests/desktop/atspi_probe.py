@@ -57,8 +57,14 @@ def main():
         print("the window did not appear in the AT-SPI tree")
         return 1
     if sys.argv[1] == "names":
-        found = [(role, name) for role, name, _ in controls(app)]
-        missing = [c for c in EXPECTED_NAMES if c not in found]
+        # The tree fills in after the application shows up in it.
+        deadline = time.time() + 20
+        while True:
+            found = [(role, name) for role, name, _ in controls(app)]
+            missing = [c for c in EXPECTED_NAMES if c not in found]
+            if not missing or time.time() > deadline:
+                break
+            time.sleep(0.2)
         for role, name in missing:
             print("missing: %s %r" % (role, name))
         return 1 if missing else 0
