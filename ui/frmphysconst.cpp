@@ -122,12 +122,7 @@ FrmPhysConst::FrmPhysConst(QWidget* mainWindow) : mainWindow_(mainWindow) {
   pic1_->installEventFilter(this);
   for (QLabel* label : pic1_->findChildren<QLabel*>()) label->installEventFilter(this);
 
-  menus_ = BuildTableMenus(this, "mnuback");
-  connect(menus_.back, &QAction::triggered, this, &FrmPhysConst::mnuback_Click);
-  connect(menus_.full, &QAction::triggered, this, [this] { mnusizesize_Click(0); });
-  connect(menus_.small, &QAction::triggered, this, [this] { mnusizesize_Click(1); });
-  connect(menus_.on, &QAction::triggered, this, [this] { mnualwaysonoff_Click(0); });
-  connect(menus_.off, &QAction::triggered, this, [this] { mnualwaysonoff_Click(1); });
+  menus_ = BuildTableMenus(this, "mnuback", mainWindow_, [this](int index) { mnusizesize_Click(index); });
 
   outerSize_ = new OuterSize(this);
   mnusizesize_Click(1);
@@ -231,23 +226,7 @@ void FrmPhysConst::mnusizesize_Click(int index) {
   }
 }
 
-void FrmPhysConst::mnualwaysonoff_Click(int index) {
-  (index == 0 ? menus_.on : menus_.off)->setChecked(true);
-  platform::Current().SetTopmost(this, index == 0);
-}
-
-void FrmPhysConst::mnuback_Click() {
-  if (mainWindow_ != nullptr) BackToMain(mainWindow_);
-  hide();  // kept, with its view, place and topmost state
-}
-
-void FrmPhysConst::ShowForward() {
-  if (!placed_ && mainWindow_ != nullptr) {
-    move(FirstPlace(mainWindow_, outerSize_->outer(), false));
-    placed_ = true;
-  }
-  BringForward(this);
-}
+void FrmPhysConst::ShowForward() { ShowTableForward(this, mainWindow_, outerSize_->outer(), false, placed_); }
 
 QLabel* FrmPhysConst::NextValue(QLabel* from, bool down) const {
   // The values in row order, top to bottom.
