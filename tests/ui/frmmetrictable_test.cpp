@@ -229,15 +229,7 @@ TEST_F(MetricTable, FullShowsEverythingInPlaceAndSmallReturnsToTheTop) {
 
 TEST_F(MetricTable, AlwaysOnTopThroughThePlatformWithoutMovingOrResizing) {
   ShowAndWait(window.get());
-  const QRect before = window->geometry();
-  for (bool on : {true, true, false}) {
-    Trigger(on ? "mnualwaysonoff0" : "mnualwaysonoff1");
-    EXPECT_EQ(StateOf(window.get()).topmost, on);
-    ASSERT_FALSE(fake.topmost.empty());
-    EXPECT_EQ(fake.topmost.back().window, window.get());
-    EXPECT_EQ(fake.topmost.back().on, on);
-    EXPECT_EQ(window->geometry(), before);
-  }
+  testing::ExpectOnTopThroughThePlatform(window.get(), fake, {true, true, false});
 }
 
 TEST_F(MetricTable, BackShowsTheMainWindowAndAShowLaterKeepsViewPlaceAndTopmost) {

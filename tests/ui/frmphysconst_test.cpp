@@ -314,15 +314,7 @@ TEST_F(PhysConst, FullTableAtTheTopOfTheScreenFromItsFirstRowThenSmallFromTheTop
 
 TEST_F(PhysConst, AlwaysOnTopThroughThePlatformWithoutMovingOrResizing) {
   ShowAndWait(window.get());
-  const QRect before = window->geometry();
-  for (bool on : {true, false, true}) {
-    Trigger(on ? "mnualwaysonoff0" : "mnualwaysonoff1");
-    EXPECT_EQ(StateOf(window.get()).topmost, on);
-    ASSERT_FALSE(fake.topmost.empty());
-    EXPECT_EQ(fake.topmost.back().window, window.get());
-    EXPECT_EQ(fake.topmost.back().on, on);
-    EXPECT_EQ(window->geometry(), before);
-  }
+  testing::ExpectOnTopThroughThePlatform(window.get(), fake, {true, false, true});
   EXPECT_EQ(fake.topmost.size(), 3u);
 }
 

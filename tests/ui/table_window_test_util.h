@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <initializer_list>
 
 #include "fake_platform.h"
 
@@ -56,6 +57,23 @@ inline TableState StateOf(QWidget* window) {
   s.topmost = ActionOf(window, "mnualwaysonoff0")->isChecked();
   EXPECT_NE(s.topmost, ActionOf(window, "mnualwaysonoff1")->isChecked()) << "exactly one checked";
   return s;
+}
+
+// "O&n" and "O&ff" in the order given: each time the check follows, the
+// platform is asked for that window and that flag, and the window neither
+// moves nor changes size.
+inline void ExpectOnTopThroughThePlatform(QWidget* window, FakeServices& fake, std::initializer_list<bool> order) {
+  const QRect before = window->geometry();
+  const std::size_t calls = fake.topmost.size();
+  for (bool on : order) {
+    ActionOf(window, on ? "mnualwaysonoff0" : "mnualwaysonoff1")->trigger();
+    EXPECT_EQ(StateOf(window).topmost, on);
+    ASSERT_FALSE(fake.topmost.empty());
+    EXPECT_EQ(fake.topmost.back().window, window);
+    EXPECT_EQ(fake.topmost.back().on, on);
+    EXPECT_EQ(window->geometry(), before);
+  }
+  EXPECT_EQ(fake.topmost.size(), calls + order.size()) << "one call a click";
 }
 
 // Shows a window (offscreen: no frame, so the outer size is the window's).
