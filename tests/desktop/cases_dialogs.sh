@@ -4,11 +4,12 @@
 OPTIONS_TITLE='^Set Options\.\.\.$'
 UNITS_TITLE='^Pick Units Available\.\.\.$'
 
-# Length, metre to foot, value 1, all by the keyboard from the quantity list.
+# Metre to foot, value 1, all by the keyboard: the quantity list is searched
+# by typing its first letters ("Le" for Length unless told).
 convert_one_metre() {
   xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
   wait_for 10 "the main window to be active" is_active "$MAIN"
-  xdotool type --delay 60 'Le'
+  xdotool type --delay 60 "${1:-Le}"
   xdotool key --clearmodifiers Tab
   xdotool type --delay 60 'metre'
   xdotool key --clearmodifiers Tab
@@ -113,15 +114,7 @@ case_quantities_uncheck_light() {
   wait_for 20 "the options dialog to close" window_gone "$OPTIONS_TITLE"
 
   # "Li" finds no "Light" now: the list stays at "Length", so metre to foot converts.
-  xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
-  wait_for 10 "the main window to be active" is_active "$MAIN"
-  xdotool type --delay 60 'Li'
-  xdotool key --clearmodifiers Tab
-  xdotool type --delay 60 'metre'
-  xdotool key --clearmodifiers Tab
-  xdotool type --delay 60 'foot'
-  xdotool key --clearmodifiers Tab
-  xdotool type '1'
+  convert_one_metre Li
   wait_for 10 "Length chosen, not Light" copied_result_is 3.281
 }
 
