@@ -98,6 +98,20 @@ class DialogTest : public ::testing::Test {
   }
 
 
+  // What every dialog shares: its title, its fixed client area, the light
+  // yellow, and a title bar with no system menu and no buttons.
+  static void ExpectDialogLook(const QWidget* dialog, const QString& title, QSize client) {
+    EXPECT_EQ(dialog->windowTitle(), title);
+    EXPECT_EQ(dialog->size(), client);
+    EXPECT_EQ(dialog->minimumSize(), client) << "fixed";
+    EXPECT_EQ(dialog->maximumSize(), client) << "fixed";
+    EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xE0));
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    for (Qt::WindowType hint : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+      EXPECT_FALSE(flags.testFlag(hint)) << hint;
+  }
+
   // Every fixed caption fits its control: one-line ones in their width,
   // wrapped labels in their height.
   static void ExpectCaptionsFit(const QWidget* dialog, const QStringList& variable = {}) {

@@ -73,13 +73,7 @@ class OptionsDialog : public testing::DialogTest {
 
 TEST_F(OptionsDialog, LooksAsLaidOut) {
   FrmSetOpt& dialog = Open();
-  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Set Options..."));
-  EXPECT_EQ(dialog.size(), QSize(472, 248)) << "client area 7080 x 3720 twips";
-  EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xE0));
-  const Qt::WindowFlags flags = dialog.windowFlags();
-  for (Qt::WindowType hint : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
-                              Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
-    EXPECT_FALSE(flags.testFlag(hint)) << hint;
+  ExpectDialogLook(&dialog, QStringLiteral("Set Options..."), QSize(472, 248));  // 7080 x 3720 twips
   EXPECT_EQ(dialog.parentWidget(), main.get()) << "transient for the main window";
 
   struct Control {

@@ -56,13 +56,7 @@ class QuantitiesDialog : public testing::DialogTest {
 
 TEST_F(QuantitiesDialog, LooksAsLaidOut) {
   FrmUnits& d = Open();
-  EXPECT_EQ(d.windowTitle(), QStringLiteral("Pick Units Available..."));
-  EXPECT_EQ(d.size(), QSize(609, 289)) << "client area 9135 x 4335 twips";
-  EXPECT_EQ(d.palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xE0));
-  const Qt::WindowFlags flags = d.windowFlags();
-  for (Qt::WindowType hint : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
-                              Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
-    EXPECT_FALSE(flags.testFlag(hint)) << hint;
+  ExpectDialogLook(&d, QStringLiteral("Pick Units Available..."), QSize(609, 289));  // 9135 x 4335 twips
   auto* label = In<QLabel>(&d, QStringLiteral("Label1"));
   EXPECT_EQ(label->text(), QStringLiteral("Check off which units you want available..."));
   EXPECT_EQ(label->geometry(), QRect(8, 8, 257, 17));
