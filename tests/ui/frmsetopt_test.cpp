@@ -360,6 +360,60 @@ TEST_F(OptionsDialog, ACancelledChooserChangesNothing) {
   EXPECT_EQ(ReadIni(), QByteArray("[settings]\nshellprog=/usr/bin/bc\n"));
 }
 
+// A path the settings would not give back as it is (cut at 254 characters,
+// trimmed, unquoted, first line only) would run another program than the one
+// chosen: it is refused, and the one in force stays.
+TEST_F(OptionsDialog, AShellPathThatWouldNotReadBackWholeIsRefused) {
+  const QString longest = QStringLiteral("/opt/") + QString(249, u'c');  // 254 characters
+  const QString kTooLong =
+      QStringLiteral("Sorry, the path of the shell program may be at most 254 characters long.");
+  const QString kNotAsIs = QStringLiteral(
+      "Sorry, the path of the shell program may not end in a blank, be enclosed in quotes or hold a line break.");
+  struct Case {
+    QString path;
+    QString message;  // empty: taken
+  };
+  const Case cases[] = {
+      {longest, {}},
+      {longest + u'c', kTooLong},
+      {QStringLiteral("/opt/é") + QString(248, u'c'), {}},  // 254 characters, more bytes
+      {QStringLiteral("/opt/calc "), kNotAsIs},
+      {QStringLiteral(" /opt/calc"), kNotAsIs},
+      {QStringLiteral("/opt/calc\\t"), {}},  // a backslash and a t, no tab
+      {QStringLiteral("/opt/calc\t"), kNotAsIs},  // a tab at the end
+      {QStringLiteral("\"/opt/calc\""), kNotAsIs},
+      {QStringLiteral("'/opt/calc'"), kNotAsIs},
+      {QStringLiteral("/opt/it's \"calc\""), {}},  // quotes inside are kept
+      {QStringLiteral("/opt/calc\n/bin/sh"), kNotAsIs},
+      {QStringLiteral("/opt/calc\r"), kNotAsIs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    main.reset();
+    fake.asked.clear();
+    WriteIni("[settings]\nshellprog=/usr/bin/bc\n");
+    Open();
+    fake.chosenFile = c.path;
+    if (!c.message.isEmpty()) fake.answers.push_back(platform::Answer::Ok);
+    Press("cmddialog");
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(fake.asked.empty());
+      EXPECT_EQ(Get<QLabel>("lblshellname")->text(), c.path);
+      EXPECT_EQ(QString::fromStdString(GetINI("settings", "shellprog", "")), c.path) << "read back whole";
+      continue;
+    }
+    ASSERT_EQ(fake.asked.size(), 1u);
+    EXPECT_EQ(fake.asked[0].text, c.message);
+    EXPECT_EQ(fake.asked[0].title, QStringLiteral("Pick Again."));
+    EXPECT_EQ(fake.asked[0].icon, Icon::Information);
+    EXPECT_EQ(Get<QLabel>("lblshellname")->text(), QStringLiteral("/usr/bin/bc"));
+    EXPECT_EQ(shellProgram, "/usr/bin/bc");
+    EXPECT_EQ(ReadIni(), QByteArray("[settings]\nshellprog=/usr/bin/bc\n"));
+    ASSERT_NE(main->options(), nullptr) << "the dialog stays open";
+    EXPECT_TRUE(main->options()->isVisible());
+  }
+}
+
 TEST_F(OptionsDialog, ModalFromTheFileMenu) {
   OpenMain();
   bool sawModal = false;
