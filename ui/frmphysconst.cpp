@@ -71,6 +71,12 @@ constexpr int kQuantityHeading = 76, kValueHeading = 80, kUnitHeading = 81;
 
 bool IsValueIndex(int index) { return index >= 20 && index <= 37; }
 
+// What a click on a value puts on the clipboard: the value as shown, but the
+// number alone for the magnetic constant, which shows its formula too.
+QString CopiedText(int index, const QString& shown) {
+  return index == kMagneticValue ? QStringLiteral("12.56637061E-7") : shown;
+}
+
 // 9 points at 96 dots per inch, in pixels, so that the text keeps to the
 // twips layout whatever the font resolution of the screen.
 QFont TableFont() {
@@ -179,7 +185,7 @@ void FrmPhysConst::BuildTable() {
   for (const Row& row : kRows) {
     QLabel* value = values[static_cast<std::size_t>(&row - kRows)];
     value->setProperty("top", row.top);
-    const QString copied = QString::fromUtf8(row.valueIndex == kMagneticValue ? "12.56637061E-7" : row.value);
+    const QString copied = CopiedText(row.valueIndex, value->text());
     value->setAccessibleName(QString::fromUtf8(row.name) + QStringLiteral(": ") + value->text() +
                              u' ' + QString::fromUtf8(row.unit));
     value->setAccessibleDescription(QStringLiteral("Enter, Space or Ctrl+C copies ") + copied +
@@ -202,8 +208,7 @@ void FrmPhysConst::Label1_Click(int index) {
   if (!IsValueIndex(index)) return;  // names, units and headings do nothing
   const auto* label = pic1_->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(index));
   if (label == nullptr) return;
-  platform::Current().SetClipboardText(index == kMagneticValue ? QStringLiteral("12.56637061E-7")
-                                                               : label->text());
+  platform::Current().SetClipboardText(CopiedText(index, label->text()));
 }
 
 void FrmPhysConst::VScroll1_Change(int value) { pic1_->move(0, -Px(value)); }
