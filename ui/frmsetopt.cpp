@@ -252,7 +252,7 @@ void FrmSetOpt::cdmok_Click() {
     return;
   }
   decimalPlaces = static_cast<std::int16_t>(places);
-  WriteINI("settings", "numericformatting", std::to_string(decimalPlaces));
+  WriteINI("settings", "numericformatting", DecimalText(decimalPlaces).toStdString());
   accept();
 }
 
