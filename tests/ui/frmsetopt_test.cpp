@@ -133,14 +133,7 @@ TEST_F(OptionsDialog, LooksAsLaidOut) {
                                 "cmdchangeunits"}));
 }
 
-TEST_F(OptionsDialog, IsCentredOnTheScreen) {
-  FrmSetOpt& dialog = Open();
-  const QRect screen = dialog.screen()->geometry();
-  const QSize outer = dialog.frameGeometry().size();
-  const auto place = CenterForm(outer.width() * 15, outer.height() * 15, screen.width() * 15, screen.height() * 15);
-  ASSERT_TRUE(place);
-  EXPECT_EQ(dialog.frameGeometry().topLeft(), screen.topLeft() + QPoint(place->left / 15, place->top / 15));
-}
+TEST_F(OptionsDialog, IsCentredOnTheScreen) { ExpectCentred(&Open()); }
 
 TEST_F(OptionsDialog, OpensWithTheStoredChoices) {
   struct Case {

@@ -243,14 +243,7 @@ TEST_F(QuantitiesDialog, F1OpensTheHelpAtItsContents) {
   EXPECT_TRUE(Box(31)->isChecked()) << "F1 does not toggle the box";
 }
 
-TEST_F(QuantitiesDialog, IsCentredOnTheScreen) {
-  FrmUnits& d = Open();
-  const QRect screen = d.screen()->geometry();
-  const QSize outer = d.frameGeometry().size();
-  const auto place = CenterForm(outer.width() * 15, outer.height() * 15, screen.width() * 15, screen.height() * 15);
-  ASSERT_TRUE(place);
-  EXPECT_EQ(d.frameGeometry().topLeft(), screen.topLeft() + QPoint(place->left / 15, place->top / 15));
-}
+TEST_F(QuantitiesDialog, IsCentredOnTheScreen) { ExpectCentred(&Open()); }
 
 }  // namespace
 }  // namespace tavolen
