@@ -13,7 +13,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "platform/platform.h"
 #include "ui/accessibility.h"
 #include "ui/twips.h"
 
@@ -213,12 +212,7 @@ FrmMetricTable::FrmMetricTable(QWidget* mainWindow) : mainWindow_(mainWindow) {
   client_->installEventFilter(this);
   image1_->installEventFilter(this);
 
-  menus_ = BuildTableMenus(this, "mnucancel");
-  connect(menus_.back, &QAction::triggered, this, &FrmMetricTable::mnucancel_Click);
-  connect(menus_.full, &QAction::triggered, this, [this] { mnusizesize_Click(0); });
-  connect(menus_.small, &QAction::triggered, this, [this] { mnusizesize_Click(1); });
-  connect(menus_.on, &QAction::triggered, this, [this] { mnualwaysonoff_Click(0); });
-  connect(menus_.off, &QAction::triggered, this, [this] { mnualwaysonoff_Click(1); });
+  menus_ = BuildTableMenus(this, "mnucancel", mainWindow_, [this](int index) { mnusizesize_Click(index); });
 
   outerSize_ = new OuterSize(this);
   mnusizesize_Click(1);
@@ -258,23 +252,7 @@ void FrmMetricTable::mnusizesize_Click(int index) {
   }
 }
 
-void FrmMetricTable::mnualwaysonoff_Click(int index) {
-  (index == 0 ? menus_.on : menus_.off)->setChecked(true);
-  platform::Current().SetTopmost(this, index == 0);
-}
-
-void FrmMetricTable::mnucancel_Click() {
-  if (mainWindow_ != nullptr) BackToMain(mainWindow_);
-  hide();  // kept, with its view, place and topmost state
-}
-
-void FrmMetricTable::ShowForward() {
-  if (!placed_ && mainWindow_ != nullptr) {
-    move(FirstPlace(mainWindow_, outerSize_->outer(), true));
-    placed_ = true;
-  }
-  BringForward(this);
-}
+void FrmMetricTable::ShowForward() { ShowTableForward(this, mainWindow_, outerSize_->outer(), true, placed_); }
 
 bool FrmMetricTable::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Resize) {

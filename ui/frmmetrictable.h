@@ -45,8 +45,6 @@ class FrmMetricTable : public QMainWindow {
  private:
   void VScroll1_Change(int value);
   void mnusizesize_Click(int index);
-  void mnualwaysonoff_Click(int index);
-  void mnucancel_Click();
 
   QWidget* mainWindow_;
   QWidget* client_ = nullptr;

@@ -71,6 +71,12 @@ constexpr int kQuantityHeading = 76, kValueHeading = 80, kUnitHeading = 81;
 
 bool IsValueIndex(int index) { return index >= 20 && index <= 37; }
 
+// What a click on a value puts on the clipboard: the value as shown, but the
+// number alone for the magnetic constant, which shows its formula too.
+QString CopiedText(int index, const QString& shown) {
+  return index == kMagneticValue ? QStringLiteral("12.56637061E-7") : shown;
+}
+
 // 9 points at 96 dots per inch, in pixels, so that the text keeps to the
 // twips layout whatever the font resolution of the screen.
 QFont TableFont() {
@@ -122,12 +128,7 @@ FrmPhysConst::FrmPhysConst(QWidget* mainWindow) : mainWindow_(mainWindow) {
   pic1_->installEventFilter(this);
   for (QLabel* label : pic1_->findChildren<QLabel*>()) label->installEventFilter(this);
 
-  menus_ = BuildTableMenus(this, "mnuback");
-  connect(menus_.back, &QAction::triggered, this, &FrmPhysConst::mnuback_Click);
-  connect(menus_.full, &QAction::triggered, this, [this] { mnusizesize_Click(0); });
-  connect(menus_.small, &QAction::triggered, this, [this] { mnusizesize_Click(1); });
-  connect(menus_.on, &QAction::triggered, this, [this] { mnualwaysonoff_Click(0); });
-  connect(menus_.off, &QAction::triggered, this, [this] { mnualwaysonoff_Click(1); });
+  menus_ = BuildTableMenus(this, "mnuback", mainWindow_, [this](int index) { mnusizesize_Click(index); });
 
   outerSize_ = new OuterSize(this);
   mnusizesize_Click(1);
@@ -184,7 +185,7 @@ void FrmPhysConst::BuildTable() {
   for (const Row& row : kRows) {
     QLabel* value = values[static_cast<std::size_t>(&row - kRows)];
     value->setProperty("top", row.top);
-    const QString copied = QString::fromUtf8(row.valueIndex == kMagneticValue ? "12.56637061E-7" : row.value);
+    const QString copied = CopiedText(row.valueIndex, value->text());
     value->setAccessibleName(QString::fromUtf8(row.name) + QStringLiteral(": ") + value->text() +
                              u' ' + QString::fromUtf8(row.unit));
     value->setAccessibleDescription(QStringLiteral("Enter, Space or Ctrl+C copies ") + copied +
@@ -207,8 +208,7 @@ void FrmPhysConst::Label1_Click(int index) {
   if (!IsValueIndex(index)) return;  // names, units and headings do nothing
   const auto* label = pic1_->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(index));
   if (label == nullptr) return;
-  platform::Current().SetClipboardText(index == kMagneticValue ? QStringLiteral("12.56637061E-7")
-                                                               : label->text());
+  platform::Current().SetClipboardText(CopiedText(index, label->text()));
 }
 
 void FrmPhysConst::VScroll1_Change(int value) { pic1_->move(0, -Px(value)); }
@@ -231,23 +231,7 @@ void FrmPhysConst::mnusizesize_Click(int index) {
   }
 }
 
-void FrmPhysConst::mnualwaysonoff_Click(int index) {
-  (index == 0 ? menus_.on : menus_.off)->setChecked(true);
-  platform::Current().SetTopmost(this, index == 0);
-}
-
-void FrmPhysConst::mnuback_Click() {
-  if (mainWindow_ != nullptr) BackToMain(mainWindow_);
-  hide();  // kept, with its view, place and topmost state
-}
-
-void FrmPhysConst::ShowForward() {
-  if (!placed_ && mainWindow_ != nullptr) {
-    move(FirstPlace(mainWindow_, outerSize_->outer(), false));
-    placed_ = true;
-  }
-  BringForward(this);
-}
+void FrmPhysConst::ShowForward() { ShowTableForward(this, mainWindow_, outerSize_->outer(), false, placed_); }
 
 QLabel* FrmPhysConst::NextValue(QLabel* from, bool down) const {
   // The values in row order, top to bottom.

@@ -39,8 +39,6 @@ class FrmPhysConst : public QMainWindow {
   bool ValueKey(QLabel* value, const QKeyEvent* key);
   void VScroll1_Change(int value);
   void mnusizesize_Click(int index);
-  void mnualwaysonoff_Click(int index);
-  void mnuback_Click();
 
   QWidget* mainWindow_;
   QWidget* client_ = nullptr;

@@ -31,7 +31,6 @@ constexpr int kClientWidth = 7080, kClientHeight = 3720;
 constexpr int kMostPlaces = 3;
 constexpr qsizetype kLongestSetting = 254;  // GetINI's reading
 
-const QColor kBackground(0xFF, 0xFF, 0xE0);
 const QColor kMaroon(0x80, 0x00, 0x00);
 
 void Place(QWidget* widget, const char* name, int left, int top, int width, int height) {
@@ -87,12 +86,7 @@ bool KeptAsIs(const QString& path) {
 FrmSetOpt::FrmSetOpt(FrmMain* main) : QDialog(main), main_(main) {
   setObjectName(QStringLiteral("frmsetopt"));
   setWindowTitle(QStringLiteral("Set Options..."));
-  // Fixed single border with a title only: no system menu, no minimise or maximise.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(Px(kClientWidth), Px(kClientHeight));
-  setFont(DialogFont());
-  setAutoFillBackground(true);
-  Colour(this, QPalette::Window, kBackground);
+  DialogLook(this, kClientWidth, kClientHeight);
   BuildControls();
   Form_Load();
   NameControls(this);
@@ -258,7 +252,7 @@ void FrmSetOpt::cdmok_Click() {
     return;
   }
   decimalPlaces = static_cast<std::int16_t>(places);
-  WriteINI("settings", "numericformatting", std::to_string(decimalPlaces));
+  WriteINI("settings", "numericformatting", DecimalText(decimalPlaces).toStdString());
   accept();
 }
 

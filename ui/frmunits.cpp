@@ -42,8 +42,6 @@ constexpr int kColumnLeft[4] = {120, 2040, 4440, 6960};
 constexpr int kColumnWidth[4] = {1815, 2295, 2415, 2055};
 constexpr int kRowTop[8] = {600, 960, 1320, 1680, 2040, 2400, 2760, 3120};
 
-const QColor kBackground(0xFF, 0xFF, 0xE0);
-
 std::string_view KeyOf(int index) {
   const Quantity* quantity = FindQuantity(kNames[index]);
   return quantity ? quantity->settingsKey : std::string_view();
@@ -67,14 +65,7 @@ std::string_view FrmUnits::DisplayName(int index) {
 FrmUnits::FrmUnits(FrmMain* main, QWidget* parent) : QDialog(parent), main_(main) {
   setObjectName(QStringLiteral("frmunits"));
   setWindowTitle(QStringLiteral("Pick Units Available..."));
-  // Fixed single border with a title only: no system menu, no minimise or maximise.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(Px(kClientWidth), Px(kClientHeight));
-  setFont(DialogFont());
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kBackground);
-  setPalette(palette);
+  DialogLook(this, kClientWidth, kClientHeight);
   BuildControls();
   Form_Load();
 }

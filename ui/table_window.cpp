@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/platform.h"
 #include "ui/frmmain.h"
 #include "ui/frmsmall.h"
 
@@ -27,9 +28,51 @@ QAction* Item(QMenu* menu, QActionGroup* group, const char* name, const QString&
   return a;
 }
 
+// Shown, restored if minimised, raised and active.
+void BringForward(QWidget* window) {
+  if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+// The main window forward. While the compact view stands in for it, that
+// view is left first: only one of the two is on the screen.
+void BackToMain(QWidget* mainWindow) {
+  if (auto* main = qobject_cast<FrmMain*>(mainWindow); main != nullptr && main->compactView() != nullptr)
+    main->compactView()->close();  // gives the main window back
+  BringForward(mainWindow);
+}
+
+// Beside the main window (below it or to its right), kept on the main
+// window's screen.
+QPoint FirstPlace(const QWidget* mainWindow, QSize outer, bool rightOfMain) {
+  constexpr int kGap = 8;
+  const QRect main = mainWindow->frameGeometry();
+  QPoint place = rightOfMain ? QPoint(main.right() + 1 + kGap, main.top())
+                             : QPoint(main.left(), main.bottom() + 1 + kGap);
+  const QScreen* screen = mainWindow->screen();
+  if (screen == nullptr) return place;
+  const QRect area = screen->availableGeometry();
+  place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
+  place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+  return place;
+}
+
+void SetTableOnTop(QWidget* window, const TableMenus& menus, bool on) {
+  (on ? menus.on : menus.off)->setChecked(true);
+  platform::Current().SetTopmost(window, on);
+}
+
+void BackFromTable(QWidget* window, QWidget* mainWindow) {
+  if (mainWindow != nullptr) BackToMain(mainWindow);
+  window->hide();
+}
+
 }  // namespace
 
-TableMenus BuildTableMenus(QMainWindow* window, const char* backName) {
+TableMenus BuildTableMenus(QMainWindow* window, const char* backName, QWidget* mainWindow,
+                           std::function<void(int)> sizeClick) {
   TableMenus m;
   QMenuBar* bar = window->menuBar();
   m.back = bar->addAction(QStringLiteral("&Back..."));
@@ -48,6 +91,12 @@ TableMenus BuildTableMenus(QMainWindow* window, const char* backName) {
   m.on = Item(always, onOff, "mnualwaysonoff0", QStringLiteral("O&n"));
   m.off = Item(always, onOff, "mnualwaysonoff1", QStringLiteral("O&ff"));
   m.off->setChecked(true);
+
+  QObject::connect(m.back, &QAction::triggered, window, [window, mainWindow] { BackFromTable(window, mainWindow); });
+  QObject::connect(m.full, &QAction::triggered, window, [sizeClick] { sizeClick(0); });
+  QObject::connect(m.small, &QAction::triggered, window, [sizeClick] { sizeClick(1); });
+  QObject::connect(m.on, &QAction::triggered, window, [window, m] { SetTableOnTop(window, m, true); });
+  QObject::connect(m.off, &QAction::triggered, window, [window, m] { SetTableOnTop(window, m, false); });
   return m;
 }
 
@@ -114,30 +163,12 @@ bool ScrollByKey(QScrollBar* bar, const QKeyEvent* key) {
   return true;
 }
 
-void BringForward(QWidget* window) {
-  if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-  window->show();
-  window->raise();
-  window->activateWindow();
-}
-
-void BackToMain(QWidget* mainWindow) {
-  if (auto* main = qobject_cast<FrmMain*>(mainWindow); main != nullptr && main->compactView() != nullptr)
-    main->compactView()->close();  // gives the main window back
-  BringForward(mainWindow);
-}
-
-QPoint FirstPlace(const QWidget* mainWindow, QSize outer, bool rightOfMain) {
-  constexpr int kGap = 8;
-  const QRect main = mainWindow->frameGeometry();
-  QPoint place = rightOfMain ? QPoint(main.right() + 1 + kGap, main.top())
-                             : QPoint(main.left(), main.bottom() + 1 + kGap);
-  const QScreen* screen = mainWindow->screen();
-  if (screen == nullptr) return place;
-  const QRect area = screen->availableGeometry();
-  place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
-  place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
-  return place;
+void ShowTableForward(QWidget* window, QWidget* mainWindow, QSize outer, bool rightOfMain, bool& placed) {
+  if (!placed && mainWindow != nullptr) {
+    window->move(FirstPlace(mainWindow, outer, rightOfMain));
+    placed = true;
+  }
+  BringForward(window);
 }
 
 }  // namespace tavolen::ui

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QSize>
+#include <functional>
 
 class QAction;
 class QKeyEvent;
@@ -25,8 +26,13 @@ struct TableMenus {
 };
 
 // The menu bar of a table window; in each menu exactly one item is checked,
-// here "&Small" and "O&ff".
-TableMenus BuildTableMenus(QMainWindow* window, const char* backName);
+// here "&Small" and "O&ff". What "&Back...", "O&n" and "O&ff" do is the same
+// in every table window and wired here: back to mainWindow, the table hidden
+// but kept with its view, place and topmost state; the window above all
+// others or an ordinary one again. The "&Size" items call sizeClick with
+// their index, 0 "&Full Table", 1 "&Small".
+TableMenus BuildTableMenus(QMainWindow* window, const char* backName, QWidget* mainWindow,
+                           std::function<void(int)> sizeClick);
 
 // Keeps a window at an outer size. The window manager's frame is known only
 // once it has framed the mapped window: until then the whole size goes to
@@ -57,15 +63,9 @@ class OuterSize : public QObject {
 // its trough and its ends do. True when the key was one of them.
 bool ScrollByKey(QScrollBar* bar, const QKeyEvent* key);
 
-// Shown, restored if minimised, raised and active.
-void BringForward(QWidget* window);
-
-// "&Back...": the main window forward. While the compact view stands in for
-// it, that view is left first: only one of the two is on the screen.
-void BackToMain(QWidget* mainWindow);
-
-// Where a table window first appears: beside the main window (below it or to
-// its right), kept on the main window's screen.
-QPoint FirstPlace(const QWidget* mainWindow, QSize outer, bool rightOfMain);
+// Shows a table window, restored if minimised, raised and active. The first
+// time it is placed beside the main window (below it or to its right), kept
+// on the main window's screen.
+void ShowTableForward(QWidget* window, QWidget* mainWindow, QSize outer, bool rightOfMain, bool& placed);
 
 }  // namespace tavolen::ui

@@ -4,11 +4,12 @@
 OPTIONS_TITLE='^Set Options\.\.\.$'
 UNITS_TITLE='^Pick Units Available\.\.\.$'
 
-# Length, metre to foot, value 1, all by the keyboard from the quantity list.
+# Metre to foot, value 1, all by the keyboard: the quantity list is searched
+# by typing its first letters ("Le" for Length unless told).
 convert_one_metre() {
   xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
   wait_for 10 "the main window to be active" is_active "$MAIN"
-  xdotool type --delay 60 'Le'
+  xdotool type --delay 60 "${1:-Le}"
   xdotool key --clearmodifiers Tab
   xdotool type --delay 60 'metre'
   xdotool key --clearmodifiers Tab
@@ -21,6 +22,25 @@ convert_one_metre() {
 copied_result_is() {
   xdotool key --clearmodifiers ctrl+c
   clipboard_is "$1"
+}
+
+# "&Set Options..." of the File menu, by the keyboard: OPTIONS is the dialog,
+# active.
+open_options() {
+  xdotool key --clearmodifiers alt+f
+  xdotool key --clearmodifiers s
+  wait_for 20 "the options dialog" window_shown "$OPTIONS_TITLE"
+  OPTIONS=$(find_window "$OPTIONS_TITLE")
+  wait_for 20 "the options dialog to be active" is_active "$OPTIONS"
+}
+
+# "Change &units available..." of the active options dialog: UNITS is the
+# quantities dialog, active.
+open_units() {
+  xdotool key --clearmodifiers alt+u
+  wait_for 20 "the quantities dialog" window_shown "$UNITS_TITLE"
+  UNITS=$(find_window "$UNITS_TITLE")
+  wait_for 20 "the quantities dialog to be active" is_active "$UNITS"
 }
 
 window_count() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
@@ -50,13 +70,9 @@ case_options_decimal_places() {
   convert_one_metre
   wait_for 10 "the result 3.281" copied_result_is 3.281
 
-  xdotool key --clearmodifiers alt+f
-  xdotool key --clearmodifiers s
-  wait_for 20 "the options dialog" window_shown "$OPTIONS_TITLE"
-  local options
-  options=$(find_window "$OPTIONS_TITLE")
+  open_options
+  local options=$OPTIONS
   wait_for 20 "the options dialog's frame" framed "$options"
-  wait_for 20 "the options dialog to be active" is_active "$options"
   expect_eq "options client size" "472x248" \
     "$(xwininfo -id "$options" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w "x" h }')"
   expect_centred "$options" "options dialog"
@@ -84,17 +100,11 @@ case_quantities_uncheck_light() {
   start_desktop
   set_clipboard 'nothing yet'
   start_program
-  xdotool key --clearmodifiers alt+f
-  xdotool key --clearmodifiers s
-  wait_for 20 "the options dialog" window_shown "$OPTIONS_TITLE"
-  local options units
-  options=$(find_window "$OPTIONS_TITLE")
-  wait_for 20 "the options dialog to be active" is_active "$options"
-  xdotool key --clearmodifiers alt+u
-  wait_for 20 "the quantities dialog" window_shown "$UNITS_TITLE"
-  units=$(find_window "$UNITS_TITLE")
+  open_options
+  local options=$OPTIONS units
+  open_units
+  units=$UNITS
   wait_for 20 "the quantities dialog's frame" framed "$units"
-  wait_for 20 "the quantities dialog to be active" is_active "$units"
   expect_centred "$units" "quantities dialog"
   screenshot quantities_dialog
   # "Light" is the 17th box in the keyboard order: top of column 3.
@@ -113,15 +123,7 @@ case_quantities_uncheck_light() {
   wait_for 20 "the options dialog to close" window_gone "$OPTIONS_TITLE"
 
   # "Li" finds no "Light" now: the list stays at "Length", so metre to foot converts.
-  xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
-  wait_for 10 "the main window to be active" is_active "$MAIN"
-  xdotool type --delay 60 'Li'
-  xdotool key --clearmodifiers Tab
-  xdotool type --delay 60 'metre'
-  xdotool key --clearmodifiers Tab
-  xdotool type --delay 60 'foot'
-  xdotool key --clearmodifiers Tab
-  xdotool type '1'
+  convert_one_metre Li
   wait_for 10 "Length chosen, not Light" copied_result_is 3.281
 }
 
@@ -161,17 +163,11 @@ case_dialogs_above_always_on_top() {
   start_program
   xdotool key --clearmodifiers alt+a n
   wait_for 20 "_NET_WM_STATE_ABOVE set" has_state "$MAIN" _NET_WM_STATE_ABOVE
-  xdotool key --clearmodifiers alt+f
-  xdotool key --clearmodifiers s
-  wait_for 20 "the options dialog" window_shown "$OPTIONS_TITLE"
-  local options units
-  options=$(find_window "$OPTIONS_TITLE")
-  wait_for 20 "the options dialog to be active" is_active "$options"
+  open_options
+  local options=$OPTIONS units
   wait_for 10 "the options dialog above the main window" stacked_above "$options" "$MAIN"
-  xdotool key --clearmodifiers alt+u
-  wait_for 20 "the quantities dialog" window_shown "$UNITS_TITLE"
-  units=$(find_window "$UNITS_TITLE")
-  wait_for 20 "the quantities dialog to be active" is_active "$units"
+  open_units
+  units=$UNITS
   wait_for 10 "the quantities dialog above the main window" stacked_above "$units" "$MAIN"
   wait_for 10 "the quantities dialog above the options dialog" stacked_above "$units" "$options"
   xdotool key --clearmodifiers Escape
@@ -200,12 +196,8 @@ stacked_above() {
 case_dialogs_f1_help() {
   start_desktop
   start_program
-  xdotool key --clearmodifiers alt+f
-  xdotool key --clearmodifiers s
-  wait_for 20 "the options dialog" window_shown "$OPTIONS_TITLE"
-  local options units help
-  options=$(find_window "$OPTIONS_TITLE")
-  wait_for 20 "the options dialog to be active" is_active "$options"
+  open_options
+  local options=$OPTIONS units help
   xdotool key --clearmodifiers F1
   wait_for 20 "the help window" window_shown '^Tavolen 3\.0 Help$'
   help=$(find_window '^Tavolen 3\.0 Help$')
@@ -213,10 +205,8 @@ case_dialogs_f1_help() {
   is_viewable "$options" || fail "the options dialog went away"
   xdotool windowactivate --sync "$options" >/dev/null 2>&1
   wait_for 20 "the options dialog active again" is_active "$options"
-  xdotool key --clearmodifiers alt+u
-  wait_for 20 "the quantities dialog" window_shown "$UNITS_TITLE"
-  units=$(find_window "$UNITS_TITLE")
-  wait_for 20 "the quantities dialog to be active" is_active "$units"
+  open_units
+  units=$UNITS
   xdotool key --clearmodifiers F1
   wait_for 20 "the help window over the quantities dialog" help_active
   is_viewable "$units" || fail "the quantities dialog went away"

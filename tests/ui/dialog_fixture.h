@@ -9,12 +9,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
 #include "fake_platform.h"
+#include "settings/settings.h"
 #include "ui/frmmain.h"
 
 namespace tavolen::testing {
@@ -97,6 +100,32 @@ class DialogTest : public ::testing::Test {
     QTest::keyClicks(edit, value);
   }
 
+
+  // What every dialog shares: its title, its fixed client area, the light
+  // yellow, and a title bar with no system menu and no buttons.
+  static void ExpectDialogLook(const QWidget* dialog, const QString& title, QSize client) {
+    EXPECT_EQ(dialog->windowTitle(), title);
+    EXPECT_EQ(dialog->size(), client);
+    EXPECT_EQ(dialog->minimumSize(), client) << "fixed";
+    EXPECT_EQ(dialog->maximumSize(), client) << "fixed";
+    EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xE0));
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    for (Qt::WindowType hint : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+      EXPECT_FALSE(flags.testFlag(hint)) << hint;
+  }
+
+  // Centred on its screen by its outer size, as CenterForm computes it in
+  // twips, and so within a pixel of the exact centre.
+  static void ExpectCentred(const QWidget* dialog) {
+    const QRect screen = dialog->screen()->geometry();
+    const QRect outer = dialog->frameGeometry();
+    const auto place = CenterForm(outer.width() * 15, outer.height() * 15, screen.width() * 15, screen.height() * 15);
+    ASSERT_TRUE(place);
+    EXPECT_EQ(outer.topLeft(), screen.topLeft() + QPoint(place->left / 15, place->top / 15));
+    EXPECT_LE(std::abs(2 * (outer.left() - screen.left()) - (screen.width() - outer.width())), 2);
+    EXPECT_LE(std::abs(2 * (outer.top() - screen.top()) - (screen.height() - outer.height())), 2);
+  }
 
   // Every fixed caption fits its control: one-line ones in their width,
   // wrapped labels in their height.

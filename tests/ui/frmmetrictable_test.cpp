@@ -229,46 +229,11 @@ TEST_F(MetricTable, FullShowsEverythingInPlaceAndSmallReturnsToTheTop) {
 
 TEST_F(MetricTable, AlwaysOnTopThroughThePlatformWithoutMovingOrResizing) {
   ShowAndWait(window.get());
-  const QRect before = window->geometry();
-  for (bool on : {true, true, false}) {
-    Trigger(on ? "mnualwaysonoff0" : "mnualwaysonoff1");
-    EXPECT_EQ(StateOf(window.get()).topmost, on);
-    ASSERT_FALSE(fake.topmost.empty());
-    EXPECT_EQ(fake.topmost.back().window, window.get());
-    EXPECT_EQ(fake.topmost.back().on, on);
-    EXPECT_EQ(window->geometry(), before);
-  }
+  testing::ExpectOnTopThroughThePlatform(window.get(), fake, {true, true, false});
 }
 
 TEST_F(MetricTable, BackShowsTheMainWindowAndAShowLaterKeepsViewPlaceAndTopmost) {
-  struct Case {
-    bool full, topmost;
-  };
-  for (const Case& c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
-    SCOPED_TRACE(std::to_string(c.full) + std::to_string(c.topmost));
-    window->ShowForward();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    Trigger(c.full ? "mnusizesize0" : "mnusizesize1");
-    Trigger(c.topmost ? "mnualwaysonoff0" : "mnualwaysonoff1");
-    if (!c.full) Scroll()->setValue(120);
-    window->move(100, 60);
-    const QRect place = window->frameGeometry();
-    const int picture = Picture()->y();
-    main.hide();
-    const std::size_t calls = fake.topmost.size();
-
-    Trigger("mnucancel");
-    EXPECT_TRUE(main.isVisible());
-    EXPECT_FALSE(window->isVisible());
-    window->ShowForward();
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(StateOf(window.get()).full, c.full);
-    EXPECT_EQ(StateOf(window.get()).topmost, c.topmost);
-    EXPECT_EQ(window->frameGeometry(), place);
-    EXPECT_EQ(Scroll()->isVisible(), !c.full);
-    EXPECT_EQ(Picture()->y(), picture) << "scrolled as it was left";
-    EXPECT_EQ(fake.topmost.size(), calls);
-  }
+  testing::ExpectBackAndShowKeepTheState(window.get(), &main, fake, "mnucancel", Picture(), 120, {100, 60});
 }
 
 TEST_F(MetricTable, FirstShownRightOfTheMainWindow) {

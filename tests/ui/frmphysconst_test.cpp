@@ -314,38 +314,12 @@ TEST_F(PhysConst, FullTableAtTheTopOfTheScreenFromItsFirstRowThenSmallFromTheTop
 
 TEST_F(PhysConst, AlwaysOnTopThroughThePlatformWithoutMovingOrResizing) {
   ShowAndWait(window.get());
-  const QRect before = window->geometry();
-  for (bool on : {true, false, true}) {
-    Trigger(on ? "mnualwaysonoff0" : "mnualwaysonoff1");
-    EXPECT_EQ(StateOf(window.get()).topmost, on);
-    ASSERT_FALSE(fake.topmost.empty());
-    EXPECT_EQ(fake.topmost.back().window, window.get());
-    EXPECT_EQ(fake.topmost.back().on, on);
-    EXPECT_EQ(window->geometry(), before);
-  }
+  testing::ExpectOnTopThroughThePlatform(window.get(), fake, {true, false, true});
   EXPECT_EQ(fake.topmost.size(), 3u);
 }
 
 TEST_F(PhysConst, BackShowsTheMainWindowAndAShowLaterKeepsViewPlaceAndTopmost) {
-  window->ShowForward();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  Trigger("mnusizesize0");
-  Trigger("mnualwaysonoff0");
-  window->move(90, 0);
-  main.hide();
-  const QRect place = window->frameGeometry();
-  const std::size_t topmostCalls = fake.topmost.size();
-
-  Trigger("mnuback");
-  EXPECT_TRUE(main.isVisible());
-  EXPECT_FALSE(window->isVisible());
-  window->ShowForward();
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_TRUE(StateOf(window.get()).full);
-  EXPECT_TRUE(StateOf(window.get()).topmost);
-  EXPECT_EQ(window->frameGeometry(), place);
-  EXPECT_FALSE(Scroll()->isVisible());
-  EXPECT_EQ(fake.topmost.size(), topmostCalls) << "the flag is not set again, nor taken back";
+  testing::ExpectBackAndShowKeepTheState(window.get(), &main, fake, "mnuback", Panel(), 1200, {90, 0});
 }
 
 TEST_F(PhysConst, FirstShownBesideTheMainWindowWithinTheScreen) {

@@ -73,13 +73,7 @@ class OptionsDialog : public testing::DialogTest {
 
 TEST_F(OptionsDialog, LooksAsLaidOut) {
   FrmSetOpt& dialog = Open();
-  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Set Options..."));
-  EXPECT_EQ(dialog.size(), QSize(472, 248)) << "client area 7080 x 3720 twips";
-  EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xE0));
-  const Qt::WindowFlags flags = dialog.windowFlags();
-  for (Qt::WindowType hint : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
-                              Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
-    EXPECT_FALSE(flags.testFlag(hint)) << hint;
+  ExpectDialogLook(&dialog, QStringLiteral("Set Options..."), QSize(472, 248));  // 7080 x 3720 twips
   EXPECT_EQ(dialog.parentWidget(), main.get()) << "transient for the main window";
 
   struct Control {
@@ -139,14 +133,7 @@ TEST_F(OptionsDialog, LooksAsLaidOut) {
                                 "cmdchangeunits"}));
 }
 
-TEST_F(OptionsDialog, IsCentredOnTheScreen) {
-  FrmSetOpt& dialog = Open();
-  const QRect screen = dialog.screen()->geometry();
-  const QSize outer = dialog.frameGeometry().size();
-  const auto place = CenterForm(outer.width() * 15, outer.height() * 15, screen.width() * 15, screen.height() * 15);
-  ASSERT_TRUE(place);
-  EXPECT_EQ(dialog.frameGeometry().topLeft(), screen.topLeft() + QPoint(place->left / 15, place->top / 15));
-}
+TEST_F(OptionsDialog, IsCentredOnTheScreen) { ExpectCentred(&Open()); }
 
 TEST_F(OptionsDialog, OpensWithTheStoredChoices) {
   struct Case {
@@ -364,6 +351,60 @@ TEST_F(OptionsDialog, ACancelledChooserChangesNothing) {
   EXPECT_EQ(Get<QLabel>("lblshellname")->text(), QStringLiteral("/usr/bin/bc"));
   EXPECT_EQ(shellProgram, "/usr/bin/bc");
   EXPECT_EQ(ReadIni(), QByteArray("[settings]\nshellprog=/usr/bin/bc\n"));
+}
+
+// A path the settings would not give back as it is (cut at 254 characters,
+// trimmed, unquoted, first line only) would run another program than the one
+// chosen: it is refused, and the one in force stays.
+TEST_F(OptionsDialog, AShellPathThatWouldNotReadBackWholeIsRefused) {
+  const QString longest = QStringLiteral("/opt/") + QString(249, u'c');  // 254 characters
+  const QString kTooLong =
+      QStringLiteral("Sorry, the path of the shell program may be at most 254 characters long.");
+  const QString kNotAsIs = QStringLiteral(
+      "Sorry, the path of the shell program may not end in a blank, be enclosed in quotes or hold a line break.");
+  struct Case {
+    QString path;
+    QString message;  // empty: taken
+  };
+  const Case cases[] = {
+      {longest, {}},
+      {longest + u'c', kTooLong},
+      {QStringLiteral("/opt/é") + QString(248, u'c'), {}},  // 254 characters, more bytes
+      {QStringLiteral("/opt/calc "), kNotAsIs},
+      {QStringLiteral(" /opt/calc"), kNotAsIs},
+      {QStringLiteral("/opt/calc\\t"), {}},  // a backslash and a t, no tab
+      {QStringLiteral("/opt/calc\t"), kNotAsIs},  // a tab at the end
+      {QStringLiteral("\"/opt/calc\""), kNotAsIs},
+      {QStringLiteral("'/opt/calc'"), kNotAsIs},
+      {QStringLiteral("/opt/it's \"calc\""), {}},  // quotes inside are kept
+      {QStringLiteral("/opt/calc\n/bin/sh"), kNotAsIs},
+      {QStringLiteral("/opt/calc\r"), kNotAsIs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    main.reset();
+    fake.asked.clear();
+    WriteIni("[settings]\nshellprog=/usr/bin/bc\n");
+    Open();
+    fake.chosenFile = c.path;
+    if (!c.message.isEmpty()) fake.answers.push_back(platform::Answer::Ok);
+    Press("cmddialog");
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(fake.asked.empty());
+      EXPECT_EQ(Get<QLabel>("lblshellname")->text(), c.path);
+      EXPECT_EQ(QString::fromStdString(GetINI("settings", "shellprog", "")), c.path) << "read back whole";
+      continue;
+    }
+    ASSERT_EQ(fake.asked.size(), 1u);
+    EXPECT_EQ(fake.asked[0].text, c.message);
+    EXPECT_EQ(fake.asked[0].title, QStringLiteral("Pick Again."));
+    EXPECT_EQ(fake.asked[0].icon, Icon::Information);
+    EXPECT_EQ(Get<QLabel>("lblshellname")->text(), QStringLiteral("/usr/bin/bc"));
+    EXPECT_EQ(shellProgram, "/usr/bin/bc");
+    EXPECT_EQ(ReadIni(), QByteArray("[settings]\nshellprog=/usr/bin/bc\n"));
+    ASSERT_NE(main->options(), nullptr) << "the dialog stays open";
+    EXPECT_TRUE(main->options()->isVisible());
+  }
 }
 
 TEST_F(OptionsDialog, ModalFromTheFileMenu) {

@@ -56,13 +56,7 @@ class QuantitiesDialog : public testing::DialogTest {
 
 TEST_F(QuantitiesDialog, LooksAsLaidOut) {
   FrmUnits& d = Open();
-  EXPECT_EQ(d.windowTitle(), QStringLiteral("Pick Units Available..."));
-  EXPECT_EQ(d.size(), QSize(609, 289)) << "client area 9135 x 4335 twips";
-  EXPECT_EQ(d.palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xE0));
-  const Qt::WindowFlags flags = d.windowFlags();
-  for (Qt::WindowType hint : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
-                              Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
-    EXPECT_FALSE(flags.testFlag(hint)) << hint;
+  ExpectDialogLook(&d, QStringLiteral("Pick Units Available..."), QSize(609, 289));  // 9135 x 4335 twips
   auto* label = In<QLabel>(&d, QStringLiteral("Label1"));
   EXPECT_EQ(label->text(), QStringLiteral("Check off which units you want available..."));
   EXPECT_EQ(label->geometry(), QRect(8, 8, 257, 17));
@@ -249,14 +243,7 @@ TEST_F(QuantitiesDialog, F1OpensTheHelpAtItsContents) {
   EXPECT_TRUE(Box(31)->isChecked()) << "F1 does not toggle the box";
 }
 
-TEST_F(QuantitiesDialog, IsCentredOnTheScreen) {
-  FrmUnits& d = Open();
-  const QRect screen = d.screen()->geometry();
-  const QSize outer = d.frameGeometry().size();
-  const auto place = CenterForm(outer.width() * 15, outer.height() * 15, screen.width() * 15, screen.height() * 15);
-  ASSERT_TRUE(place);
-  EXPECT_EQ(d.frameGeometry().topLeft(), screen.topLeft() + QPoint(place->left / 15, place->top / 15));
-}
+TEST_F(QuantitiesDialog, IsCentredOnTheScreen) { ExpectCentred(&Open()); }
 
 }  // namespace
 }  // namespace tavolen

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <initializer_list>
+#include <string>
 
 #include "fake_platform.h"
 
@@ -56,6 +58,63 @@ inline TableState StateOf(QWidget* window) {
   s.topmost = ActionOf(window, "mnualwaysonoff0")->isChecked();
   EXPECT_NE(s.topmost, ActionOf(window, "mnualwaysonoff1")->isChecked()) << "exactly one checked";
   return s;
+}
+
+// "O&n" and "O&ff" in the order given: each time the check follows, the
+// platform is asked for that window and that flag, and the window neither
+// moves nor changes size.
+inline void ExpectOnTopThroughThePlatform(QWidget* window, FakeServices& fake, std::initializer_list<bool> order) {
+  const QRect before = window->geometry();
+  const std::size_t calls = fake.topmost.size();
+  for (bool on : order) {
+    ActionOf(window, on ? "mnualwaysonoff0" : "mnualwaysonoff1")->trigger();
+    EXPECT_EQ(StateOf(window).topmost, on);
+    ASSERT_FALSE(fake.topmost.empty());
+    EXPECT_EQ(fake.topmost.back().window, window);
+    EXPECT_EQ(fake.topmost.back().on, on);
+    EXPECT_EQ(window->geometry(), before);
+  }
+  EXPECT_EQ(fake.topmost.size(), calls + order.size()) << "one call a click";
+}
+
+// "&Back..." from each view and topmost state, then a show from the main
+// window: the main window comes back, the table goes, and it returns in its
+// view and topmost state, in its place and scrolled as it was left, without
+// the topmost flag set again or taken back. scrolled is the widget the scroll
+// bar moves; in the small view the bar is set to scrollTo.
+template <typename Window>
+void ExpectBackAndShowKeepTheState(Window* window, QWidget* main, FakeServices& fake, const char* back,
+                                   QWidget* scrolled, int scrollTo, QPoint placeAt) {
+  auto* bar = window->template findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+  ASSERT_NE(bar, nullptr);
+  struct Case {
+    bool full, topmost;
+  };
+  for (const Case& c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
+    SCOPED_TRACE(std::to_string(c.full) + std::to_string(c.topmost));
+    window->ShowForward();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ActionOf(window, c.full ? "mnusizesize0" : "mnusizesize1")->trigger();
+    ActionOf(window, c.topmost ? "mnualwaysonoff0" : "mnualwaysonoff1")->trigger();
+    if (!c.full) bar->setValue(scrollTo);
+    window->move(placeAt);
+    const QRect place = window->frameGeometry();
+    const int scrolledTo = scrolled->y();
+    main->hide();
+    const std::size_t calls = fake.topmost.size();
+
+    ActionOf(window, back)->trigger();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(window->isVisible());
+    window->ShowForward();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(StateOf(window).full, c.full);
+    EXPECT_EQ(StateOf(window).topmost, c.topmost);
+    EXPECT_EQ(window->frameGeometry(), place);
+    EXPECT_EQ(bar->isVisible(), !c.full);
+    EXPECT_EQ(scrolled->y(), scrolledTo) << "scrolled as it was left";
+    EXPECT_EQ(fake.topmost.size(), calls) << "the flag is not set again, nor taken back";
+  }
 }
 
 // Shows a window (offscreen: no frame, so the outer size is the window's).
