@@ -31,6 +31,7 @@
 #include "engine/pipeline.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
+#include "ui/bring_forward.h"
 #include "ui/frmmetrictable.h"
 #include "ui/frmphysconst.h"
 #include "ui/frmme.h"
@@ -541,9 +542,7 @@ void FrmMain::ShowMetricTable() {
 
 void FrmMain::ShowOptions(bool modal) {
   if (options_) {  // one dialog at a time
-    options_->show();
-    options_->raise();
-    options_->activateWindow();
+    ui::BringForward(options_);
     return;
   }
   auto* dialog = new FrmSetOpt(this);
@@ -785,9 +784,7 @@ void FrmMain::ShowSmall() {
   SmallTexts texts{cboquantity_->currentText(), cbounit1_->currentText(), cbounit2_->currentText(),
                    txtunit1_->text(), lblconv_->text()};
   small_ = new FrmSmall(this, texts);
-  small_->show();
-  small_->raise();
-  small_->activateWindow();
+  ui::BringForward(small_);
   hiddenFrame_ = FramePosition();
   hide();
 }
@@ -865,11 +862,7 @@ void FrmMain::closeEvent(QCloseEvent* event) {
 void FrmMain::BringForward() {
   // While the compact view stands in for this window, it is the one to
   // bring forward: the two are never on the screen together.
-  QWidget* shown = small_ ? static_cast<QWidget*>(small_.data()) : this;
-  if (shown->isMinimized()) shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
-  shown->show();
-  shown->raise();
-  shown->activateWindow();
+  ui::BringForward(small_ ? static_cast<QWidget*>(small_.data()) : this);
 }
 
 }  // namespace tavolen::ui

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include "ui/bring_forward.h"
 #include "ui/accessibility.h"
 
 static void InitHelpResource() { Q_INIT_RESOURCE(help); }
@@ -97,10 +98,7 @@ HelpWindow::~HelpWindow() = default;
 void HelpWindow::Open(const QString& page) {
   const QUrl url(page);
   if (browser_->source() != url) browser_->setSource(url);
-  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
-  show();
-  raise();
-  activateWindow();
+  BringForward(this);
 }
 
 bool HelpWindow::Find(const QString& text) {

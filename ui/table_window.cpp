@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "ui/bring_forward.h"
 #include "ui/frmmain.h"
 #include "ui/frmsmall.h"
 
@@ -29,13 +30,6 @@ QAction* Item(QMenu* menu, QActionGroup* group, const char* name, const QString&
 }
 
 // Shown, restored if minimised, raised and active.
-void BringForward(QWidget* window) {
-  if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-  window->show();
-  window->raise();
-  window->activateWindow();
-}
-
 // The main window forward. While the compact view stands in for it, that
 // view is left first: only one of the two is on the screen.
 void BackToMain(QWidget* mainWindow) {
