@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // --batch throughput: lines answered per second from a file to /dev/null.
 #include <benchmark/benchmark.h>
 

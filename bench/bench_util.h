@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The machine the benchmarks run on may be busy: with repetitions, the
 // fastest run ("_min") is the figure least disturbed by other work.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // One conversion and the formatting of its result, as each keystroke costs,
 // and the lookups by text the main window makes. Only the text functions,
 // so the same file measures any version of the engine.

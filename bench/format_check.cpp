@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // A long randomized run of the fast formatter against the reference:
 //   tavolen_format_check [VALUES] [SEED]
 // Each value is checked at 0 to 5 places, caption and CAPTION<TAB>RAW; the

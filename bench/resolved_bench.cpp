@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The roads of the resolved units and of the fast formatter, with the
 // plain formatter beside them in the same run.
 #include <benchmark/benchmark.h>

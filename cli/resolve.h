@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // Finding quantities and units by the names people type on a command line.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // One conversion routine per quantity, all of one shape: they differ only in
 // the table they use (and "Mass" in how it reads the value).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // Length, area, volume, time and motion.
 // Constants stand as the converter has always used them: they are not to be
 // replaced by more precise values, and each quantity keeps its own.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // One --batch line. The answer is one line, of one of the four kinds, with
 // no C0 control character but its tabs; a result's caption is the formatting
 // of its raw value, and the raw value is the shortest text of a double.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // Feeds every file of the given folders (or the given files) to a fuzz
 // target's entry point, without libFuzzer: the seed corpus as an ordinary test.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The result label's text. It is never longer than its pattern allows (a
 // sign, ten integer digits or a one-digit mantissa with an exponent of up to
 // three digits, the point and the decimals), has the pattern's shape, and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The two readings of a typed value. A strict reading of a number agrees
 // with the standard library's reading of the same text; the lenient reading
 // of a text the strict one accepts gives the same number; no reading gives

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The settings file's reader and writer: a file's text, one key written,
 // read back. The key reads back as written, and every other line stays byte
 // for byte (new lines may come: a blank one, the section, the key).

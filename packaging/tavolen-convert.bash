@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
 # bash completion for tavolen-convert: options, quantities and units, as the
 # program itself lists them (tavolen-convert --list [QUANTITY]).
 

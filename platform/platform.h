@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The services the windows need from the desktop: message boxes, the beep,
 // the screen, always-on-top, the time of day, where the program lives, and
 // the name under which one instance per user runs. Tests install a scripted

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // One instance per user. The first start holds a lock file and listens on a
 // local socket beside it; a later start finds the lock taken, asks the first
 // to come forward through the socket, and ends.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // Build-time tool: renders the icon's SVG into the PNG sizes the desktop and
 // the program use. Usage: render_icon SOURCE.svg OUTPUT_FOLDER SIZE...
 #include <QGuiApplication>

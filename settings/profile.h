@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // One key at a time in a file of the Windows initialization-file layout, read
 // and written the way GetPrivateProfileString / WritePrivateProfileString do it.
 //

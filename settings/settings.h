@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The program-wide settings: the values every window shares and the one
 // settings file, read and written a key at a time. The file is "tavoln.ini"
 // beside the executable wherever a write there can be done safely (a

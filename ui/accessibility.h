@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // Names and descriptions for screen readers, set on a window's controls by
 // their object names, and the result label announced once it settles.
 #pragma once

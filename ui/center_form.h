@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // Centres a window on its screen by its outer size (frame included), as the
 // dialogs and the About window do when they open.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // What the window program settles before any window exists: --help and
 // --version, the refusal to start without a graphical session, and the
 // choice of XWayland under Wayland (window positions and always-on-top need X11).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The look of the dialogs. Their font is a small sans serif with the widths
 // the twip layouts were drawn for, so captions fit their controls.
 // Liberation Sans has Arial's widths and stands in for it where Arial is

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The converter window: three lists, the value box, the result label, the
 // icon and the clock; its menus; start-up and closing of the program.
 #pragma once

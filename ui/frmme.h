@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The About window: the program's picture, name, version and what it runs
 // on, and a "&Done" button.
 #pragma once

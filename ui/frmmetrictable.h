@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The metric prefix table: a modeless window, loaded hidden or on first show, kept
 // until the program ends. The table is drawn from text, crisp at any screen scale.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The physical constants table: a modeless window, loaded hidden or on first show, kept
 // until the program ends. A click on a value puts it on the clipboard.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The options dialog: preloading of the tables, the shell program and the
 // number of decimal places.
 #pragma once

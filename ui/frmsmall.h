@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The compact view: a small always-on-top strip in the screen's top-left
 // corner with the quantity, the value and the result, in the main window's
 // place. A click, Esc or Enter goes back to the main window.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The program's help: the book compiled in as a resource, shown in one
 // modeless window with Back, Forward, Contents and a search field.
 #pragma once

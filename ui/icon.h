@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The program's icon, drawn at every size it ships in, so that windows and
 // pictures stay sharp on high-density screens.
 #pragma once

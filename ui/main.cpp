@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // tavolen: the unit converter's window program.
 #include <QApplication>
 #include <string_view>

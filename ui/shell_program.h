@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // What "&Run Shell Program..." starts: the stored path as it stands, or for
 // the settings' default the desktop's own calculator.
 #pragma once

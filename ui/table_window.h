@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // What the two table windows share: their menu bar ("&Back...", "&Size",
 // "&Always on top"), being sized by their outer size with the frame
 // included, and where they first appear.

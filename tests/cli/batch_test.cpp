@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The batch's answers in process: with the cache of the last line's
 // quantity and units, each answer is what a first line would get.
 #include <gtest/gtest.h>

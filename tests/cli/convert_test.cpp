@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // tavolen-convert run as a program: arguments, exit statuses, --list and --batch.
 #include <gtest/gtest.h>
 

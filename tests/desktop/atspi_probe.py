@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
 # Reads the running converter window through the AT-SPI tree, as a screen
 # reader does: the controls' names, then (after typed input) the result.
 # Usage: atspi_probe.py names | atspi_probe.py result EXPECTED

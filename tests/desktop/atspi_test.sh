@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
 # The program as a screen reader meets it on a real X session: a private
 # D-Bus and AT-SPI bus, Xvfb, the program, then its tree read with pyatspi.
 # Ends with 77 (skipped) when a tool is missing: packages xvfb, xauth,

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
 # The options dialog and the quantities dialog on the real desktop. Sourced
 # by harness.sh; see there.
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
 # The physical constants and metric prefix windows on the real desktop.
 # Sourced by harness.sh; see there.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // A stand-in for the desktop's calculator in the real-desktop suite: one
 // window titled "Fake Calculator" that says which process it is.
 #include <QApplication>

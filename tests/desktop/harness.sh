@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
 # The real-desktop suite: the built program under Xvfb with a reparenting
 # window manager (openbox), driven with xdotool and read back with xprop,
 # xwininfo, xclip and the settings file.

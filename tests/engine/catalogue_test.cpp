@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The catalogue's records: names, keys, base units, unit texts and the shape
 // of every rule, plus a sample of constants worked out independently.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // One conversion: when a value is read, when the rules run, and what the
 // caller gets back when something is missing or out of range.
 #include <stdexcept>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The fast roads give exactly what the plain ones give: captions against the
 // reference formatter, RAW against std::to_chars, short readings against
 // std::from_chars, formed constants against forming them at each use.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The first formatter, built on std::string: slow but plain, kept as the
 // reference the fast one must match caption for caption.
 #include "format_reference.h"

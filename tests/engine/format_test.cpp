@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The result label's text: notation by magnitude, rounding, the "#" patterns
 // and the choices the formatter makes where the converter's rules are silent.
 #include <cfloat>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // Reading the typed value: the strict reading of every quantity but "Mass",
 // the lenient one of "Mass", overflow and underflow, and independence from
 // the C locale.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // Helpers shared by the engine tests: exact double comparison with readable
 // failure messages, and test-name sanitising for parameterised tables.
 #pragma once

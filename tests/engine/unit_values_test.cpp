@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // Known conversions, checked bit for bit against the values the converter has
 // always produced. The unit tables were transcribed by a script; these rows
 // are the independent check that the constants and operations came out right.

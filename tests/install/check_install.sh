@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
 # Checks one part of an installed tree: check_install.sh WHAT ROOT VERSION
 # (ROOT is the --prefix the tree was installed into).
 set -u

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
 # Builds the Debian package into a folder of its own and reads it back:
 # its name and version, the dependencies dpkg-shlibdeps computed, and the
 # files an installation puts in place.

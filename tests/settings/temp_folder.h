@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // A fresh folder per test case for fixture files, and a way to run a piece of
 // a test without root's right to ignore permission bits.
 #pragma once

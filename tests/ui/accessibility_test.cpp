@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // What a screen reader finds in the main window, through Qt's accessibility
 // layer: every control named, the result readable, and a new result
 // announced once when it settles, not once per keystroke.

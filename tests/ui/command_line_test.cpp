@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // What the window program decides from its arguments and environment before
 // Qt starts: help and version without a display, Qt's own options let
 // through, no display refused, XWayland preferred under Wayland.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // Scripted desktop services: message boxes answer from a queue and are
 // recorded in order; nothing blocks and nothing reaches outside the test.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // Runs the GUI tests on the offscreen platform. A modal window that a test
 // did not script (a real message box, a file chooser) fails the test at
 // once and is closed, instead of waiting for a user who is not there.

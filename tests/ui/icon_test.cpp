@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The program's icon: every rendered size is built in, and the main
 // window's picture is drawn for the screen's pixel density, not scaled up.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // Every window used with the keyboard alone, and what a screen reader finds
 // in it through Qt's accessibility layer.
 #include <gtest/gtest.h>

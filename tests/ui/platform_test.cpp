@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The real desktop services, briefly: they are thin, but they are what the
 // program runs on.
 #include <gtest/gtest.h>

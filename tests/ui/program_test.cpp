@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The window program itself, started as a user starts it: one instance per
 // user, a second start ends at once, and a termination signal closes it the
 // way its close box does.

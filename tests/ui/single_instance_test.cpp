@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The one-instance rule against another user on the same machine: a lock or
 // socket anyone else could plant or answer for is never trusted. A second
 // user is the real "nobody" where the tests run as root; otherwise the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The installed way of starting tavolen from a terminal: without any display
 // it says so in one line and ends with 1 instead of Qt's abort; --help and
 // --version answer without a display.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
 // What the tests of the two table windows share: a stand-in for the main
 // window, clicks that go through the window's own hit testing, and what is
 // in view of a client area.
