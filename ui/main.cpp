@@ -11,6 +11,7 @@
 #include "ui/command_line.h"
 #include "ui/frmmain.h"
 #include "ui/icon.h"
+#include "ui/translations.h"
 
 int main(int argc, char* argv[]) {
   // Answered without a display: no QApplication yet.
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   tavolen::ui::StartArguments start(argc, argv);
   if (start.exitStatus()) return *start.exitStatus();
   QApplication app(start.argc(), start.argv());
+  tavolen::ui::InstallTranslations(app);  // before any window: the texts follow the locale
   QApplication::setApplicationName(QStringLiteral("Tavolen 3.0"));
   // Ties the window to its desktop entry (Wayland app id, the menu's icon).
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tavolen.Tavolen"));
