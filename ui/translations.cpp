@@ -63,6 +63,7 @@ QString InstallTranslations(QCoreApplication& app) {
     delete old;
   }
   for (const QString& language : WantedLanguages()) {
+    if (language == u"en" || language.startsWith(u"en_")) break;  // the program's own language
     // The exact name only: load()'s own fallback would try "tavolen.qm" too.
     const QString file = QLatin1String(kProgramDir) + QStringLiteral("/tavolen_") + language + QStringLiteral(".qm");
     auto program = std::make_unique<QTranslator>(&app);

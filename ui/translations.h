@@ -16,7 +16,8 @@ namespace tavolen::ui {
 // system locale's languages when none of them is set. Empty for the C locale.
 QStringList WantedLanguages();
 
-// Installs the translation of the first wanted language the program has, and
+// Installs the translation of the first wanted language the program has
+// (English, its own, ends the search), and
 // Qt's own for the same language (standard buttons, the line edit's menu)
 // where the system has it. Returns that language ("de"), or an empty text
 // when the program stays English. A second call replaces the first's.
