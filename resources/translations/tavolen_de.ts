@@ -1952,7 +1952,7 @@
     </message>
     <message>
         <source>&amp;Size</source>
-        <translation>&amp;Größe</translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Full Table</source>
@@ -1976,7 +1976,7 @@
     </message>
     <message>
         <source>Scroll the table</source>
-        <translation>Die Tabelle rollen</translation>
+        <translation>Tabelle blättern</translation>
     </message>
     <message>
         <source>Also the arrow, page, Home and End keys</source>
@@ -2107,7 +2107,7 @@
     </message>
     <message>
         <source>&amp;Size</source>
-        <translation>&amp;Größe</translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Full Table</source>
@@ -2131,7 +2131,7 @@
     </message>
     <message>
         <source>Scroll the table</source>
-        <translation>Die Tabelle rollen</translation>
+        <translation>Tabelle blättern</translation>
     </message>
     <message>
         <source>Also the arrow, page, Home and End keys</source>
@@ -2227,7 +2227,7 @@
     </message>
     <message>
         <source>Enter, Space or Ctrl+C copies </source>
-        <translation>Eingabe, Leertaste oder Strg+C kopiert </translation>
+        <translation>Eingabetaste, Leertaste oder Strg+C kopiert </translation>
     </message>
     <message>
         <source> to the clipboard</source>
@@ -2235,11 +2235,11 @@
     </message>
     <message>
         <source>Enter, Space or Ctrl+C copies %1 to the clipboard</source>
-        <translation>Eingabe, Leertaste oder Strg+C kopiert %1 in die Zwischenablage</translation>
+        <translation>Eingabetaste, Leertaste oder Strg+C kopiert %1 in die Zwischenablage</translation>
     </message>
     <message>
         <source>Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one</source>
-        <translation>Tab oder die Pfeiltasten wechseln zwischen den Werten; Eingabe, Leertaste oder Strg+C kopiert einen</translation>
+        <translation>Tab oder die Pfeiltasten wechseln zwischen den Werten; Eingabetaste, Leertaste oder Strg+C kopiert einen</translation>
     </message>
 </context>
 <context>
@@ -2353,7 +2353,7 @@
     </message>
     <message>
         <source>Esc, Enter or a click returns to the converter</source>
-        <translation>Esc, Eingabe oder ein Klick führt zum Umrechner zurück</translation>
+        <translation>Esc, Eingabetaste oder ein Klick führt zum Umrechner zurück</translation>
     </message>
     <message>
         <source>Initial unit:</source>
