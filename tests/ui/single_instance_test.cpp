@@ -181,13 +181,13 @@ TEST(SingleInstanceSafety, AStartFacingAnotherUsersInstanceRunsWithoutTheRule) {
   ForeignServer server(path + QStringLiteral(".sock"));  // and the socket swapped
   ASSERT_TRUE(server.ok());
   SingleInstance later(path);
-  bool start = false;
+  auto start = SingleInstance::Start::Unreachable;
   QThread* starter = QThread::create([&] { start = later.StartHere(3000); });
   starter->start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return starter->isFinished(); }, 10000));
   starter->wait();
   delete starter;
-  EXPECT_TRUE(start) << "the start opens its window";
+  EXPECT_EQ(start, SingleInstance::Start::Here) << "the start opens its window";
   EXPECT_TRUE(later.Problem().contains(QStringLiteral("not the user's own")));
   EXPECT_EQ(server.Received(), 0);
 }
@@ -218,17 +218,17 @@ TEST(SingleInstanceSafety, ASecondStartEndsAndBringsTheFirstForward) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("instance"));
   SingleInstance first(path);
-  ASSERT_TRUE(first.StartHere(3000));
+  ASSERT_EQ(first.StartHere(3000), SingleInstance::Start::Here);
   EXPECT_TRUE(first.Problem().isEmpty());
   QSignalSpy spy(&first, &SingleInstance::activationRequested);
   SingleInstance later(path);
-  bool start = true;
+  auto start = SingleInstance::Start::Here;
   QThread* starter = QThread::create([&] { start = later.StartHere(5000); });
   starter->start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return starter->isFinished(); }, 10000));
   starter->wait();
   delete starter;
-  EXPECT_FALSE(start) << "the later start opens no window";
+  EXPECT_EQ(start, SingleInstance::Start::HandedOver) << "the later start opens no window";
   EXPECT_EQ(spy.count(), 1);
   EXPECT_TRUE(later.Problem().isEmpty());
 }
