@@ -174,7 +174,10 @@ QString FileSafe(const QString& name) {
   if (safe.size() <= 48) return safe;
   std::uint64_t hash = 14695981039346656037ull;  // FNV-1a: the same in every process
   for (const char c : name.toUtf8()) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  return safe.left(safe.indexOf(QLatin1Char(':')) + 1) + QString::number(hash, 16);
+  // Its kind ("x11", "wayland") and the hash; no colon, so no display name looks the same.
+  qsizetype kind = 0;
+  while (kind < safe.size() && safe[kind] != QLatin1Char('-') && safe[kind] != QLatin1Char(':')) ++kind;
+  return safe.left(kind) + QLatin1Char('-') + QString::number(hash, 16);
 }
 
 }  // namespace
