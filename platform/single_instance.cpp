@@ -245,7 +245,8 @@ SingleInstance::SingleInstance(QString path, QObject* parent)
 
 SingleInstance::~SingleInstance() {
   // Before the counter they keep goes.
-  for (QObject* child : children()) delete dynamic_cast<PendingRequest*>(child);
+  const QObjectList children = this->children();
+  for (QObject* child : children) delete dynamic_cast<PendingRequest*>(child);
   listener_.reset();
   if (listenFd_ >= 0) {
     ::close(listenFd_);
@@ -425,6 +426,7 @@ SingleInstance::Answer SingleInstance::Ask(const QString& path, int timeoutMs, Q
   if (!SocketAddress(QFile::encodeName(socketName), address))
     return fail(Answer::NoAnswer, Tr("the name %1 is too long for a socket").arg(socketName));
 
+  timeoutMs = std::max(timeoutMs, 0);  // never forever
   const QDeadlineTimer deadline(timeoutMs);
   const QDeadlineTimer connecting(std::min(timeoutMs, kConnectMs));
   int fd = -1;

@@ -27,6 +27,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -537,6 +538,26 @@ TEST(SingleInstanceService, ACallerThatSaysNothingOrTooMuchHoldsNothingUp) {
     ::close(fd);
   }
   EXPECT_EQ(spy.count(), 1);
+}
+
+// A caller still waiting when the instance ends is let go with it, and the
+// socket goes too.
+TEST(SingleInstanceService, AnInstanceEndingWhileACallerWaitsLetsItGo) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("instance"));
+  auto running = std::make_unique<SingleInstance>(path);
+  ASSERT_TRUE(running->Claim());
+  const int waiting = Connect(path);
+  ASSERT_GE(waiting, 0);
+  ASSERT_EQ(::send(waiting, "activ", 5, MSG_NOSIGNAL), 5);
+  QTest::qWait(100);  // accepted, the rest of its request still to come
+  running.reset();
+  EXPECT_EQ(Received(waiting), "closed");
+  ::close(waiting);
+  EXPECT_FALSE(Exists(path + QStringLiteral(".sock")));
+  SingleInstance next(path);
+  EXPECT_TRUE(next.Claim());
+  EXPECT_TRUE(next.Problem().isEmpty());
 }
 
 // A live instance holds the lock but cannot be reached: the start ends with
