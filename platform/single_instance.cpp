@@ -258,6 +258,7 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::Claim() {
+  if (lockFd_ >= 0) return true;  // claimed already
   // A lock anyone else could plant or answer for is no lock: run without it.
   problem_ = path_.isEmpty() ? Tr("no folder for the lock") : FolderProblem(QFileInfo(path_).absolutePath());
   if (!problem_.isEmpty()) return true;
