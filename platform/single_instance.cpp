@@ -2,40 +2,66 @@
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 #include "single_instance.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QThread>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <QTimer>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace tavolen::platform {
 namespace {
 
 constexpr char kActivate[] = "activate\n";
 constexpr char kDone[] = "ok\n";
+// The longest line either side reads; anything longer is not ours.
+constexpr int kMaxLine = 64;
+// A later start retries this long while the holder is between taking its
+// lock and listening (microseconds apart, but the machine may be loaded).
+constexpr int kConnectMs = 1000;
+// How long an accepted connection may take to send its request.
+constexpr int kRequestMs = 1000;
+// At most this many connections wait for their request at once.
+constexpr int kMaxWaiting = 16;
+// Accepted per wake-up, so that a flood of requests cannot starve the window.
+constexpr int kAcceptsPerWake = 32;
+// An activation counts as being served this long: the window manager is
+// still acting on it.
+constexpr int kServeMs = 250;
+
+QString Tr(const char* text) { return QCoreApplication::translate("SingleInstance", text); }
+
+QString Error(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QString SocketName(const QString& path) { return path + QStringLiteral(".sock"); }
+QString LockName(const QString& path) { return path + QStringLiteral(".lock"); }
 
 // Empty when the folder is the user's own and no one else's: a real folder
 // (not a link), owned by the user, mode 0700 or tighter.
 QString FolderProblem(const QString& folder) {
   struct stat st {};
-  const QByteArray name = QFile::encodeName(folder);
-  if (::lstat(name.constData(), &st) != 0)
-    return QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
-  if (!S_ISDIR(st.st_mode)) return QStringLiteral("%1 is not a folder").arg(folder);
-  if (st.st_uid != ::geteuid()) return QStringLiteral("%1 belongs to another user").arg(folder);
+  if (::lstat(QFile::encodeName(folder).constData(), &st) != 0)
+    return QStringLiteral("%1: %2").arg(folder, Error(errno));
+  if (!S_ISDIR(st.st_mode)) return Tr("%1 is not a folder").arg(folder);
+  if (st.st_uid != ::geteuid()) return Tr("%1 belongs to another user").arg(folder);
   if ((st.st_mode & 077) != 0)
-    return QStringLiteral("%1 can be reached by other users (mode %2)")
+    return Tr("%1 can be reached by other users (mode %2)")
         .arg(folder, QString::number(st.st_mode & 07777, 8));
   return {};
 }
@@ -44,23 +70,114 @@ QString FolderProblem(const QString& folder) {
 QString EntryProblem(const QString& path, mode_t type) {
   struct stat st {};
   if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return {};
-  if ((st.st_mode & S_IFMT) != type) return QStringLiteral("%1 is not what it should be").arg(path);
-  if (st.st_uid != ::geteuid()) return QStringLiteral("%1 belongs to another user").arg(path);
+  if ((st.st_mode & S_IFMT) != type) return Tr("%1 is not what it should be").arg(path);
+  if (st.st_uid != ::geteuid()) return Tr("%1 belongs to another user").arg(path);
   return {};
 }
 
-bool SameUser(qintptr descriptor) {
+bool SameUser(int fd) {
   ucred peer {};
   socklen_t size = sizeof peer;
-  if (::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
-    return false;
+  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) return false;
   return size == sizeof peer && peer.uid == ::geteuid();
+}
+
+// False when the name does not fit a socket address.
+bool SocketAddress(const QByteArray& name, sockaddr_un& address) {
+  address = {};
+  address.sun_family = AF_UNIX;
+  if (name.isEmpty() || static_cast<std::size_t>(name.size()) >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+  return true;
 }
 
 // An absolute path from the environment, else empty.
 QString AbsoluteFromEnvironment(const char* name) {
   const QString value = qEnvironmentVariable(name);
   return QDir::isAbsolutePath(value) ? value : QString();
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+enum class Request { Activate, Incomplete, Refused };
+
+// Reads what has come of a request, without waiting, at most kMaxLine bytes in all.
+Request ReadRequest(int fd, QByteArray& got) {
+  while (!got.contains('\n')) {
+    char buffer[kMaxLine];
+    const auto room = static_cast<std::size_t>(kMaxLine - got.size());
+    if (room == 0) return Request::Refused;
+    const ssize_t n = ::recv(fd, buffer, room, MSG_DONTWAIT);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return Request::Incomplete;
+    if (n <= 0) return Request::Refused;
+    got.append(buffer, n);
+  }
+  return got == kActivate ? Request::Activate : Request::Refused;
+}
+
+void Reply(int fd) {
+  (void)!::send(fd, kDone, sizeof kDone - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+// A connection whose request has not all come yet; it closes its descriptor when it goes.
+class PendingRequest : public QObject {
+ public:
+  PendingRequest(int fd, int& count, QObject* parent)
+      : QObject(parent), fd_(fd), count_(count), notifier_(fd, QSocketNotifier::Read) {
+    ++count_;
+  }
+  ~PendingRequest() override {
+    notifier_.setEnabled(false);
+    ::close(fd_);
+    --count_;
+  }
+  void Finish() {
+    notifier_.setEnabled(false);
+    deleteLater();
+  }
+  int fd() const { return fd_; }
+  QByteArray& got() { return got_; }
+  QSocketNotifier& notifier() { return notifier_; }
+
+ private:
+  int fd_;
+  int& count_;
+  QByteArray got_;
+  QSocketNotifier notifier_;
+};
+
+// Keeps a name to the few characters that are safe in a file name on every
+// file system; a long one becomes its hash.
+QString FileSafe(const QString& name) {
+  QString safe;
+  for (const char c : name.toUtf8()) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+        c == '_' || c == '-' || c == ':') {
+      safe += QLatin1Char(c);
+    } else {
+      safe += QStringLiteral("%%1").arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0'));
+    }
+  }
+  if (safe.size() <= 48) return safe;
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a: the same in every process
+  for (const char c : name.toUtf8()) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  // Its kind ("x11", "wayland") and the hash; no colon, so no display name looks the same.
+  qsizetype kind = 0;
+  while (kind < safe.size() && safe[kind] != QLatin1Char('-') && safe[kind] != QLatin1Char(':')) ++kind;
+  return safe.left(kind) + QLatin1Char('-') + QString::number(hash, 16);
 }
 
 }  // namespace
@@ -88,105 +205,265 @@ QString SingleInstance::PrivateFolder() {
   return folder;
 }
 
-SingleInstance::SingleInstance(QString path, QObject* parent)
-    : QObject(parent), path_(std::move(path)), lock_(path_ + QStringLiteral(".lock")) {
-  lock_.setStaleLockTime(0);  // stale only when its process is gone, never by age
+QString SingleInstance::SessionName(const QString& display, const QString& waylandDisplay) {
+  if (display.isEmpty()) {
+    return waylandDisplay.isEmpty() ? QStringLiteral("none")
+                                    : FileSafe(QStringLiteral("wayland:") + waylandDisplay);
+  }
+  // [host]:number[.screen]
+  const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
+  QString host = colon < 0 ? QString() : display.left(colon);
+  QString number = colon < 0 ? display : display.mid(colon + 1);
+  const qsizetype dot = number.indexOf(QLatin1Char('.'));
+  if (dot >= 0) number.truncate(dot);
+  if (host == QLatin1String("unix")) host.clear();  // this machine's server, as with no host
+  const QByteArray digits = number.toLatin1();
+  unsigned value = 0;
+  const auto [end, error] = std::from_chars(digits.constData(), digits.constData() + digits.size(), value);
+  if (error == std::errc() && end == digits.constData() + digits.size() && !digits.isEmpty())
+    number = QString::number(value);
+  return FileSafe(QStringLiteral("x11") + (host.isEmpty() ? QString() : QLatin1Char('-') + host) +
+                  QLatin1Char(':') + number);
 }
 
-SingleInstance::~SingleInstance() = default;
+QString SingleInstance::CurrentSession(int argc, const char* const* argv) {
+  QString display = qEnvironmentVariable("DISPLAY");
+  // Qt's X11 support takes "-display NAME" (or "--display NAME") before $DISPLAY.
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "-display" || arg == "--display") display = QString::fromLocal8Bit(argv[++i]);
+  }
+  return SessionName(display, qEnvironmentVariable("WAYLAND_DISPLAY"));
+}
+
+SingleInstance::SingleInstance(QString path, QObject* parent)
+    : QObject(parent), path_(std::move(path)), serving_(new QTimer(this)) {
+  serving_->setSingleShot(true);
+  serving_->setInterval(kServeMs);
+  connect(serving_, &QTimer::timeout, this, &SingleInstance::EndOfService);
+}
+
+SingleInstance::~SingleInstance() {
+  // Before the counter they keep goes.
+  const QObjectList children = this->children();
+  for (QObject* child : children) delete dynamic_cast<PendingRequest*>(child);
+  listener_.reset();
+  if (listenFd_ >= 0) {
+    ::close(listenFd_);
+    // Still holding the lock, so the socket there is ours.
+    ::unlink(QFile::encodeName(SocketName(path_)).constData());
+  }
+  // The lock goes with its descriptor; the file stays, and its content never matters.
+  if (lockFd_ >= 0) ::close(lockFd_);
+}
 
 bool SingleInstance::Claim() {
+  if (lockFd_ >= 0) return true;  // claimed already
   // A lock anyone else could plant or answer for is no lock: run without it.
-  problem_ = path_.isEmpty() ? QStringLiteral("no folder for the lock")
-                             : FolderProblem(QFileInfo(path_).absolutePath());
-  if (problem_.isEmpty()) problem_ = EntryProblem(path_ + QStringLiteral(".lock"), S_IFREG);
+  problem_ = path_.isEmpty() ? Tr("no folder for the lock") : FolderProblem(QFileInfo(path_).absolutePath());
   if (!problem_.isEmpty()) return true;
 
-  if (!lock_.tryLock(0)) {
-    if (lock_.error() == QLockFile::LockFailedError) return false;
-    problem_ = QStringLiteral("cannot make the lock %1.lock").arg(path_);
+  const QString lockName = LockName(path_);
+  const int fd = ::open(QFile::encodeName(lockName).constData(),
+                        O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    problem_ = errno == ELOOP ? Tr("%1 is not what it should be").arg(lockName)
+                              : Tr("cannot open the lock %1: %2").arg(lockName, Error(errno));
     return true;
   }
-  // Holding the lock, any socket file left there is a crashed instance's.
-  QLocalServer::removeServer(SocketName(path_));
-  server_ = std::make_unique<QLocalServer>();
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server_->listen(SocketName(path_))) {
-    // Still the only instance; later starts just can't reach us.
-    qWarning("tavolen: cannot listen on %s: %s", qPrintable(SocketName(path_)),
-             qPrintable(server_->errorString()));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    problem_ = Tr("%1 is not what it should be").arg(lockName);
+  } else if (st.st_uid != ::geteuid()) {
+    problem_ = Tr("%1 belongs to another user").arg(lockName);
+  } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK) return false;  // a live instance holds it
+    problem_ = Tr("cannot lock %1: %2").arg(lockName, Error(error));
     return true;
   }
-  connect(server_.get(), &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-      connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      if (!SameUser(socket->socketDescriptor())) {
-        socket->abort();
-        continue;
-      }
-      connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        // Read only a bounded line: the peer is our own user, but still outside input.
-        while (socket->canReadLine()) {
-          const QByteArray line = socket->readLine(64);
-          if (line == kActivate) {
-            emit activationRequested();
-            socket->write(kDone);
-            socket->flush();
-          }
-        }
-        if (socket->bytesAvailable() > 64) socket->abort();
-      });
-    }
-  });
+  if (!problem_.isEmpty()) {
+    ::close(fd);
+    return true;
+  }
+  lockFd_ = fd;
+  Listen();
   return true;
 }
 
-bool SingleInstance::StartHere(int timeoutMs) {
+void SingleInstance::Listen() {
+  const QString socketName = SocketName(path_);
+  const QByteArray name = QFile::encodeName(socketName);
+  sockaddr_un address {};
+  // Still the only instance when listening fails; later starts just can't reach us.
+  auto cannot = [&](const QString& why) {
+    std::fprintf(stderr, "tavolen: %s\n",
+                 qPrintable(Tr("cannot listen on %1: %2").arg(socketName, why)));
+  };
+  if (!SocketAddress(name, address)) return cannot(Tr("the name is too long"));
+  // Holding the lock, any socket file left there is a crashed instance's.
+  ::unlink(name.constData());
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return cannot(Error(errno));
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(fd, 128) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return cannot(Error(error));
+  }
+  ::chmod(name.constData(), 0600);
+  listenFd_ = fd;
+  listener_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+  connect(listener_.get(), &QSocketNotifier::activated, this, &SingleInstance::AcceptPending);
+}
+
+void SingleInstance::AcceptPending() {
+  for (int i = 0; i < kAcceptsPerWake; ++i) {
+    const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      if (errno != EAGAIN && errno != EWOULDBLOCK) {
+        // Out of descriptors, say: rest a moment rather than spin on a socket that stays ready.
+        listener_->setEnabled(false);
+        QTimer::singleShot(kServeMs, this, [this] {
+          if (listener_) listener_->setEnabled(true);
+        });
+      }
+      return;
+    }
+    // Only our own user may ask anything of us.
+    if (!SameUser(fd)) {
+      ::close(fd);
+      continue;
+    }
+    Serve(fd);
+  }
+}
+
+void SingleInstance::Serve(int fd) {
+  QByteArray got;
+  switch (ReadRequest(fd, got)) {
+    case Request::Activate:
+      Reply(fd);
+      ::close(fd);
+      RequestActivation();
+      return;
+    case Request::Refused:
+      ::close(fd);
+      return;
+    case Request::Incomplete:
+      break;
+  }
+  if (waiting_ >= kMaxWaiting) {
+    ::close(fd);
+    return;
+  }
+  auto* pending = new PendingRequest(fd, waiting_, this);
+  pending->got() = got;
+  connect(&pending->notifier(), &QSocketNotifier::activated, pending, [this, pending] {
+    const Request request = ReadRequest(pending->fd(), pending->got());
+    if (request == Request::Incomplete) return;
+    if (request == Request::Activate) Reply(pending->fd());
+    pending->Finish();
+    if (request == Request::Activate) RequestActivation();
+  });
+  QTimer::singleShot(kRequestMs, pending, [pending] { pending->Finish(); });
+}
+
+void SingleInstance::RequestActivation() {
+  if (serving_->isActive()) {
+    again_ = true;  // served once this one is done
+    return;
+  }
+  serving_->start();
+  emit activationRequested();
+}
+
+void SingleInstance::EndOfService() {
+  if (!again_) return;
+  again_ = false;
+  serving_->start();
+  emit activationRequested();
+}
+
+SingleInstance::Start SingleInstance::StartHere(int timeoutMs) {
   if (Claim()) {
     if (!problem_.isEmpty()) {
-      std::fprintf(stderr, "tavolen: %s; starting without the one-instance rule\n",
-                   qPrintable(problem_));
+      std::fprintf(stderr, "tavolen: %s\n",
+                   qPrintable(Tr("%1; starting without the one-instance rule").arg(problem_)));
     }
-    return true;
+    return Start::Here;
   }
-  switch (Ask(path_, timeoutMs)) {
+  QString why;
+  switch (Ask(path_, timeoutMs, &why)) {
     case Answer::Activated:
-      return false;
+      return Start::HandedOver;
     case Answer::NoAnswer:
-      std::fputs("tavolen: another instance holds the lock but did not answer\n", stderr);
-      return false;
+      std::fprintf(stderr, "tavolen: %s\n",
+                   qPrintable(Tr("another instance runs on this display but cannot be reached (%1); "
+                                 "not starting a second one")
+                                  .arg(why)));
+      return Start::Unreachable;
     case Answer::Untrusted:
       break;
   }
-  problem_ = QStringLiteral("the running instance is not the user's own");
-  std::fprintf(stderr, "tavolen: %s; starting without the one-instance rule\n", qPrintable(problem_));
-  return true;
+  problem_ = Tr("the running instance is not the user's own");
+  std::fprintf(stderr, "tavolen: %s\n",
+               qPrintable(Tr("%1; starting without the one-instance rule").arg(problem_)));
+  return Start::Here;
 }
 
-SingleInstance::Answer SingleInstance::Ask(const QString& path, int timeoutMs) {
-  if (!FolderProblem(QFileInfo(path).absolutePath()).isEmpty() ||
-      !EntryProblem(SocketName(path), S_IFSOCK).isEmpty())
-    return Answer::Untrusted;
-  QDeadlineTimer deadline(timeoutMs);
-  // The running instance may be starting up and not yet listening: retry.
-  while (!deadline.hasExpired()) {
-    QLocalSocket socket;
-    socket.connectToServer(SocketName(path));
-    if (socket.waitForConnected(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 500)))) {
-      // The socket file may be ours and the one listening behind it not.
-      if (!SameUser(socket.socketDescriptor())) return Answer::Untrusted;
-      socket.write(kActivate);
-      if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
-        return Answer::NoAnswer;
-      while (!socket.canReadLine()) {
-        if (deadline.hasExpired() || !socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
-          return Answer::NoAnswer;
-      }
-      return socket.readLine(64) == kDone ? Answer::Activated : Answer::NoAnswer;
-    }
-    QThread::msleep(50);
+SingleInstance::Answer SingleInstance::Ask(const QString& path, int timeoutMs, QString* why) {
+  auto fail = [why](Answer answer, const QString& text) {
+    if (why) *why = text;
+    return answer;
+  };
+  const QString socketName = SocketName(path);
+  QString problem = FolderProblem(QFileInfo(path).absolutePath());
+  if (problem.isEmpty()) problem = EntryProblem(socketName, S_IFSOCK);
+  if (!problem.isEmpty()) return fail(Answer::Untrusted, problem);
+  sockaddr_un address {};
+  if (!SocketAddress(QFile::encodeName(socketName), address))
+    return fail(Answer::NoAnswer, Tr("the name %1 is too long for a socket").arg(socketName));
+
+  timeoutMs = std::max(timeoutMs, 0);  // never forever
+  const QDeadlineTimer deadline(timeoutMs);
+  const QDeadlineTimer connecting(std::min(timeoutMs, kConnectMs));
+  int fd = -1;
+  for (;;) {
+    fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return fail(Answer::NoAnswer, Error(errno));
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) break;
+    const int error = errno;
+    ::close(fd);
+    // Not listening yet, or its queue is full: shortly again.
+    const bool again = error == ENOENT || error == ECONNREFUSED || error == EAGAIN || error == EINTR;
+    if (!again || connecting.hasExpired())
+      return fail(Answer::NoAnswer, QStringLiteral("%1: %2").arg(socketName, Error(error)));
+    ::poll(nullptr, 0, 20);
   }
-  return Answer::NoAnswer;
+  const Descriptor socket(fd);
+  // The socket file may be ours and the one listening behind it not.
+  if (!SameUser(fd)) return fail(Answer::Untrusted, Tr("%1 is served by another user").arg(socketName));
+  const auto length = static_cast<ssize_t>(sizeof kActivate - 1);
+  if (::send(fd, kActivate, static_cast<std::size_t>(length), MSG_NOSIGNAL) != length)
+    return fail(Answer::NoAnswer, QStringLiteral("%1: %2").arg(socketName, Error(errno)));
+
+  QByteArray got;
+  while (!got.contains('\n') && got.size() < kMaxLine) {
+    const qint64 left = deadline.remainingTime();
+    if (left == 0) return fail(Answer::NoAnswer, Tr("no answer within %1 ms").arg(timeoutMs));
+    pollfd ready {fd, POLLIN, 0};
+    if (::poll(&ready, 1, static_cast<int>(std::min<qint64>(left, 1000))) <= 0) continue;
+    char buffer[kMaxLine];
+    const ssize_t n = ::recv(fd, buffer, static_cast<std::size_t>(kMaxLine - got.size()), MSG_DONTWAIT);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
+    if (n <= 0) return fail(Answer::NoAnswer, Tr("it closed the connection without an answer"));
+    got.append(buffer, n);
+  }
+  if (got != kDone) return fail(Answer::NoAnswer, Tr("it answered something else"));
+  return Answer::Activated;
 }
 
 }  // namespace tavolen::platform

@@ -31,9 +31,15 @@ int main(int argc, char* argv[]) {
   tavolen::platform::QtServices services;
   tavolen::platform::Install(&services);
 
-  tavolen::platform::SingleInstance instance(services.InstancePath());
-  // Another start running: it was brought forward, and this one ends.
-  if (!instance.StartHere()) return 0;
+  // One instance per user and display: the session is part of its name.
+  using tavolen::platform::SingleInstance;
+  SingleInstance instance(services.InstancePath() + QLatin1Char('-') +
+                          SingleInstance::CurrentSession(argc, argv));
+  switch (instance.StartHere()) {
+    case SingleInstance::Start::Here: break;
+    case SingleInstance::Start::HandedOver: return 0;  // the running one came forward
+    case SingleInstance::Start::Unreachable: return 1;  // said why on standard error
+  }
 
   tavolen::ui::FrmMain frmmain;
   QObject::connect(&instance, &tavolen::platform::SingleInstance::activationRequested, &frmmain,

@@ -25,6 +25,10 @@
 #
 # Helpers:
 #   start_desktop               Xvfb + openbox (SCREEN, default 1024x768)
+#   start_second_desktop        another Xvfb + openbox for the same user;
+#                               sets SECOND_DISPLAY (DISPLAY stays)
+#   on_second CMD...            runs CMD (a helper too) on the second display
+#   EXTRA_PIDS                  further programs of the case, stopped on exit
 #   write_ini TEXT              the settings file beside the program
 #   ini_value SECTION KEY       a value read back from the settings file
 #   start_program               starts tavolen, waits for its main window,
@@ -72,6 +76,9 @@ export LC_ALL=${CASE_LANG:-C.UTF-8}
 SCREEN=${SCREEN:-1024x768}
 XVFB_PID=""
 WM_PID=""
+XVFB2_PID=""
+WM2_PID=""
+EXTRA_PIDS=""
 PROGRAM_PID=""
 CLIP_PID=""
 MAIN=""
@@ -82,16 +89,16 @@ log() { echo "[$(date +%T.%N | cut -c1-12)] $*"; }
 cleanup() {
   local rc=$?
   [ "$STATUS" -ne 0 ] && [ -n "${DISPLAY:-}" ] && screenshot failure >/dev/null 2>&1
-  for pid in $PROGRAM_PID $CLIP_PID $WM_PID; do
+  for pid in $PROGRAM_PID $EXTRA_PIDS $CLIP_PID $WM_PID $WM2_PID; do
     kill "$pid" 2>/dev/null
   done
-  for pid in $PROGRAM_PID $CLIP_PID $WM_PID; do
+  for pid in $PROGRAM_PID $EXTRA_PIDS $CLIP_PID $WM_PID $WM2_PID; do
     wait "$pid" 2>/dev/null
   done
-  if [ -n "$XVFB_PID" ]; then
-    kill "$XVFB_PID" 2>/dev/null
-    wait "$XVFB_PID" 2>/dev/null
-  fi
+  for pid in $XVFB_PID $XVFB2_PID; do
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
   if [ "${DESKTOP_KEEP:-0}" = 1 ]; then
     echo "kept: $CASE_DIR"
   else
@@ -146,6 +153,21 @@ start_desktop() {
   openbox --sm-disable >"$CASE_DIR/openbox.log" 2>&1 &
   WM_PID=$!
   wait_for 30 "openbox to manage the screen" wm_ready
+}
+
+second_display_ready() { [ -s "$CASE_DIR/displayfd2" ] && grep -q . "$CASE_DIR/displayfd2"; }
+on_second() { DISPLAY=$SECOND_DISPLAY "$@"; }
+
+start_second_desktop() {
+  Xvfb -displayfd 8 -screen 0 "${SCREEN}x24" -nolisten tcp -noreset 8>"$CASE_DIR/displayfd2" \
+    >"$CASE_DIR/xvfb2.log" 2>&1 &
+  XVFB2_PID=$!
+  wait_for 30 "a second Xvfb to choose a display" second_display_ready
+  SECOND_DISPLAY=":$(head -n1 "$CASE_DIR/displayfd2" | tr -d '[:space:]')"
+  log "second display $SECOND_DISPLAY"
+  DISPLAY=$SECOND_DISPLAY openbox --sm-disable >"$CASE_DIR/openbox2.log" 2>&1 &
+  WM2_PID=$!
+  wait_for 30 "openbox to manage the second screen" on_second wm_ready
 }
 
 write_ini() { printf '%b' "$1" >"$PROGRAM_DIR/tavoln.ini"; }

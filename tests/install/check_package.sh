@@ -24,9 +24,11 @@ case $(basename "$deb") in tavolen_${version}_*.deb) ;; *) fail "named $(basenam
 [ "$(dpkg-deb -f "$deb" Package)" = tavolen ] || fail "Package"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libc6 libstdc++6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
   printf '%s\n' "$depends" | grep -q "$library" || fail "Depends lacks $library: $depends"
 done
+# The single instance needs no network module.
+printf '%s\n' "$depends" | grep -q libqt6network && fail "Depends holds QtNetwork: $depends"
 
 files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for path in ./usr/bin/tavolen ./usr/bin/tavolen-convert \

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostInfo>
+#include <QSysInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -126,7 +126,7 @@ TEST(SingleInstanceTest, LeftoversOfACrashedInstanceDoNotStopTheNextStart) {
   socket.close();
   QFile lock(path + QStringLiteral(".lock"));
   ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-  lock.write("2147483000\ntavolen\n" + QHostInfo::localHostName().toUtf8() + "\n");
+  lock.write("2147483000\ntavolen\n" + QSysInfo::machineHostName().toUtf8() + "\n");
   lock.close();
 
   SingleInstance first(path);
