@@ -569,18 +569,19 @@ TEST(Write, ADanglingLinkStaysALinkAndNothingIsMade) {
 }
 
 TEST(Write, ThroughALinkTheTargetKeepsOwnerGroupAndMode) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file another owner";
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file another group";
   TempFolder dir;
   fs::create_directory(dir / "dotfiles");
   const fs::path real = dir / "dotfiles" / "tavoln.ini";
   WriteBytes(real, "[s]\nk=1\n");
-  ASSERT_EQ(::chown(real.c_str(), 65534, 65534), 0);
+  // Root's file (another user's would not be trusted) of another group.
+  ASSERT_EQ(::chown(real.c_str(), 0, 65534), 0);
   fs::permissions(real, fs::perms(0640));
   fs::create_symlink(real, dir / "tavoln.ini");
   ASSERT_TRUE(WriteString(dir / "tavoln.ini", "s", "k", "2"));
   struct stat st {};
   ASSERT_EQ(::stat(real.c_str(), &st), 0);
-  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_uid, 0u);
   EXPECT_EQ(st.st_gid, 65534u);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_TRUE(fs::is_symlink(dir / "tavoln.ini"));

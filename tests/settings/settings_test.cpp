@@ -235,6 +235,7 @@ struct LocationCase {
   fs::perms fileMode;
   fs::perms folderMode;
   bool perUser;  // where writes go
+  bool read = true;  // whether the file beside is read (and copied)
 };
 
 void PrintTo(const LocationCase& c, std::ostream* os) {
@@ -266,6 +267,10 @@ class SettingsLocation : public ::testing::TestWithParam<LocationCase> {
 
 TEST_P(SettingsLocation, ReadsAndWritesWhereTheyWork) {
   const LocationCase& c = GetParam();
+  // The program's folder is the user's own, as a copy of the program's is.
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(program_.c_str(), kNobody, kNobody), 0);
+  }
   if (c.beside != nullptr) {
     WriteBytes(beside_, c.beside);
     fs::permissions(beside_, c.fileMode);
@@ -276,7 +281,8 @@ TEST_P(SettingsLocation, ReadsAndWritesWhereTheyWork) {
   }
   fs::permissions(program_, c.folderMode);
   const fs::path expected = c.perUser ? user_ : beside_;
-  const std::string clock = c.beside != nullptr ? "1" : "0";
+  const bool read = c.beside != nullptr && c.read;
+  const std::string clock = read ? "1" : "0";
 
   const Outcome got = RunUnprivileged(dir_.path(), [&] {
     bool ok = WrittenSettingsFile() == expected;
@@ -293,8 +299,8 @@ TEST_P(SettingsLocation, ReadsAndWritesWhereTheyWork) {
   fs::permissions(program_, fs::perms(0755));
   const std::string written = "[settings]\nclock=0\ntop=300\n";
   if (c.perUser) {
-    EXPECT_EQ(ReadBytes(user_), c.beside != nullptr ? "[settings]\nclock=0\ntop=300\n"
-                                                    : "[settings]\ntop=300\nclock=0\n");
+    EXPECT_EQ(ReadBytes(user_), read ? "[settings]\nclock=0\ntop=300\n"
+                                     : "[settings]\ntop=300\nclock=0\n");
     if (c.beside != nullptr) {
       EXPECT_EQ(ReadBytes(beside_), c.beside) << "the file beside the program stays as it was";
     } else {
@@ -308,14 +314,20 @@ TEST_P(SettingsLocation, ReadsAndWritesWhereTheyWork) {
 }
 
 const LocationCase kLocationCases[] = {
-    {"WritableFolderNoFile", nullptr, fs::perms::none, fs::perms(0777), false},
-    {"WritableFolderAndFile", "[settings]\nclock=1\n", fs::perms(0666), fs::perms(0777), false},
+    {"WritableFolderNoFile", nullptr, fs::perms::none, fs::perms(0755), false},
+    {"WritableFolderAndFile", "[settings]\nclock=1\n", fs::perms(0644), fs::perms(0755), false},
     {"ReadOnlyFolderNoFile", nullptr, fs::perms::none, fs::perms(0555), true},
-    {"ReadOnlyFileBeside", "[settings]\nclock=1\n", fs::perms(0444), fs::perms(0777), true},
+    {"ReadOnlyFileBeside", "[settings]\nclock=1\n", fs::perms(0444), fs::perms(0755), true},
     // Never rewritten in place: that could cut the file.
-    {"WritableFileInReadOnlyFolder", "[settings]\nclock=1\n", fs::perms(0666), fs::perms(0555),
+    {"WritableFileInReadOnlyFolder", "[settings]\nclock=1\n", fs::perms(0644), fs::perms(0555),
      true},
     {"ReadOnlyFileAndFolder", "[settings]\nclock=1\n", fs::perms(0444), fs::perms(0555), true},
+    // In a shared folder only the sticky bit keeps others from swapping the file.
+    {"StickySharedFolder", "[settings]\nclock=1\n", fs::perms(0644), fs::perms(01777), false},
+    {"SharedFolderWithoutStickyBit", "[settings]\nclock=1\n", fs::perms(0644), fs::perms(0777),
+     true, false},
+    {"SharedFolderWithoutStickyBitNoFile", nullptr, fs::perms::none, fs::perms(0777), true},
+    {"FileWritableByAll", "[settings]\nclock=1\n", fs::perms(0666), fs::perms(0755), true, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsLocation, ::testing::ValuesIn(kLocationCases),
