@@ -51,7 +51,8 @@ std::string ReadString(const std::filesystem::path& file, std::string_view secti
 // or replaces the value of the first matching key. False when nothing could
 // be written; then the file is as it was. A symbolic link of the user's own
 // is written through to its file; a link that leads nowhere, or one of
-// another user, is not written.
+// another user, is not written, nor is a file the user cannot trust
+// (Distrust) or one over maxFileSize.
 //
 // No call can add lines of its own: the value is cut at its first CR, LF or
 // NUL, and a section or key name holding one is refused (false). Names are
@@ -62,7 +63,8 @@ std::string ReadString(const std::filesystem::path& file, std::string_view secti
 bool WriteString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                  std::string_view value);
 
-// WriteString on a file that, while absent, starts as a copy of seed's text.
+// WriteString on a file that, while absent, starts as a copy of seed's text
+// (only of a seed the user can trust; else it starts empty).
 bool WriteStringFrom(const std::filesystem::path& file, const std::filesystem::path& seed,
                      std::string_view section, std::string_view key, std::string_view value);
 
