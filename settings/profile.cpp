@@ -374,9 +374,9 @@ std::optional<std::string> DistrustPath(const fs::path& file) {
 
 Load LoadFile(const fs::path& file, std::string& content) {
 #ifdef TAVOLEN_POSIX
+  if (DistrustPath(file)) return Load::Untrusted;
   // Opened without waiting and checked on the open file itself, so a FIFO
   // put there after a look at the name cannot block the read either.
-  if (DistrustPath(file)) return Load::Untrusted;
   const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? Load::Absent : Load::Unreadable;
   struct stat st {};
