@@ -145,15 +145,21 @@ void Report(const fs::path& file, const std::string& why) {
 // The file the settings are read from, or nothing: defaults.
 std::optional<fs::path> ReadSettingsFile() {
   const fs::path user = UserSettingsFile();
-  fs::path file = SettingsFile();
+  const fs::path beside = SettingsFile();
+  // Said also while the per-user file is read instead.
+  const auto besideWhy = profile::WhyNotRead(beside);
+  if (besideWhy) Report(beside, *besideWhy);
   // Without a per-user file every read is of the file beside the program;
   // only with one is it worth asking where writes go.
-  if (!user.empty() && IsPresent(user) && WrittenSettingsFile() == user) file = user;
-  if (const auto why = profile::WhyNotRead(file)) {
-    Report(file, *why);
-    return std::nullopt;
+  if (!user.empty() && IsPresent(user) && WrittenSettingsFile() == user) {
+    if (const auto why = profile::WhyNotRead(user)) {
+      Report(user, *why);
+      return std::nullopt;
+    }
+    return user;
   }
-  return file;
+  if (besideWhy) return std::nullopt;
+  return beside;
 }
 
 }  // namespace

@@ -418,7 +418,10 @@ TEST_F(SharedFolder, APlantedShellProgramIsNeitherUsedNorCopied) {
   EXPECT_EQ(WrittenSettingsFile(), user_);
   ASSERT_EQ(WriteINIKeys("settings", {{"left", "300"}, {"top", "450"}}), 1);
   EXPECT_EQ(ReadBytes(user_), "[settings]\nleft=300\ntop=450\n");
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(GetINI("settings", "shellprog", defaultShellProgram), defaultShellProgram);
+  EXPECT_EQ(GetINIPosition("settings", "top", 200), 450) << "the per-user file is read";
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "said once for the run";
   EXPECT_EQ(ReadBytes(beside_), kPlanted);
 }
 
