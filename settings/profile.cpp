@@ -5,11 +5,16 @@
 #include <chrono>
 #include <fstream>
 #include <optional>
+#include <set>
+#include <span>
+#include <utility>
 #include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
 #define TAVOLEN_POSIX 1
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -270,10 +275,106 @@ std::string Edit(std::string_view content, std::string_view section, std::string
   return out;
 }
 
-enum class Load { Ok, Absent, Unreadable };
+enum class Load { Ok, Absent, Unreadable, Untrusted };
+
+#ifdef TAVOLEN_POSIX
+
+std::set<std::pair<dev_t, ino_t>>& Foreign() {
+  static std::set<std::pair<dev_t, ino_t>> files;
+  return files;
+}
+
+// The user's own or root's: no one else chose what it says.
+bool TrustedOwner(const struct stat& st) {
+  if (Foreign().contains({st.st_dev, st.st_ino})) return false;
+  return st.st_uid == ::geteuid() || st.st_uid == 0;
+}
+
+// A group none but the owner belongs to (a user's private group) writes
+// for the owner alone; every other group may hold someone else.
+bool GroupIsOwnerAlone(gid_t gid, uid_t owner) {
+  const group* gr = ::getgrgid(gid);
+  if (gr == nullptr) return false;
+  const passwd* ownerEntry = ::getpwuid(owner);
+  if (ownerEntry == nullptr || ownerEntry->pw_name == nullptr) return false;
+  const std::string ownerName = ownerEntry->pw_name;
+  int members = 0;
+  if (gr->gr_mem != nullptr) {
+    for (char** member = gr->gr_mem; *member != nullptr; ++member) {
+      if (ownerName != *member) return false;
+      ++members;
+    }
+  }
+  bool alone = true;
+  ::setpwent();
+  while (const passwd* pw = ::getpwent()) {
+    if (pw->pw_gid != gid) continue;
+    if (pw->pw_uid != owner) {
+      alone = false;
+      break;
+    }
+    ++members;
+  }
+  ::endpwent();
+  return alone && members > 0;
+}
+
+// Another user can change it: write bits for others, or for a group that
+// holds someone besides its owner.
+bool WritableByOthers(const struct stat& st) {
+  if ((st.st_mode & S_IWOTH) != 0) return true;
+  return (st.st_mode & S_IWGRP) != 0 && !GroupIsOwnerAlone(st.st_gid, st.st_uid);
+}
+
+std::optional<std::string> DistrustFolder(const fs::path& dir) {
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  if (!TrustedOwner(st)) return "the folder " + dir.string() + " belongs to another user";
+  // In a sticky folder no one can remove or rename another's file.
+  if ((st.st_mode & S_ISVTX) == 0 && WritableByOthers(st)) {
+    return "other users can write in the folder " + dir.string();
+  }
+  return std::nullopt;
+}
+
+#endif
+
+fs::path FolderOfFile(const fs::path& file) {
+  fs::path dir = file.parent_path();
+  return dir.empty() ? fs::path(".") : dir;
+}
+
+// Why the file, or what another user may have put on its way, is not to be
+// read; nothing for a file the user can trust, and for none at all.
+std::optional<std::string> DistrustPath(const fs::path& file) {
+#ifdef TAVOLEN_POSIX
+  fs::path at = file;
+  for (int hop = 0; hop < 40; ++hop) {
+    const fs::path dir = FolderOfFile(at);
+    if (auto why = DistrustFolder(dir)) return why;
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0) return std::nullopt;
+    if (S_ISLNK(st.st_mode)) {
+      if (!TrustedOwner(st)) return "the link " + at.string() + " belongs to another user";
+      std::error_code ec;
+      const fs::path next = fs::read_symlink(at, ec);
+      if (ec) return std::nullopt;
+      at = next.is_absolute() ? next : dir / next;
+      continue;
+    }
+    if (!TrustedOwner(st)) return at.string() + " belongs to another user";
+    if (WritableByOthers(st)) return "other users can write " + at.string();
+    return std::nullopt;
+  }
+#else
+  (void)file;
+#endif
+  return std::nullopt;
+}
 
 Load LoadFile(const fs::path& file, std::string& content) {
 #ifdef TAVOLEN_POSIX
+  if (DistrustPath(file)) return Load::Untrusted;
   // Opened without waiting and checked on the open file itself, so a FIFO
   // put there after a look at the name cannot block the read either.
   const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -281,6 +382,16 @@ Load LoadFile(const fs::path& file, std::string& content) {
   struct stat st {};
   // Only regular files: a FIFO or a device could block or never end.
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Load::Unreadable;
+  }
+  // Judged again on the file opened: one put there after the look at its
+  // name is not read either.
+  if (!TrustedOwner(st) || WritableByOthers(st)) {
+    ::close(fd);
+    return Load::Untrusted;
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > maxFileSize) {
     ::close(fd);
     return Load::Unreadable;
   }
@@ -436,11 +547,6 @@ bool FolderTakesFiles(const fs::path& dir) {
          ::access(dir.c_str(), W_OK | X_OK) == 0;
 }
 
-fs::path FolderOf(const fs::path& target) {
-  fs::path dir = target.parent_path();
-  return dir.empty() ? fs::path(".") : dir;
-}
-
 // The new file gets the old one's owner, group and mode, or is not used.
 bool TakeOver(int fd, const struct stat& old) {
   struct stat now {};
@@ -459,7 +565,7 @@ bool TakeOver(int fd, const struct stat& old) {
 // or the new one, never a mix, whatever stops the write.
 bool ReplaceByRename(const fs::path& target, std::string_view data, const struct stat* old) {
   if (!WithinFileSizeLimit(data.size())) return false;
-  const fs::path dir = FolderOf(target);
+  const fs::path dir = FolderOfFile(target);
   const std::string name = target.filename().string();
   RemoveLeftovers(dir, name);
   fs::path temp;
@@ -498,7 +604,7 @@ bool CanStore(const fs::path& target) {
   } else if (errno != ENOENT) {
     return false;
   }
-  return FolderTakesFiles(FolderOf(target));
+  return FolderTakesFiles(FolderOfFile(target));
 }
 
 #else  // no POSIX: the standard library only, without fsync
@@ -554,27 +660,36 @@ std::optional<fs::path> WriteTarget(const fs::path& file) {
 }
 
 bool Write(const fs::path& file, const fs::path* seed, std::string_view section,
-           std::string_view key, std::string_view value) {
+           std::span<const KeyValue> pairs) {
   // A name cut short would name another key, so a name with a break is
   // refused; a value keeps its first line.
-  if (HasBreak(section) || HasBreak(key)) return false;
+  if (HasBreak(section) || pairs.empty()) return false;
   section = Trim(section);
-  key = Trim(key);
-  value = value.substr(0, value.find_first_of(kBreaks));
-  // Such a key would read back as another key, a section line or a comment.
-  if (section.empty() || key.empty() || key.find('=') != std::string_view::npos ||
-      key.front() == '[' || key.front() == ';') {
-    return false;
+  if (section.empty()) return false;
+  for (const auto& [key, value] : pairs) {
+    if (HasBreak(key)) return false;
+    const std::string_view name = Trim(key);
+    // Such a key would read back as another key, a section line or a comment.
+    if (name.empty() || name.find('=') != std::string_view::npos || name.front() == '[' ||
+        name.front() == ';') {
+      return false;
+    }
   }
 
   const std::optional<fs::path> target = WriteTarget(file);
   if (!target) return false;
   std::string content;
   const Load load = LoadFile(*target, content);
-  if (load == Load::Unreadable) return false;  // never overwrite what could not be read
+  // Never overwrite what could not be read, nor another user's file.
+  if (load == Load::Unreadable || load == Load::Untrusted) return false;
   const bool exists = load == Load::Ok;
   if (!exists && seed != nullptr && LoadFile(*seed, content) != Load::Ok) content.clear();
-  const std::string updated = Edit(content, section, key, value);
+  // Every key into one text, stored by one replacement: a kill leaves all
+  // of them old or all new.
+  std::string updated = content;
+  for (const auto& [key, value] : pairs) {
+    updated = Edit(updated, section, Trim(key), value.substr(0, value.find_first_of(kBreaks)));
+  }
   if (exists && updated == content) return true;  // nothing to change, nothing touched
   return Store(*target, updated, exists);
 }
@@ -601,12 +716,51 @@ std::string ReadString(const fs::path& file, std::string_view section, std::stri
 
 bool WriteString(const fs::path& file, std::string_view section, std::string_view key,
                  std::string_view value) {
-  return Write(file, nullptr, section, key, value);
+  const KeyValue pair{key, value};
+  return Write(file, nullptr, section, {&pair, 1});
 }
 
 bool WriteStringFrom(const fs::path& file, const fs::path& seed, std::string_view section,
                      std::string_view key, std::string_view value) {
-  return Write(file, &seed, section, key, value);
+  const KeyValue pair{key, value};
+  return Write(file, &seed, section, {&pair, 1});
+}
+
+bool WriteStrings(const fs::path& file, std::string_view section, std::span<const KeyValue> pairs) {
+  return Write(file, nullptr, section, pairs);
+}
+
+bool WriteStringsFrom(const fs::path& file, const fs::path& seed, std::string_view section,
+                      std::span<const KeyValue> pairs) {
+  return Write(file, &seed, section, pairs);
+}
+
+std::optional<std::string> Distrust(const fs::path& file) {
+  return DistrustPath(file);
+}
+
+std::optional<std::string> WhyNotRead(const fs::path& file) {
+  std::error_code ec;
+  if (fs::symlink_status(file, ec).type() == fs::file_type::not_found) return std::nullopt;
+  if (auto why = DistrustPath(file)) return why;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (!ec && size > maxFileSize) return "it is larger than 16 MiB";
+  return std::nullopt;
+}
+
+void PretendAnotherUserOwns(const fs::path& file) {
+#ifdef TAVOLEN_POSIX
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) == 0) Foreign().insert({st.st_dev, st.st_ino});
+#else
+  (void)file;
+#endif
+}
+
+void ForgetPretendedOwners() {
+#ifdef TAVOLEN_POSIX
+  Foreign().clear();
+#endif
 }
 
 bool CanWrite(const fs::path& file) {

@@ -25,18 +25,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tavolen::profile {
 
 // Files larger than this are not read: they yield defaults, and writes to
-// them fail. A settings file is a few hundred bytes.
+// them fail (WhyNotRead says so). A settings file is a few hundred bytes.
 inline constexpr std::uintmax_t maxFileSize = 16u * 1024 * 1024;
 
 // Like GetPrivateProfileString with a buffer of bufferSize characters: the
 // value, or defaultValue (less its trailing blanks) when the file, the section
-// or the key is absent or the file cannot be read; either cut to
+// or the key is absent or the file cannot be read or trusted (Distrust); either cut to
 // bufferSize - 1 characters. A key present with an empty value gives "".
 // Characters are UTF-8 code points when the text is valid UTF-8, else bytes.
 std::string ReadString(const std::filesystem::path& file, std::string_view section,
@@ -48,7 +51,8 @@ std::string ReadString(const std::filesystem::path& file, std::string_view secti
 // or replaces the value of the first matching key. False when nothing could
 // be written; then the file is as it was. A symbolic link of the user's own
 // is written through to its file; a link that leads nowhere, or one of
-// another user, is not written.
+// another user, is not written, nor is a file the user cannot trust
+// (Distrust) or one over maxFileSize.
 //
 // No call can add lines of its own: the value is cut at its first CR, LF or
 // NUL, and a section or key name holding one is refused (false). Names are
@@ -59,9 +63,37 @@ std::string ReadString(const std::filesystem::path& file, std::string_view secti
 bool WriteString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                  std::string_view value);
 
-// WriteString on a file that, while absent, starts as a copy of seed's text.
+// WriteString on a file that, while absent, starts as a copy of seed's text
+// (only of a seed the user can trust; else it starts empty).
 bool WriteStringFrom(const std::filesystem::path& file, const std::filesystem::path& seed,
                      std::string_view section, std::string_view key, std::string_view value);
+
+// One key and its value, for writing several keys at once.
+using KeyValue = std::pair<std::string_view, std::string_view>;
+
+// WriteString for several keys of one section in one replacement of the
+// file: afterwards it holds all the new values or, whatever stops the
+// write, all the old ones. Nothing is written when any name is refused.
+bool WriteStrings(const std::filesystem::path& file, std::string_view section,
+                  std::span<const KeyValue> pairs);
+bool WriteStringsFrom(const std::filesystem::path& file, const std::filesystem::path& seed,
+                      std::string_view section, std::span<const KeyValue> pairs);
+
+// Only files the user can trust are read (as seed too) or rewritten: owned
+// by the user or root, by their links as well, writable by no one else (a
+// group write bit counts unless the group holds the owner alone), in a
+// folder no one else can write unless it is sticky. Why a file fails that,
+// in a few words; nothing for a trusted file or none at all.
+std::optional<std::string> Distrust(const std::filesystem::path& file);
+
+// Why a file that is there is not read: Distrust, or a size over
+// maxFileSize. Nothing when it is read, or absent.
+std::optional<std::string> WhyNotRead(const std::filesystem::path& file);
+
+// For tests that cannot give a file to another user: from now on the file
+// (by its inode) counts as another user's, until ForgetPretendedOwners.
+void PretendAnotherUserOwns(const std::filesystem::path& file);
+void ForgetPretendedOwners();
 
 // Whether a write to file can be done: its folder takes a new file, and the
 // file, if present, is not marked read-only by its permission bits (for root

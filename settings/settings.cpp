@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <pwd.h>
@@ -125,35 +126,80 @@ bool IsInstalledProgramFolder(const fs::path& folder) {
   static const std::array<fs::path, 4> shared = {
       Canonical("/usr/bin"), Canonical("/usr/local/bin"), Canonical("/bin"),
       Canonical(TAVOLEN_INSTALL_BINDIR)};
-  return std::find(shared.begin(), shared.end(), Canonical(folder)) != shared.end();
+  if (std::find(shared.begin(), shared.end(), Canonical(folder)) != shared.end()) return true;
+  // Any other prefix: the install lays down its mark beside bin/.
+  std::error_code ec;
+  return fs::is_regular_file(folder / TAVOLEN_INSTALLED_MARK, ec);
 }
+
+namespace {
+
+// One line on standard error per file and reason for the whole run: every
+// read asks again.
+void Report(const fs::path& file, const std::string& why) {
+  static std::set<std::string> said;
+  std::string line = "tavolen: not reading " + file.string() + ": " + why + "\n";
+  if (said.insert(line).second) std::fputs(line.c_str(), stderr);
+}
+
+// The file the settings are read from, or nothing: defaults.
+std::optional<fs::path> ReadSettingsFile() {
+  const fs::path user = UserSettingsFile();
+  const fs::path beside = SettingsFile();
+  // Said also while the per-user file is read instead.
+  const auto besideWhy = profile::WhyNotRead(beside);
+  if (besideWhy) Report(beside, *besideWhy);
+  // Without a per-user file every read is of the file beside the program;
+  // only with one is it worth asking where writes go.
+  if (!user.empty() && IsPresent(user) && WrittenSettingsFile() == user) {
+    if (const auto why = profile::WhyNotRead(user)) {
+      Report(user, *why);
+      return std::nullopt;
+    }
+    return user;
+  }
+  if (besideWhy) return std::nullopt;
+  return beside;
+}
+
+}  // namespace
 
 fs::path WrittenSettingsFile() {
   const fs::path beside = SettingsFile();
   // A root run of an installed program must not leave a file in /usr/bin
-  // that every user then reads.
-  if (!IsInstalledProgramFolder(beside.parent_path()) && profile::CanWrite(beside)) return beside;
+  // that every user then reads; and a file another user could have written
+  // or swapped is neither read nor written.
+  if (!IsInstalledProgramFolder(beside.parent_path()) && !profile::Distrust(beside) &&
+      profile::CanWrite(beside)) {
+    return beside;
+  }
   const fs::path user = UserSettingsFile();
   return user.empty() ? beside : user;
 }
 
 std::string GetINI(std::string_view section, std::string_view key, std::string_view defaultValue) {
-  // Without a per-user file every read is of the file beside the program;
-  // only with one is it worth asking where writes go.
-  const fs::path user = UserSettingsFile();
-  fs::path file = SettingsFile();
-  if (!user.empty() && IsPresent(user) && WrittenSettingsFile() == user) file = user;
-  return profile::ReadString(file, section, key, defaultValue, 255);
+  const std::optional<fs::path> file = ReadSettingsFile();
+  // An empty name reads as no file: the defaults.
+  return profile::ReadString(file.value_or(fs::path()), section, key, defaultValue, 255);
+}
+
+int WriteINIKeys(std::string_view section, std::span<const profile::KeyValue> pairs) {
+  const fs::path beside = SettingsFile();
+  const fs::path file = WrittenSettingsFile();
+  if (file == beside) return profile::WriteStrings(beside, section, pairs) ? 1 : 0;
+  // The file beside the program stays as it is; the per-user one starts
+  // as its copy, if it is one the user can trust.
+  if (!MakeFolders(file.parent_path())) return 0;
+  if (profile::Distrust(beside)) return profile::WriteStrings(file, section, pairs) ? 1 : 0;
+  return profile::WriteStringsFrom(file, beside, section, pairs) ? 1 : 0;
+}
+
+int WriteINIKeys(std::string_view section, std::initializer_list<profile::KeyValue> pairs) {
+  return WriteINIKeys(section, std::span<const profile::KeyValue>(pairs.begin(), pairs.size()));
 }
 
 int WriteINI(std::string_view section, std::string_view key, std::string_view value) {
-  const fs::path beside = SettingsFile();
-  const fs::path file = WrittenSettingsFile();
-  if (file == beside) return profile::WriteString(beside, section, key, value) ? 1 : 0;
-  // The file beside the program stays as it is; the per-user one starts
-  // as its copy.
-  if (!MakeFolders(file.parent_path())) return 0;
-  return profile::WriteStringFrom(file, beside, section, key, value) ? 1 : 0;
+  return WriteINIKeys(section, {{key, value}});
 }
 
 int PrintSettingsPath() {
@@ -164,6 +210,7 @@ int PrintSettingsPath() {
     return 1;
   }
   appPath = BuildAppPath(program.parent_path().string());
+  ReadSettingsFile();  // says why a file there is not read
   const std::string path = WrittenSettingsFile().string() + "\n";
   std::fputs(path.c_str(), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;

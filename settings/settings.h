@@ -9,9 +9,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "settings/profile.h"
 
 namespace tavolen {
 
@@ -40,14 +44,16 @@ std::filesystem::path SettingsFile();
 std::filesystem::path UserSettingsFile();
 
 // True for a folder that installed programs share (/usr/bin, /usr/local/bin,
-// the folder this build installs into): settings never go there, even for
-// a user who could write it.
+// the folder this build installs into) and for the bin folder of an install
+// under any prefix (the install puts a mark in its share folder): settings
+// never go there, even for a user who could write it.
 bool IsInstalledProgramFolder(const std::filesystem::path& folder);
 
 // Where settings are written: the file beside the program when it can be
 // written there (profile::CanWrite: a writable folder, a file not marked
-// read-only) and the program is not an installed one, else the per-user
-// file. Settings are read from that file; a
+// read-only), the user can trust it (profile::Distrust) and the program is
+// not an installed one, else the per-user file. A file that is not trusted
+// or too large is not read: one line on standard error says so. Settings are read from that file; a
 // per-user file not there yet reads as the file beside the program, whose
 // text it starts with on its first write.
 std::filesystem::path WrittenSettingsFile();
@@ -64,6 +70,12 @@ std::string GetINI(std::string_view section, std::string_view key, std::string_v
 // Writes one key at once, creating file, section and key as needed. Non-zero
 // on success; callers ignore it.
 int WriteINI(std::string_view section, std::string_view key, std::string_view value);
+
+// Writes several keys of one section in one replacement of the file, so a
+// kill leaves all of them old or all new (the closing keys). Non-zero on
+// success.
+int WriteINIKeys(std::string_view section, std::initializer_list<profile::KeyValue> pairs);
+int WriteINIKeys(std::string_view section, std::span<const profile::KeyValue> pairs);
 
 // A whole number as the settings hold it: blanks around, optional sign,
 // decimal digits with an optional fraction ("5", "-2", "2.5", ".5", "5."),

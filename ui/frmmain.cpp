@@ -839,12 +839,16 @@ void FrmMain::ConfirmExit() {
 void FrmMain::ExitApplication() {
   if (ending_) return;
   CloseWindows();
-  WriteINI("settings", "numericformatting", std::to_string(decimalPlaces));
-  WriteINI("settings", "clock", clockOn_->isChecked() ? "1" : "0");
   const QPoint pixels = FramePosition();
   const QPoint twips = pixels == loadedPixels_ ? loadedTwips_ : pixels * 15;
-  WriteINI("settings", "left", std::to_string(twips.x()));
-  WriteINI("settings", "top", std::to_string(twips.y()));
+  const std::string places = std::to_string(decimalPlaces);
+  const std::string left = std::to_string(twips.x());
+  const std::string top = std::to_string(twips.y());
+  // One replacement of the file: a kill leaves the old position or the new.
+  WriteINIKeys("settings", {{"numericformatting", places},
+                            {"clock", clockOn_->isChecked() ? "1" : "0"},
+                            {"left", left},
+                            {"top", top}});
   Quit();
 }
 

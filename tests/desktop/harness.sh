@@ -99,6 +99,13 @@ cleanup() {
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
   done
+  # In a sanitized build a report of the program fails the case, also one
+  # made as it ends.
+  if grep -qE 'runtime error:|ERROR: [A-Za-z]+Sanitizer' "$CASE_DIR/program.log" 2>/dev/null; then
+    echo "FAIL: sanitizer report of the program:" >&2
+    cat "$CASE_DIR/program.log" >&2
+    rc=1
+  fi
   if [ "${DESKTOP_KEEP:-0}" = 1 ]; then
     echo "kept: $CASE_DIR"
   else

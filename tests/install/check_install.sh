@@ -75,6 +75,17 @@ version)
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/bin/tavolen" --help) || fail "tavolen --help failed"
   printf '%s\n' "$out" | grep -q -- '--settings-path' || fail "tavolen --help names no --settings-path"
   ;;
+settings)
+  # Installed under any prefix, the program keeps its settings per user,
+  # never in the folder of programs.
+  [ -f "$root/share/tavolen/installed" ] || fail "no $root/share/tavolen/installed"
+  home=$(mktemp -d)
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$home/config" "$root/bin/tavolen" --settings-path)
+  [ "$out" = "$home/config/tavolen/tavoln.ini" ] || fail "--settings-path printed '$out' under XDG_CONFIG_HOME"
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_CONFIG_HOME HOME="$home" "$root/bin/tavolen" --settings-path)
+  [ "$out" = "$home/.config/tavolen/tavoln.ini" ] || fail "--settings-path printed '$out' under HOME"
+  rm -rf "$home"
+  ;;
 completion)
   file=$root/share/bash-completion/completions/tavolen-convert
   [ -f "$file" ] || { fail "no $file"; exit 1; }

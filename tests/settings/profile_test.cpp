@@ -397,6 +397,28 @@ TEST(Write, UnstorableNamesAreRefusedAndNothingChanges) {
   EXPECT_EQ(ReadBytes(file), "[s]\nk=1\n");
 }
 
+TEST(WriteStrings, SeveralKeysInOneReplacementOrNoneAtAll) {
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  WriteBytes(file, "[s]\nLeft=1\n; kept\n[t]\nx=1\n");
+  const ino_t before = tavolen::testing::Inode(file);
+  const KeyValue pairs[] = {{"left", "15"}, {"top", "30\nz=1"}, {" clock ", "1"}};
+  ASSERT_TRUE(WriteStrings(file, "s", pairs));
+  EXPECT_EQ(ReadBytes(file), "[s]\nLeft=15\ntop=30\nclock=1\n; kept\n[t]\nx=1\n");
+  EXPECT_NE(tavolen::testing::Inode(file), before) << "a new file renamed over the old one";
+
+  // One name that cannot be stored and none of the keys is written.
+  const KeyValue refused[] = {{"left", "45"}, {"a=b", "1"}};
+  EXPECT_FALSE(WriteStrings(file, "s", refused));
+  EXPECT_FALSE(WriteStrings(file, "s", {}));
+  EXPECT_EQ(ReadBytes(file), "[s]\nLeft=15\ntop=30\nclock=1\n; kept\n[t]\nx=1\n");
+
+  // A new file from a seed, in one go as well.
+  const KeyValue fresh[] = {{"left", "1"}, {"top", "2"}};
+  ASSERT_TRUE(WriteStringsFrom(dir / "new.ini", file, "t", fresh));
+  EXPECT_EQ(ReadBytes(dir / "new.ini"), "[s]\nLeft=15\ntop=30\nclock=1\n; kept\n[t]\nx=1\nleft=1\ntop=2\n");
+}
+
 TEST(Write, UnchangedValueTouchesNothing) {
   TempFolder dir;
   const fs::path file = dir / "tavoln.ini";
@@ -569,18 +591,19 @@ TEST(Write, ADanglingLinkStaysALinkAndNothingIsMade) {
 }
 
 TEST(Write, ThroughALinkTheTargetKeepsOwnerGroupAndMode) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file another owner";
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file another group";
   TempFolder dir;
   fs::create_directory(dir / "dotfiles");
   const fs::path real = dir / "dotfiles" / "tavoln.ini";
   WriteBytes(real, "[s]\nk=1\n");
-  ASSERT_EQ(::chown(real.c_str(), 65534, 65534), 0);
+  // Root's file (another user's would not be trusted) of another group.
+  ASSERT_EQ(::chown(real.c_str(), 0, 65534), 0);
   fs::permissions(real, fs::perms(0640));
   fs::create_symlink(real, dir / "tavoln.ini");
   ASSERT_TRUE(WriteString(dir / "tavoln.ini", "s", "k", "2"));
   struct stat st {};
   ASSERT_EQ(::stat(real.c_str(), &st), 0);
-  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_uid, 0u);
   EXPECT_EQ(st.st_gid, 65534u);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_TRUE(fs::is_symlink(dir / "tavoln.ini"));
@@ -705,6 +728,99 @@ TEST_F(Permissions, UnreadableFileGivesDefaultsAndIsNotOverwritten) {
   Expect(Outcome::False, [&] { return WriteString(file_, "s", "k", "2"); });
   fs::permissions(file_, fs::perms(0644));
   EXPECT_EQ(ReadBytes(file_), kText);
+}
+
+}  // namespace
+}  // namespace tavolen::profile
+
+namespace tavolen::profile {
+namespace {
+
+// --------------------------------------------------- files another user wrote
+
+// Gives a file (a link itself, not its target) to another user: "nobody"
+// for a root run, else through the pretence the reader honours.
+void GiveToAnotherUser(const fs::path& file) {
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::lchown(file.c_str(), 65534, 65534), 0);
+  } else {
+    PretendAnotherUserOwns(file);
+  }
+}
+
+class Distrusted : public ::testing::Test {
+ protected:
+  void TearDown() override { ForgetPretendedOwners(); }
+  TempFolder dir_;
+  const fs::path file_ = dir_ / "tavoln.ini";
+};
+
+TEST_F(Distrusted, AnotherUsersFileIsNeitherReadNorRewrittenNorCopied) {
+  WriteBytes(file_, "[settings]\nshellprog=/shared/helper\n");
+  GiveToAnotherUser(file_);
+  ASSERT_TRUE(Distrust(file_));
+  EXPECT_EQ(WhyNotRead(file_), Distrust(file_));
+  EXPECT_EQ(ReadString(file_, "settings", "shellprog", "calc"), "calc");
+  EXPECT_FALSE(WriteString(file_, "settings", "clock", "1"));  // as root too
+  EXPECT_EQ(ReadBytes(file_), "[settings]\nshellprog=/shared/helper\n");
+  ASSERT_TRUE(WriteStringFrom(dir_ / "mine.ini", file_, "settings", "clock", "1"));
+  EXPECT_EQ(ReadBytes(dir_ / "mine.ini"), "[settings]\nclock=1\n") << "no copy of its text";
+}
+
+TEST_F(Distrusted, ALinkOfAnotherUserIsNotReadEvenToTheUsersOwnFile) {
+  WriteBytes(dir_ / "own.ini", "[settings]\nshellprog=/mine\n");
+  fs::create_symlink("own.ini", dir_ / "hop");
+  fs::create_symlink(dir_ / "hop", file_);
+  EXPECT_EQ(ReadString(file_, "settings", "shellprog", "calc"), "/mine");
+  GiveToAnotherUser(dir_ / "hop");  // the second link on the way
+  EXPECT_EQ(ReadString(file_, "settings", "shellprog", "calc"), "calc");
+  EXPECT_NE(Distrust(file_).value_or("").find("link"), std::string::npos) << *Distrust(file_);
+}
+
+TEST_F(Distrusted, WriteBitsForOthersAndSharedFolders) {
+  WriteBytes(file_, "[s]\nk=1\n");
+  struct Case {
+    fs::perms file, folder;
+    bool trusted;
+  } const cases[] = {
+      {fs::perms(0644), fs::perms(0755), true},
+      {fs::perms(0600), fs::perms(0700), true},
+      {fs::perms(0646), fs::perms(0755), false},
+      {fs::perms(0644), fs::perms(0757), false},
+      {fs::perms(0644), fs::perms(01777), true},  // the sticky bit: no one swaps our file
+  };
+  for (const Case& c : cases) {
+    fs::permissions(file_, c.file);
+    fs::permissions(dir_.path(), c.folder);
+    EXPECT_EQ(!Distrust(file_), c.trusted) << std::oct << int(c.file) << " in " << int(c.folder);
+    EXPECT_EQ(ReadString(file_, "s", "k", "0"), c.trusted ? "1" : "0");
+  }
+  fs::permissions(dir_.path(), fs::perms(0700));
+}
+
+TEST_F(Distrusted, AGroupWriteBitCountsUnlessTheGroupHoldsTheOwnerAlone) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to choose the file's group";
+  WriteBytes(file_, "[s]\nk=1\n");
+  fs::permissions(file_, fs::perms(0664));
+  // root's group holds root alone here; nogroup holds nobody and others.
+  ASSERT_EQ(::chown(file_.c_str(), 0, 0), 0);
+  EXPECT_FALSE(Distrust(file_));
+  ASSERT_EQ(::chown(file_.c_str(), 0, 65534), 0);
+  EXPECT_TRUE(Distrust(file_));
+  EXPECT_EQ(ReadString(file_, "s", "k", "0"), "0");
+}
+
+TEST(WhyNotRead, AFileOverTheLimitIsNamedAndNeverOverwritten) {
+  TempFolder dir;
+  const fs::path file = dir / "tavoln.ini";
+  EXPECT_FALSE(WhyNotRead(file));
+  WriteBytes(file, "[s]\nk=1\n");
+  EXPECT_FALSE(WhyNotRead(file));
+  fs::resize_file(file, maxFileSize + 1);
+  EXPECT_EQ(WhyNotRead(file), "it is larger than 16 MiB");
+  EXPECT_EQ(ReadString(file, "s", "k", "0"), "0");
+  EXPECT_FALSE(WriteString(file, "s", "k", "2"));
+  EXPECT_EQ(fs::file_size(file), maxFileSize + 1);
 }
 
 }  // namespace

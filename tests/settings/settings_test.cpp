@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -235,6 +237,7 @@ struct LocationCase {
   fs::perms fileMode;
   fs::perms folderMode;
   bool perUser;  // where writes go
+  bool read = true;  // whether the file beside is read (and copied)
 };
 
 void PrintTo(const LocationCase& c, std::ostream* os) {
@@ -266,6 +269,10 @@ class SettingsLocation : public ::testing::TestWithParam<LocationCase> {
 
 TEST_P(SettingsLocation, ReadsAndWritesWhereTheyWork) {
   const LocationCase& c = GetParam();
+  // The program's folder is the user's own, as a copy of the program's is.
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(program_.c_str(), kNobody, kNobody), 0);
+  }
   if (c.beside != nullptr) {
     WriteBytes(beside_, c.beside);
     fs::permissions(beside_, c.fileMode);
@@ -276,7 +283,8 @@ TEST_P(SettingsLocation, ReadsAndWritesWhereTheyWork) {
   }
   fs::permissions(program_, c.folderMode);
   const fs::path expected = c.perUser ? user_ : beside_;
-  const std::string clock = c.beside != nullptr ? "1" : "0";
+  const bool read = c.beside != nullptr && c.read;
+  const std::string clock = read ? "1" : "0";
 
   const Outcome got = RunUnprivileged(dir_.path(), [&] {
     bool ok = WrittenSettingsFile() == expected;
@@ -293,8 +301,8 @@ TEST_P(SettingsLocation, ReadsAndWritesWhereTheyWork) {
   fs::permissions(program_, fs::perms(0755));
   const std::string written = "[settings]\nclock=0\ntop=300\n";
   if (c.perUser) {
-    EXPECT_EQ(ReadBytes(user_), c.beside != nullptr ? "[settings]\nclock=0\ntop=300\n"
-                                                    : "[settings]\ntop=300\nclock=0\n");
+    EXPECT_EQ(ReadBytes(user_), read ? "[settings]\nclock=0\ntop=300\n"
+                                     : "[settings]\ntop=300\nclock=0\n");
     if (c.beside != nullptr) {
       EXPECT_EQ(ReadBytes(beside_), c.beside) << "the file beside the program stays as it was";
     } else {
@@ -308,14 +316,20 @@ TEST_P(SettingsLocation, ReadsAndWritesWhereTheyWork) {
 }
 
 const LocationCase kLocationCases[] = {
-    {"WritableFolderNoFile", nullptr, fs::perms::none, fs::perms(0777), false},
-    {"WritableFolderAndFile", "[settings]\nclock=1\n", fs::perms(0666), fs::perms(0777), false},
+    {"WritableFolderNoFile", nullptr, fs::perms::none, fs::perms(0755), false},
+    {"WritableFolderAndFile", "[settings]\nclock=1\n", fs::perms(0644), fs::perms(0755), false},
     {"ReadOnlyFolderNoFile", nullptr, fs::perms::none, fs::perms(0555), true},
-    {"ReadOnlyFileBeside", "[settings]\nclock=1\n", fs::perms(0444), fs::perms(0777), true},
+    {"ReadOnlyFileBeside", "[settings]\nclock=1\n", fs::perms(0444), fs::perms(0755), true},
     // Never rewritten in place: that could cut the file.
-    {"WritableFileInReadOnlyFolder", "[settings]\nclock=1\n", fs::perms(0666), fs::perms(0555),
+    {"WritableFileInReadOnlyFolder", "[settings]\nclock=1\n", fs::perms(0644), fs::perms(0555),
      true},
     {"ReadOnlyFileAndFolder", "[settings]\nclock=1\n", fs::perms(0444), fs::perms(0555), true},
+    // In a shared folder only the sticky bit keeps others from swapping the file.
+    {"StickySharedFolder", "[settings]\nclock=1\n", fs::perms(0644), fs::perms(01777), false},
+    {"SharedFolderWithoutStickyBit", "[settings]\nclock=1\n", fs::perms(0644), fs::perms(0777),
+     true, false},
+    {"SharedFolderWithoutStickyBitNoFile", nullptr, fs::perms::none, fs::perms(0777), true},
+    {"FileWritableByAll", "[settings]\nclock=1\n", fs::perms(0666), fs::perms(0755), true, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsLocation, ::testing::ValuesIn(kLocationCases),
@@ -355,6 +369,128 @@ TEST_F(SettingsLocation, AnInstalledProgramWritesPerUserEvenWhereItCouldWriteBes
   EXPECT_FALSE(IsInstalledProgramFolder(program_));
   appPath = BuildAppPath("/usr/bin");
   EXPECT_EQ(WrittenSettingsFile(), user_);  // also for root, who may write /usr/bin
+}
+
+TEST_F(SettingsLocation, AProgramUnderAnyInstallPrefixWritesPerUser) {
+  // bin/ beside a share/ that the install marked, wherever the prefix is.
+  EXPECT_EQ(WrittenSettingsFile(), beside_);
+  fs::create_directories(dir_ / "share" / "tavolen");
+  WriteBytes(dir_ / "share" / "tavolen" / "installed", "# installed\n");
+  EXPECT_TRUE(IsInstalledProgramFolder(program_));
+  EXPECT_EQ(WrittenSettingsFile(), user_);
+  EXPECT_EQ(WriteINI("settings", "clock", "1"), 1);
+  EXPECT_FALSE(fs::exists(beside_));
+}
+
+// A shared folder (mode 1777) where another user put a tavoln.ini of their
+// choosing beside a copy of the program: the user's settings stay theirs.
+class SharedFolder : public SettingsLocation {
+ protected:
+  void SetUp() override {
+    SettingsLocation::SetUp();
+    fs::permissions(program_, fs::perms(01777));
+  }
+  void TearDown() override {
+    profile::ForgetPretendedOwners();
+    SettingsLocation::TearDown();
+  }
+  // "nobody" for a root run, else through the pretence the reader honours.
+  static void GiveToAnotherUser(const fs::path& file) {
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::lchown(file.c_str(), kNobody, kNobody), 0);
+    } else {
+      profile::PretendAnotherUserOwns(file);
+    }
+  }
+  static constexpr std::string_view kPlanted = "[settings]\nshellprog=/shared/helper\nclock=1\n";
+};
+
+TEST_F(SharedFolder, APlantedShellProgramIsNeitherUsedNorCopied) {
+  WriteBytes(beside_, kPlanted);
+  GiveToAnotherUser(beside_);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(GetINI("settings", "shellprog", defaultShellProgram), defaultShellProgram);
+  EXPECT_EQ(GetINI("settings", "clock", "0"), "0");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "tavolen: not reading " + beside_.string() + ": " + beside_.string() +
+                      " belongs to another user\n")
+      << "one line, however often it is read";
+  EXPECT_EQ(WrittenSettingsFile(), user_);
+  ASSERT_EQ(WriteINIKeys("settings", {{"left", "300"}, {"top", "450"}}), 1);
+  EXPECT_EQ(ReadBytes(user_), "[settings]\nleft=300\ntop=450\n");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(GetINI("settings", "shellprog", defaultShellProgram), defaultShellProgram);
+  EXPECT_EQ(GetINIPosition("settings", "top", 200), 450) << "the per-user file is read";
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "said once for the run";
+  EXPECT_EQ(ReadBytes(beside_), kPlanted);
+}
+
+TEST_F(SharedFolder, ALinkOfAnotherUserIsNotRead) {
+  // The link points at a file of the user's own; whoever owns the link
+  // can point it anywhere.
+  fs::create_directories(dir_ / "own");
+  WriteBytes(dir_ / "own" / "tavoln.ini", kPlanted);
+  fs::create_symlink(dir_ / "own" / "tavoln.ini", beside_);
+  GiveToAnotherUser(beside_);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(GetINI("settings", "shellprog", defaultShellProgram), defaultShellProgram);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("the link " + beside_.string()),
+            std::string::npos);
+  ASSERT_EQ(WriteINI("settings", "top", "450"), 1);
+  EXPECT_EQ(ReadBytes(user_), "[settings]\ntop=450\n");
+  EXPECT_EQ(ReadBytes(dir_ / "own" / "tavoln.ini"), kPlanted);
+}
+
+TEST_F(SharedFolder, TheUsersOwnFileThereIsReadAndWritten) {
+  WriteBytes(beside_, kPlanted);
+  EXPECT_EQ(GetINI("settings", "shellprog", defaultShellProgram), "/shared/helper");
+  EXPECT_EQ(WrittenSettingsFile(), beside_);
+}
+
+TEST_F(SettingsLocation, AFileOverTheLimitIsReportedAndNeverEmptied) {
+  WriteBytes(beside_, "[settings]\nclock=1\n");
+  fs::resize_file(beside_, profile::maxFileSize + 1);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(GetINI("settings", "clock", "0"), "0");
+  EXPECT_EQ(GetINI("settings", "top", "200"), "200");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "tavolen: not reading " + beside_.string() + ": it is larger than 16 MiB\n");
+  EXPECT_EQ(WriteINIKeys("settings", {{"left", "1"}, {"top", "2"}}), 0);
+  EXPECT_EQ(fs::file_size(beside_), profile::maxFileSize + 1);
+  EXPECT_EQ(ReadBytes(beside_).substr(0, 19), "[settings]\nclock=1\n");
+}
+
+TEST_F(SettingsLocation, AKillDuringTheCloseLeavesTheOldPositionOrTheNew) {
+  // The closing keys, as the main window writes them, by a child killed at
+  // random instants; every file it leaves holds one close's keys.
+  WriteBytes(beside_, "[settings]\nshellprog=/usr/bin/gcalctool\n[units]\nlength=1\n");
+  std::srand(static_cast<unsigned>(::getpid()));
+  for (int round = 0; round < 150; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int n = 1;; ++n) {
+        const std::string left = std::to_string(n * 15);
+        const std::string top = std::to_string(-n * 15);
+        const std::string places = std::to_string(n % 4);
+        WriteINIKeys("settings", {{"numericformatting", places},
+                                  {"clock", n % 2 == 0 ? "1" : "0"},
+                                  {"left", left},
+                                  {"top", top}});
+      }
+    }
+    ::usleep(static_cast<useconds_t>(std::rand() % 20000));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    const std::int32_t left = GetINIPosition("settings", "left", 0);
+    const std::int32_t top = GetINIPosition("settings", "top", 0);
+    ASSERT_EQ(top, -left) << "round " << round << ": left and top of different closes";
+    if (left == 0) continue;  // killed before its first close
+    const int n = left / 15;
+    ASSERT_EQ(GetINIWholeNumber("settings", "numericformatting", -1), n % 4) << "round " << round;
+    ASSERT_EQ(GetINI("settings", "clock", ""), n % 2 == 0 ? "1" : "0") << "round " << round;
+    ASSERT_EQ(GetINI("settings", "shellprog", ""), "/usr/bin/gcalctool");
+  }
 }
 
 TEST(UserSettingsFile, FollowsXdgConfigHomeElseHome) {
