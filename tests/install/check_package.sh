@@ -47,7 +47,7 @@ printf '%s\n' "$files" | grep -E 'test|bench|render_icon|\.a$|/include/' && fail
 # Infos (I:), pedantic notes (P:) and experimental ones (X:) are listed; the
 # README says why those that stay are false positives.
 if command -v lintian >/dev/null 2>&1; then
-  lintian --pedantic --no-tag-display-limit "$deb" >"$out/lintian.log" 2>&1
+  lintian --pedantic --display-info --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1
   cat "$out/lintian.log"
   grep -E '^[EW]: ' "$out/lintian.log" >/dev/null && fail "lintian: errors or warnings"
 else
