@@ -4,6 +4,7 @@
 
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QString>
 #include <algorithm>
@@ -46,7 +47,11 @@ const QImage& Image(std::size_t index) {
   Decoded& cache = Cache();
   QImage& image = cache.images[index];
   if (image.isNull()) {
-    image = QImage(Resource(kSizes[index]));
+    // Named as PNG and not guessed: guessing asks every image-format plugin
+    // (SVG, GIF, JPEG...) whether it reads the file, loading each first.
+    QImageReader reader(Resource(kSizes[index]), "png");
+    reader.setAutoDetectImageFormat(false);
+    image = reader.read();
     cache.order.append(kSizes[index]);
   }
   return image;
@@ -59,9 +64,8 @@ QImage ImageOf(int pixels) {
   return source.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-// Offers the start size only, draws every size from its own bitmap when
-// asked, and leaves the disabled and selected looks to Qt's own engine,
-// built on the first such request.
+// Offers the start size only and draws every size from its own bitmap when
+// asked; a greyed or selected look is Qt's own, made from that bitmap.
 class ProgramIconEngine final : public QIconEngine {
  public:
   QIconEngine* clone() const override { return new ProgramIconEngine; }
@@ -80,8 +84,9 @@ class ProgramIconEngine final : public QIconEngine {
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     const int side = std::min(size.width(), size.height());
     if (side <= 0) return {};
-    if (mode != QIcon::Normal) return Full().pixmap(QSize(side, side), mode, state);
-    return QPixmap::fromImage(ImageOf(side));
+    QPixmap normal = QPixmap::fromImage(ImageOf(side));
+    if (mode == QIcon::Normal) return normal;
+    return QIcon(normal).pixmap(QSize(side, side), 1.0, mode, state);
   }
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
@@ -95,16 +100,6 @@ class ProgramIconEngine final : public QIconEngine {
     QRect target(QPoint(), logical);
     target.moveCenter(rect.center());
     painter->drawPixmap(target, picture);
-  }
-
- private:
-  static QIcon& Full() {
-    static QIcon* icon = [] {
-      auto* all = new QIcon;
-      for (int size : kSizes) all->addFile(Resource(size), QSize(size, size));
-      return all;
-    }();
-    return *icon;
   }
 };
 
