@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -24,7 +25,7 @@ constexpr int kStartSize = 32;
 QString Resource(int size) { return QStringLiteral(":/icons/%1.png").arg(size); }
 
 // Each size decoded once, on first use, and shared by the window icon and
-// the pictures.
+// the pictures; order lists the sizes decoded from PNG.
 struct Decoded {
   std::array<QImage, kSizes.size()> images;
   QList<int> order;
@@ -43,9 +44,19 @@ std::size_t SourceIndex(int pixels) {
   return kSizes.size() - 1;
 }
 
+// The start size, built in undecoded (32.rgba): read in place.
+QImage StartImage() {
+  const QResource raw(QStringLiteral(":/icons/%1.rgba").arg(kStartSize));
+  const qint64 bytes = qint64(kStartSize) * kStartSize * 4;
+  if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression || raw.size() != bytes)
+    return {};
+  return QImage(raw.data(), kStartSize, kStartSize, kStartSize * 4, QImage::Format_RGBA8888);
+}
+
 const QImage& Image(std::size_t index) {
   Decoded& cache = Cache();
   QImage& image = cache.images[index];
+  if (image.isNull() && kSizes[index] == kStartSize) image = StartImage();
   if (image.isNull()) {
     // Named as PNG and not guessed: guessing asks every image-format plugin
     // (SVG, GIF, JPEG...) whether it reads the file, loading each first.

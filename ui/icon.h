@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The program's icon, drawn at every size it ships in, so that windows and
-// pictures stay sharp on high-density screens. A size is decoded when it is
-// first asked for, once: the start decodes only what the first frame shows.
+// pictures stay sharp on high-density screens. The start size (32 pixels,
+// the window icon and the main window's picture at scale 1) is built in
+// undecoded; any other size is decoded from its PNG when first asked for,
+// once.
 #pragma once
 
 #include <QIcon>
@@ -19,7 +21,7 @@ QIcon ProgramIcon();
 // ratio dpr: drawn from the nearest size at or above logicalSize * dpr.
 QPixmap ProgramPicture(int logicalSize, qreal dpr);
 
-// The sizes decoded so far in this process, in the order they were.
+// The sizes decoded from PNG so far in this process, in the order they were.
 QList<int> DecodedIconSizes();
 
 }  // namespace tavolen::ui

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The program's icon: every rendered size is built in and drawn from its own
 // bitmap when asked for; the main window's picture is drawn for the screen's
-// pixel density, not scaled up; and a start decodes one small size only.
+// pixel density, not scaled up; and a start decodes no image at all.
 #include <gtest/gtest.h>
 
 #include <QIcon>
@@ -20,8 +20,9 @@ using tavolen::ui::ProgramPicture;
 
 // What a start asks of the icon: the window system copies every size the
 // icon offers into the window (X11 does, on creating it), and the main window
-// shows its picture at 32 pixels. One small image serves both.
-TEST(ProgramIcon, AStartDecodesOneSmallImage) {
+// shows its picture at 32 pixels. One small image, built in undecoded,
+// serves both.
+TEST(ProgramIcon, AStartDecodesNoImage) {
   const QList<int> before = DecodedIconSizes();
   const QIcon icon = ProgramIcon();
   ASSERT_FALSE(icon.isNull());
@@ -32,15 +33,19 @@ TEST(ProgramIcon, AStartDecodesOneSmallImage) {
   picture.setWindowIcon(ProgramIcon());
   picture.setPixmap(ProgramPicture(32, 1.0));
 
-  QList<int> decoded = DecodedIconSizes();
-  decoded.remove(0, before.size());
-  EXPECT_LE(decoded.size(), 1);
-  for (int size : decoded) EXPECT_EQ(size, 32);
-  EXPECT_TRUE(DecodedIconSizes().contains(32));
-  // Asked again, nothing is decoded twice.
-  ProgramPicture(32, 1.0);
-  ProgramIcon().pixmap(QSize(32, 32), 1.0);
-  EXPECT_EQ(DecodedIconSizes().count(32), 1);
+  // The one image is built in undecoded: no PNG decoded at all.
+  EXPECT_EQ(DecodedIconSizes(), before);
+  for (const QSize& size : offered) EXPECT_EQ(size, QSize(32, 32));
+}
+
+TEST(ProgramIcon, OtherSizesAreDecodedOnceWhenAskedFor) {
+  ProgramIcon().pixmap(QSize(64, 64), 1.0);
+  ProgramPicture(32, 2.0);
+  ProgramPicture(48, 1.0);
+  ProgramPicture(40, 1.0);  // drawn from 48
+  EXPECT_EQ(DecodedIconSizes().count(64), 1);
+  EXPECT_EQ(DecodedIconSizes().count(48), 1);
+  EXPECT_FALSE(DecodedIconSizes().contains(32));
 }
 
 TEST(ProgramIcon, GivesEveryDesktopSizeFromItsOwnBitmap) {
