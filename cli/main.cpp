@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
     return Finish(kOk);
   }
   if (options.version) {
-    Print(stdout, std::string(kProgram) + " " + TAVOLEN_VERSION + "\n");
+    Print(stdout, std::string(kProgram) + " " + TAVOLEN_VERSION + "\n" + TAVOLEN_VERSION_NOTICE);
     return Finish(kOk);
   }
   if (options.list && options.batch) return UsageError("--list and --batch exclude each other");

@@ -86,7 +86,7 @@ StartDecision DecideStart(const std::vector<std::string_view>& args, const Start
     if (arg == "--version") {
       StartDecision d;
       d.exitStatus = 0;
-      d.out = std::string(kProgram) + " " + TAVOLEN_VERSION + "\n";
+      d.out = std::string(kProgram) + " " + TAVOLEN_VERSION + "\n" + TAVOLEN_VERSION_NOTICE;
       return d;
     }
     if (arg == "--settings-path") {

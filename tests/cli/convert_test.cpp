@@ -14,6 +14,7 @@
 #include "engine/catalogue.h"
 #include "engine/format.h"
 #include "engine/pipeline.h"
+#include "tavolen/version.h"
 
 namespace tavolen {
 namespace {
@@ -200,6 +201,19 @@ TEST(CliConvertHelp, DescribesEverythingOnStdout) {
                              "not-a-number", "overflow", "Exit status"})
       EXPECT_NE(f.out.find(part), std::string::npos) << flag << " lacks " << part;
   }
+}
+
+// The GNU form: name and version, then copyright and licence.
+TEST(CliConvertVersion, NameVersionCopyrightAndLicence) {
+  const Finished f = RunConvert({"--version"});
+  EXPECT_EQ(f.status, 0);
+  EXPECT_EQ(f.err, "");
+  EXPECT_EQ(f.out, std::string("tavolen-convert ") + TAVOLEN_VERSION +
+                       "\n"
+                       "Copyright (C) 2026 The Tavolen developers.\n"
+                       "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                       "This is free software: you are free to change and redistribute it.\n"
+                       "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 // --- --list ------------------------------------------------------------------

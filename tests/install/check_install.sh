@@ -18,27 +18,24 @@ case $what in
 desktop)
   file=$root/share/applications/$id.desktop
   [ -f "$file" ] || { fail "no $file"; exit 1; }
+  # No error, warning or hint: any output at all fails.
   out=$(desktop-file-validate "$file" 2>&1)
   rc=$?
-  echo "$out"
-  # SingleMainWindow is Desktop Entry 1.5; validators that know only 1.4 call
-  # it an unknown key. Every other error still fails.
-  others=$(printf '%s\n' "$out" | grep -E ': (error|warning): ' | grep -v '"SingleMainWindow"')
-  if [ $rc -ne 0 ] && [ -n "$others" ]; then fail "desktop-file-validate: $others"; fi
-  if [ $rc -ne 0 ] && [ -z "$others" ] && ! desktop-file-validate --help 2>&1 | grep -q 'specification 1.4'; then
-    fail "desktop-file-validate rejects the entry"
-  fi
-  grep -qx 'Name=Tavolen 3.0' "$file" || fail "Name"
+  [ $rc -eq 0 ] && [ -z "$out" ] || fail "desktop-file-validate ($rc): $out"
+  grep -qx 'Name=Tavolen' "$file" || fail "Name"
   grep -qx 'Exec=tavolen' "$file" || fail "Exec"
   grep -qx "Icon=$id" "$file" || fail "Icon"
   grep -qx 'StartupWMClass=Tavolen 3.0' "$file" || fail "StartupWMClass (the window class is the application name)"
-  grep -qx 'SingleMainWindow=true' "$file" || fail "SingleMainWindow"
-  grep -q '^Categories=Utility;Calculator;Science;$' "$file" || fail "Categories"
+  grep -q '^Categories=Utility;Calculator;$' "$file" || fail "Categories (one main category)"
   ;;
 metainfo)
   file=$root/share/metainfo/$id.metainfo.xml
   [ -f "$file" ] || { fail "no $file"; exit 1; }
-  appstreamcli validate --no-net "$file" || fail "appstreamcli validate"
+  # Not even an info; the pedantic notes (such as the capitals of the
+  # reverse-DNS id the desktop entry shares) are not asked for.
+  out=$(appstreamcli validate --no-net --no-color "$file" 2>&1) || fail "appstreamcli validate: $out"
+  printf '%s\n' "$out" | grep -E '^[EWI]: ' && fail "appstreamcli validate: $out"
+  grep -q '<project_license>GPL-3.0-or-later</project_license>' "$file" || fail "project_license"
   grep -q "<release version=\"$version\"" "$file" || fail "no release $version"
   grep -q '<content_rating type="oars-1.1"' "$file" || fail "no content rating"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$file" || fail "launchable"
@@ -56,21 +53,27 @@ icons)
   ;;
 man)
   for page in tavolen tavolen-convert; do
-    file=$root/share/man/man1/$page.1
+    file=$root/share/man/man1/$page.1.gz
     [ -f "$file" ] || { fail "no $file"; continue; }
+    gzip -t "$file" || fail "$file is no gzip file"
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l -Tutf8 "$file" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man -l $page: $warnings"
-    warnings=$(groff -ww -z -man -Tutf8 "$file" 2>&1)
+    warnings=$(gzip -dc "$file" | groff -ww -z -man -Tutf8 2>&1)
     [ -z "$warnings" ] || fail "groff $page: $warnings"
     text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" 2>/dev/null)
     printf '%s\n' "$text" | grep -q "Tavolen $version" || fail "$page does not name version $version"
     printf '%s\n' "$text" | grep -q '^NAME' || fail "$page has no NAME"
+    if [ "$page" = tavolen-convert ]; then
+      # A settings key is typed as printed: never hyphenated.
+      printf '%s\n' "$text" | grep -qE '(^|[^[:alpha:]])pressureandstress"' || fail "$page breaks pressureandstress at 80 columns"
+    fi
   done
   ;;
 version)
   for program in tavolen tavolen-convert; do
     out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/bin/$program" --version)
-    [ "$out" = "$program $version" ] || fail "$program --version printed '$out'"
+    [ "$(printf '%s\n' "$out" | head -1)" = "$program $version" ] || fail "$program --version printed '$out'"
+    printf '%s\n' "$out" | grep -q '^License GPLv3+: GNU GPL version 3 or later' || fail "$program --version names no licence"
   done
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/bin/tavolen" --help) || fail "tavolen --help failed"
   printf '%s\n' "$out" | grep -q -- '--settings-path' || fail "tavolen --help names no --settings-path"

@@ -37,10 +37,22 @@ for path in ./usr/bin/tavolen ./usr/bin/tavolen-convert \
   ./usr/share/icons/hicolor/16x16/apps/org.tavolen.Tavolen.png \
   ./usr/share/icons/hicolor/256x256/apps/org.tavolen.Tavolen.png \
   ./usr/share/icons/hicolor/scalable/apps/org.tavolen.Tavolen.svg \
-  ./usr/share/man/man1/tavolen.1 ./usr/share/man/man1/tavolen-convert.1 \
+  ./usr/share/man/man1/tavolen.1.gz ./usr/share/man/man1/tavolen-convert.1.gz \
+  ./usr/share/doc/tavolen/copyright ./usr/share/doc/tavolen/changelog.gz \
   ./usr/share/bash-completion/completions/tavolen-convert; do
   printf '%s\n' "$files" | grep -qx "$path" || fail "the package lacks $path"
 done
 # Nothing of the build or the tests goes along.
 printf '%s\n' "$files" | grep -E 'test|bench|render_icon|\.a$|/include/' && fail "build leftovers in the package"
+
+# What Debian would say of it: no error and no warning, pedantic tags too.
+# Infos (I:), pedantic notes (P:) and experimental ones (X:) are listed; the
+# README says why those that stay are false positives.
+if command -v lintian >/dev/null 2>&1; then
+  lintian --pedantic --display-info --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1
+  cat "$out/lintian.log"
+  grep -E '^[EW]: ' "$out/lintian.log" >/dev/null && fail "lintian: errors or warnings"
+else
+  fail "lintian is not installed (scripts/install-deps)"
+fi
 exit $status

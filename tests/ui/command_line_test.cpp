@@ -41,7 +41,12 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
   }
   const StartDecision v = Decide({"--version"}, none);
   EXPECT_EQ(v.exitStatus, 0);
-  EXPECT_EQ(v.out, std::string("tavolen ") + TAVOLEN_VERSION + "\n");
+  EXPECT_EQ(v.out, std::string("tavolen ") + TAVOLEN_VERSION +
+                       "\n"
+                       "Copyright (C) 2026 The Tavolen developers.\n"
+                       "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                       "This is free software: you are free to change and redistribute it.\n"
+                       "There is NO WARRANTY, to the extent permitted by law.\n");
   // Help wins wherever it stands, even after an option Qt would take.
   EXPECT_EQ(Decide({"-style", "fusion", "--help"}, none).exitStatus, 0);
 }

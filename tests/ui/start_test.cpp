@@ -78,7 +78,8 @@ TEST(Start, HelpAndVersionWithoutADisplay) {
   const Finished version = Start({QStringLiteral("--version")}, NoDisplay());
   ASSERT_FALSE(version.crashed);
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out.toStdString(), std::string("tavolen ") + TAVOLEN_VERSION + "\n");
+  EXPECT_TRUE(version.out.startsWith(QStringLiteral("tavolen " TAVOLEN_VERSION "\nCopyright")))
+      << version.out.toStdString();
 }
 
 TEST(Start, UnknownOptionIsAUsageErrorBeforeAnyWindow) {
