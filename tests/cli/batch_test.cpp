@@ -99,7 +99,8 @@ TEST(CliBatchCache, UnknownNamesAfterACachedLine) {
 }
 
 // Names echoed into an error come out escaped, as in the one-shot
-// messages: no C0, DEL, C1 or stray byte reaches the output raw.
+// messages: no C0, DEL, C1, bidirectional control or stray byte reaches the
+// output raw.
 TEST(CliBatchErrors, NamesWithControlCharactersAreShownEscaped) {
   struct Case {
     std::string line, answer;
@@ -110,6 +111,13 @@ TEST(CliBatchErrors, NamesWithControlCharactersAreShownEscaped) {
       {"Length\tfoot (ft)\t\xc2\x9b" "2J\t1", "error\tunknown TO unit \"\\u009B2J\" in Length\n"},
       {"Length\tfoot (ft)\tin\xff\r\t1", "error\tunknown TO unit \"in\\xFF\\r\" in Length\n"},
       {"Length\tp\xc3\xa9\tinch (in)\t1", "error\tunknown FROM unit \"p\xc3\xa9\" in Length\n"},  // UTF-8 stays
+      // bidirectional controls, which would reorder what a terminal shows
+      {"Length\tfoot\xe2\x80\xae (ft)\tinch (in)\t1",
+       "error\tunknown FROM unit \"foot\\u202E (ft)\" in Length\n"},
+      {"Len\xe2\x81\xa6gth\xe2\x81\xa9\tfoot (ft)\tinch (in)\t1",
+       "error\tunknown quantity \"Len\\u2066gth\\u2069\"\n"},
+      {"Length\tfoot (ft)\t\xe2\x80\xaa\xe2\x80\xac\xe2\x80\xa9\t1",  // U+2029 is no control
+       "error\tunknown TO unit \"\\u202A\\u202C\xe2\x80\xa9\" in Length\n"},
   };
   for (const Case& c : cases) {
     std::string out;
