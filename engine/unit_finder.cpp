@@ -290,13 +290,18 @@ FoundUnits FindUnits(std::string_view typed, const Quantity* scope) {
                                 (!variantQualified.empty() && e.variantQualified == variantQualified));
   });
   tier(FoundBy::SymbolVariant, [&](const Entry& e) { return !micro.empty() && HasSymbol(e, micro); });
-  if (found.units.empty()) {  // another case: only when it leaves one unit
+  if (found.units.empty()) {  // another case: only when case tells no symbols apart
     FoundUnits byCase;
+    std::string_view spelling;
+    bool several = false;
     for (const Entry* e : entries)
-      if (std::any_of(e->symbols.begin(), e->symbols.end(),
-                      [&](std::string_view s) { return EqualIgnoringCase(s, typed); }))
-        byCase.units.push_back(e->ref);
-    if (byCase.units.size() == 1) {
+      for (std::string_view s : e->symbols)
+        if (EqualIgnoringCase(s, typed)) {
+          if (!spelling.empty() && s != spelling) several = true;
+          spelling = s;
+          if (byCase.units.empty() || !(byCase.units.back() == e->ref)) byCase.units.push_back(e->ref);
+        }
+    if (!byCase.units.empty() && !several) {
       byCase.by = FoundBy::SymbolVariant;
       found = std::move(byCase);
     }
@@ -314,9 +319,10 @@ std::vector<UnitRef> SuggestUnits(std::string_view typed, const Quantity* scope)
   std::vector<Entry> foreign;
   const std::vector<const Entry*> entries = EntriesIn(scope, foreign);
   const std::string folded = Folded(typed);
-  // Close means a slip of the keys: one edit in a short name, up to three in
-  // a long one.
-  const std::size_t limit = std::min<std::size_t>(3, std::max<std::size_t>(1, folded.size() / 4));
+  // Close means a slip of the keys: one edit in four letters, at most three;
+  // a name of fewer than four letters is too short to tell a slip.
+  const std::size_t limit = std::min<std::size_t>(3, folded.size() / 4);
+  if (limit == 0) return {};
   struct Near {
     std::size_t distance;
     std::size_t order;

@@ -30,7 +30,8 @@ struct UnitRef {
 //   Variant       the same after the ordinary variants: American and British
 //                 spellings, plurals ("feet", "inches"), "degrees Celsius"
 //   SymbolVariant a symbol with "u" or "micro" for "µ", or in another case
-//                 when only one unit's symbol fits ("kwh", "KPA")
+//                 when case tells no symbols apart ("kwh", "KPA"; not "mw",
+//                 which could be "MW" or "mW")
 //   Words         the name's words among others ("nautical" in "US nautical
 //                 mile"), variants included
 //   Prefix        the start of the full text, ignoring case
