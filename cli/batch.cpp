@@ -16,6 +16,7 @@
 #include "engine/catalogue.h"
 #include "engine/format.h"
 #include "engine/pipeline.h"
+#include "engine/unit_finder.h"
 
 namespace tavolen::cli {
 namespace {
@@ -30,6 +31,18 @@ void AppendCount(std::string& out, std::size_t n) {
   char digits[24];
   auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
   out.append(digits, end);
+}
+
+// After an unknown unit: the units of the quantity its name fits (which the
+// exact texts the line needs would be), else the nearest names; at most three.
+void AppendSuggestion(std::string& out, std::string_view text, const Quantity& quantity) {
+  std::vector<UnitRef> near = FindUnits(text, &quantity).units;
+  if (near.empty()) near = SuggestUnits(text, &quantity);
+  if (near.size() > 3) near.resize(3);
+  for (std::size_t i = 0; i < near.size(); ++i) {
+    out += i == 0 ? "; did you mean " : i + 1 == near.size() ? " or " : ", ";
+    AppendName(out, near[i].unit->displayText);
+  }
 }
 
 bool WriteAll(int fd, std::string& pending) {
@@ -110,6 +123,7 @@ void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, Line
       AppendName(out, text);
       out += " in ";
       out += quantity.displayName;
+      AppendSuggestion(out, text, quantity);
       out += '\n';
       return false;
     }

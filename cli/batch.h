@@ -18,7 +18,8 @@ inline constexpr std::size_t kMaxBatchLine = 64 * 1024;
 // Appends the answer to one line (without its '\n'; a trailing '\r' is
 // dropped) to out, '\n' included:
 //   ok<TAB>CAPTION<TAB>RAW | not-a-number | overflow | error<TAB>MESSAGE
-// The line is QUANTITY<TAB>FROM<TAB>TO<TAB>VALUE with exact display texts.
+// The line is QUANTITY<TAB>FROM<TAB>TO<TAB>VALUE with exact display texts;
+// the message for a unit that is none names the full texts it may mean.
 void AnswerLine(std::string_view line, int decimalPlaces, std::string& out);
 
 // What the previous lines named: a line that names the same quantity or

@@ -34,6 +34,14 @@ std::string Plain(std::string_view quantity, std::string_view from, std::string_
   return "ok\t" + reference::FormatResult(o.value, places) + "\t" + std::string(raw, end) + "\n";
 }
 
+// An error answer without the full texts it suggests, which the plain road
+// does not work out.
+std::string WithoutSuggestion(std::string answer) {
+  if (const size_t at = answer.find("; did you mean "); at != std::string::npos)
+    answer.replace(at, answer.size() - 1 - at, "");
+  return answer;
+}
+
 struct Line {
   std::string quantity, from, to, value;
   std::string text() const { return quantity + "\t" + from + "\t" + to + "\t" + value; }
@@ -49,7 +57,8 @@ void ExpectSameAsWithoutCache(const std::vector<Line>& lines, int places = 3) {
     AnswerLine(l.text(), places, cached, cache);
     AnswerLine(l.text(), places, fresh);
     EXPECT_EQ(cached, fresh) << "line " << i + 1 << ": " << l.text();
-    EXPECT_EQ(cached, Plain(l.quantity, l.from, l.to, l.value, places)) << "line " << i + 1;
+    EXPECT_EQ(WithoutSuggestion(cached), Plain(l.quantity, l.from, l.to, l.value, places))
+        << "line " << i + 1;
   }
 }
 
@@ -107,13 +116,13 @@ TEST(CliBatchErrors, NamesWithControlCharactersAreShownEscaped) {
   };
   const Case cases[] = {
       {"We\x1b[31might\tkilogram (kg)\tgram (g)\t1", "error\tunknown quantity \"We\\x1B[31might\"\n"},
-      {"Length\tfoot\x7f\tinch (in)\t1", "error\tunknown FROM unit \"foot\\x7F\" in Length\n"},
+      {"Length\tfoot\x7f\tinch (in)\t1", "error\tunknown FROM unit \"foot\\x7F\" in Length; did you mean \"foot (ft)\"\n"},
       {"Length\tfoot (ft)\t\xc2\x9b" "2J\t1", "error\tunknown TO unit \"\\u009B2J\" in Length\n"},
       {"Length\tfoot (ft)\tin\xff\r\t1", "error\tunknown TO unit \"in\\xFF\\r\" in Length\n"},
       {"Length\tp\xc3\xa9\tinch (in)\t1", "error\tunknown FROM unit \"p\xc3\xa9\" in Length\n"},  // UTF-8 stays
       // bidirectional controls, which would reorder what a terminal shows
       {"Length\tfoot\xe2\x80\xae (ft)\tinch (in)\t1",
-       "error\tunknown FROM unit \"foot\\u202E (ft)\" in Length\n"},
+       "error\tunknown FROM unit \"foot\\u202E (ft)\" in Length; did you mean \"foot (ft)\"\n"},
       {"Len\xe2\x81\xa6gth\xe2\x81\xa9\tfoot (ft)\tinch (in)\t1",
        "error\tunknown quantity \"Len\\u2066gth\\u2069\"\n"},
       {"Length\tfoot (ft)\t\xe2\x80\xaa\xe2\x80\xac\xe2\x80\xa9\t1",  // U+2029 is no control

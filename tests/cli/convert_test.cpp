@@ -274,8 +274,17 @@ std::vector<BatchLine> EveryKindOfLine() {
       {"Mass\tkilogram (kg)\tgram (g)\t", "not-a-number"},  // empty is no number, even here
       {"Length\tkilometre (km)\tmetre (m)\t1e308", "overflow"},
       {"Length\tmetre (m)\tfoot (ft)\t1e400", "overflow"},
-      {"Length\tmetre (m)\tfurlongs\t1", "error\tunknown TO unit \"furlongs\" in Length"},
-      {"Length\tm\tfoot (ft)\t1", "error\tunknown FROM unit \"m\" in Length"},  // exact texts only
+      // exact texts only; the message names what was meant
+      {"Length\tmetre (m)\tfurlongs\t1",
+       "error\tunknown TO unit \"furlongs\" in Length; did you mean \"furlong\""},
+      {"Length\tm\tfoot (ft)\t1", "error\tunknown FROM unit \"m\" in Length; did you mean \"metre (m)\""},
+      {"Length\tmillimetr\tfoot (ft)\t1",
+       "error\tunknown FROM unit \"millimetr\" in Length; did you mean \"millimetre (mm)\""},
+      {"Length\tyrad\tfoot (ft)\t1", "error\tunknown FROM unit \"yrad\" in Length; did you mean \"yard (yd)\""},
+      {"Volume (Liquid)\tgallon\tlitre (l)\t1",
+       "error\tunknown FROM unit \"gallon\" in Volume (Liquid); did you mean \"gallon (UK,CAN) (gal)\" or "
+       "\"gallon (U.S.) (gal)\""},
+      {"Length\tparsnip\tfoot (ft)\t1", "error\tunknown FROM unit \"parsnip\" in Length"},
       {"Weight\tkilogram (kg)\tgram (g)\t1", "error\tunknown quantity \"Weight\""},
       {"Length\tmetre (m)\tfoot (ft)",
        "error\texpected 4 tab-separated fields (QUANTITY, FROM, TO, VALUE), got 3"},
