@@ -46,11 +46,14 @@ converter's result label shows it, rounded to N decimal places.
   -h, --help             print this help
   --version              print the version
 
-Naming units: give a unit's full text (quote it: "psi (lbf/in²)"), its symbol,
-the text in its last parentheses, case-sensitive ("kPa", "mmHg"), or the start
-of its text, ignoring case ("psi", "kilom"). The first of these ways that fits
-any unit decides, and it must fit only one. A quantity is named by its full
-name, its settings key ("pressureandstress") or the start of its name.
+Naming units: give a unit's full text (quote it: "psi (lbf/in²)"), a symbol,
+the text in its parentheses, case-sensitive ("kPa", "mmHg", "degC"), its name
+ignoring case ("kilometre", "mile", "nautical mile"), an ordinary variant
+("meter", "feet", "kwh", "um"), some of its name's words ("nautical") or the
+start of its text ("kilom"). The first of these ways that fits any unit
+decides, and it must fit only one; a name that fits units of two quantities
+is asked about (-q settles it). A quantity is named by its full name, its
+settings key ("pressureandstress") or the start of its name.
 
 VALUE is read as the converter reads it: blanks around, an optional sign,
 digits with at most one '.', an optional exponent (1.5e3). For "Mass" the
