@@ -85,7 +85,7 @@ bool WriteAll(int fd, std::string& pending) {
 // that share a home do not push each other out.
 const LineCache::Conversion* LineCache::Find(std::string_view names, std::uint64_t hash) const {
   if (slots_.empty()) return nullptr;
-  const std::size_t home = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> 54);
+  const std::size_t home = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> 52);
   for (std::size_t way = 0; way < kWays; ++way) {
     const Slot& slot = slots_[(home + way) & (kSlots - 1)];
     if (slot.conversion.quantity == nullptr) return nullptr;
@@ -96,7 +96,7 @@ const LineCache::Conversion* LineCache::Find(std::string_view names, std::uint64
 
 void LineCache::Store(std::string_view names, std::uint64_t hash, const Conversion& conversion) {
   if (slots_.empty()) slots_.resize(kSlots);
-  const std::size_t home = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> 54);
+  const std::size_t home = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> 52);
   Slot* slot = &slots_[home];
   for (std::size_t way = 0; way < kWays; ++way) {
     Slot& candidate = slots_[(home + way) & (kSlots - 1)];

@@ -42,7 +42,7 @@ class LineCache {
   void Store(std::string_view names, std::uint64_t hash, const Conversion& conversion);
 
  private:
-  static constexpr std::size_t kSlots = 1024;  // the top ten bits of a hash pick the first
+  static constexpr std::size_t kSlots = 4096;  // the top twelve bits of a hash pick the first
   static constexpr std::size_t kWays = 4;
   struct Slot {
     std::string names;
