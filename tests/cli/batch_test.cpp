@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "engine/catalogue.h"
 #include "engine/pipeline.h"
 #include "format_reference.h"
 
@@ -133,6 +134,21 @@ TEST(CliBatchErrors, NamesWithControlCharactersAreShownEscaped) {
     AnswerLine(c.line, 3, out);
     EXPECT_EQ(out, c.answer);
   }
+}
+
+// Every conversion of the catalogue in turn, twice: nearly as many as the
+// cache has slots, so homes are shared and some slots taken over, and each
+// answer stays the one a fresh line gets.
+TEST(CliBatchCache, EveryConversionInTurnTwice) {
+  std::vector<Line> lines;
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Quantity& q : Catalogue())
+      for (const Unit& from : q.units)
+        for (const Unit& to : q.units)
+          lines.push_back({std::string(q.displayName), std::string(from.displayText),
+                           std::string(to.displayText), pass == 0 ? "2.5" : "-7"});
+  ASSERT_GT(lines.size(), 2u * 3500u);
+  ExpectSameAsWithoutCache(lines);
 }
 
 // A cached text is the text itself, not the line buffer it came from.
