@@ -77,28 +77,25 @@ Words WithoutQualifiers(const Words& words) {
 
 // The ordinary variants, as rules on one folded word; the same rules shape
 // both what was typed and the catalogue's names, so either spelling meets.
-struct WordRule {
-  std::string_view ending;  // "" with a whole word below
-  std::string_view word;    // the whole word, when ending is ""
-  std::string_view becomes;
+struct Rewrite {
+  std::string_view from, to;
 };
-constexpr WordRule kIrregular[] = {
-    {"", "feet", "foot"},
-    {"", "millennium", "millenium"},  // the catalogue's own spelling
-    {"", "millennia", "millenium"},
-    {"", "calibre", "caliber"},
-    {"", "centuries", "century"},
+constexpr Rewrite kIrregular[] = {  // whole words
+    {"feet", "foot"},
+    {"millennium", "millenium"},  // the catalogue's own spelling
+    {"millennia", "millenium"},
+    {"calibre", "caliber"},
 };
-constexpr WordRule kSpellings[] = {
-    {"meter", "", "metre"},    // kilometer, millimeter...
-    {"liter", "", "litre"},
-    {"gramme", "", "gram"},
+constexpr Rewrite kSpellings[] = {  // endings: kilometer, millilitre...
+    {"meter", "metre"},
+    {"liter", "litre"},
+    {"gramme", "gram"},
 };
 
 std::string Variant(std::string word) {
-  for (const WordRule& r : kIrregular)
-    if (word == r.word) return std::string(r.becomes);
-  // Plurals: inches, boxes, miles; not gauss, not lux.
+  for (const Rewrite& r : kIrregular)
+    if (word == r.from) return std::string(r.to);
+  // Plurals: inches, boxes, centuries, miles; not gauss, not lux.
   if (word.size() > 4 && (EndsWith(word, "ches") || EndsWith(word, "shes") || EndsWith(word, "xes") ||
                           EndsWith(word, "sses"))) {
     word.resize(word.size() - 2);
@@ -108,10 +105,10 @@ std::string Variant(std::string word) {
   } else if (word.size() > 2 && word.back() == 's' && !EndsWith(word, "ss") && !EndsWith(word, "us")) {
     word.pop_back();
   }
-  for (const WordRule& r : kSpellings)
-    if (EndsWith(word, r.ending)) {
-      word.resize(word.size() - r.ending.size());
-      word += r.becomes;
+  for (const Rewrite& r : kSpellings)
+    if (EndsWith(word, r.from)) {
+      word.resize(word.size() - r.from.size());
+      word += r.to;
       break;
     }
   return word;
