@@ -34,7 +34,9 @@ class UnitFinderTable : public testing::TestWithParam<FindCase> {};
 TEST_P(UnitFinderTable, FindsWhatItMust) {
   const FindCase& c = GetParam();
   const Quantity* scope = c.scope == nullptr ? nullptr : FindQuantity(c.scope);
-  if (c.scope != nullptr) ASSERT_NE(scope, nullptr);
+  if (c.scope != nullptr) {
+    ASSERT_NE(scope, nullptr);
+  }
   const FoundUnits found = FindUnits(c.typed, scope);
   std::vector<std::string_view> texts;
   for (const UnitRef& r : found.units) texts.push_back(r.unit->displayText);
