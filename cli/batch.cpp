@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "engine/catalogue.h"
 #include "engine/format.h"
 #include "engine/pipeline.h"
+#include "engine/unit_finder.h"
 
 namespace tavolen::cli {
 namespace {
@@ -30,6 +32,37 @@ void AppendCount(std::string& out, std::size_t n) {
   char digits[24];
   auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
   out.append(digits, end);
+}
+
+// After an unknown unit: the units of the quantity its name fits (which the
+// exact texts the line needs would be), else the nearest names; at most three.
+void AppendSuggestion(std::string& out, std::string_view text, const Quantity& quantity) {
+  std::vector<UnitRef> near = FindUnits(text, &quantity).units;
+  if (near.empty()) near = SuggestUnits(text, &quantity);
+  if (near.size() > 3) near.resize(3);
+  for (std::size_t i = 0; i < near.size(); ++i) {
+    out += i == 0 ? "; did you mean " : i + 1 == near.size() ? " or " : ", ";
+    AppendName(out, near[i].unit->displayText);
+  }
+}
+
+// The first and the last eight bytes of a text (fewer when it is shorter).
+std::uint64_t Short(std::string_view s) {
+  std::uint64_t w = 0;
+  for (char c : s) w = (w << 8) | static_cast<unsigned char>(c);
+  return w;
+}
+std::uint64_t Head(std::string_view s) {
+  if (s.size() < 8) return Short(s);
+  std::uint64_t w;
+  std::memcpy(&w, s.data(), 8);
+  return w;
+}
+std::uint64_t Tail(std::string_view s) {
+  if (s.size() < 8) return Short(s);
+  std::uint64_t w;
+  std::memcpy(&w, s.data() + s.size() - 8, 8);
+  return w;
 }
 
 bool WriteAll(int fd, std::string& pending) {
@@ -47,6 +80,34 @@ bool WriteAll(int fd, std::string& pending) {
 }
 
 }  // namespace
+
+// A conversion lives in one of kWays slots from its hash's home slot: two
+// that share a home do not push each other out.
+const LineCache::Conversion* LineCache::Find(std::string_view names, std::uint64_t hash) const {
+  if (slots_.empty()) return nullptr;
+  const std::size_t home = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> 52);
+  for (std::size_t way = 0; way < kWays; ++way) {
+    const Slot& slot = slots_[(home + way) & (kSlots - 1)];
+    if (slot.conversion.quantity == nullptr) return nullptr;
+    if (slot.names == names) return &slot.conversion;
+  }
+  return nullptr;
+}
+
+void LineCache::Store(std::string_view names, std::uint64_t hash, const Conversion& conversion) {
+  if (slots_.empty()) slots_.resize(kSlots);
+  const std::size_t home = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> 52);
+  Slot* slot = &slots_[home];
+  for (std::size_t way = 0; way < kWays; ++way) {
+    Slot& candidate = slots_[(home + way) & (kSlots - 1)];
+    if (candidate.conversion.quantity == nullptr) {
+      slot = &candidate;
+      break;
+    }
+  }
+  slot->names.assign(names);
+  slot->conversion = conversion;
+}
 
 void AnswerLine(std::string_view line, int decimalPlaces, std::string& out) {
   LineCache cache;
@@ -90,40 +151,50 @@ void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, Line
     return;
   }
 
-  if (cache.quantity == nullptr || field[0] != cache.quantity->displayName) {
-    const Quantity* quantity = FindQuantity(field[0]);
-    if (quantity == nullptr) {
+  // The three names as one text, hashed from a few words of each unit's
+  // name (their starts and ends tell the catalogue's texts apart) and the
+  // length; the cache compares the whole text.
+  const std::string_view names(line.data(),
+                               static_cast<std::size_t>(field[2].data() + field[2].size() - line.data()));
+  const std::uint64_t hash =
+      ((Head(field[1]) * 0x9E3779B97F4A7C15ull) ^ Tail(field[1]) ^ (Head(field[2]) * 0xC2B2AE3D27D4EB4Full) ^
+       (Tail(field[2]) * 0x165667B19E3779F9ull) ^ (Head(field[0]) * 0x27D4EB2F165667C5ull)) +
+      names.size();
+  const LineCache::Conversion* conversion = cache.Find(names, hash);
+  LineCache::Conversion found;
+  if (conversion == nullptr) {
+    found.quantity = FindQuantity(field[0]);
+    if (found.quantity == nullptr) {
       out += "error\tunknown quantity ";
       AppendName(out, field[0]);
       out += '\n';
       return;
     }
-    cache.quantity = quantity;
-    cache.from = cache.to = nullptr;
-  }
-  const Quantity& quantity = *cache.quantity;
-  auto unit = [&](std::string_view text, const ResolvedUnit*& cached, const char* which) {
-    if (cached != nullptr && text == cached->unit->displayText) return true;
-    const ResolvedUnit* found = FindResolvedUnit(quantity, text);
-    if (found == nullptr) {
+    const Quantity& quantity = *found.quantity;
+    auto unit = [&](std::string_view text, const ResolvedUnit*& resolved, const char* which) {
+      resolved = FindResolvedUnit(quantity, text);
+      if (resolved != nullptr) return true;
       out += which;
       AppendName(out, text);
       out += " in ";
       out += quantity.displayName;
+      AppendSuggestion(out, text, quantity);
       out += '\n';
       return false;
-    }
-    cached = found;
-    return true;
-  };
-  if (!unit(field[1], cache.from, "error\tunknown FROM unit ") ||
-      !unit(field[2], cache.to, "error\tunknown TO unit "))
-    return;
+    };
+    if (!unit(field[1], found.from, "error\tunknown FROM unit ") ||
+        !unit(field[2], found.to, "error\tunknown TO unit "))
+      return;
+    cache.Store(names, hash, found);
+    conversion = &found;
+  }
+  const Quantity& quantity = *conversion->quantity;
 
   // An empty value is no number for every quantity, "Mass" included.
   const Outcome outcome = field[3].empty()
                               ? Outcome{Outcome::Kind::NotANumber, 0}
-                              : ConvertValue(*cache.from, *cache.to, ReadValue(quantity, field[3]));
+                              : ConvertValue(*conversion->from, *conversion->to,
+                                             ReadValue(quantity, field[3]));
   switch (outcome.kind) {
     case Outcome::Kind::Value: {
       char answer[kAnswerCapacity + 5];

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/catalogue.h"
 
@@ -18,16 +20,35 @@ inline constexpr std::size_t kMaxBatchLine = 64 * 1024;
 // Appends the answer to one line (without its '\n'; a trailing '\r' is
 // dropped) to out, '\n' included:
 //   ok<TAB>CAPTION<TAB>RAW | not-a-number | overflow | error<TAB>MESSAGE
-// The line is QUANTITY<TAB>FROM<TAB>TO<TAB>VALUE with exact display texts.
+// The line is QUANTITY<TAB>FROM<TAB>TO<TAB>VALUE with exact display texts;
+// the message for a unit that is none names the full texts it may mean.
 void AnswerLine(std::string_view line, int decimalPlaces, std::string& out);
 
-// What the previous lines named: a line that names the same quantity or
-// unit as the one before takes it from here instead of looking it up. A
-// match is exact, so the catalogue's own texts serve for the compare.
-struct LineCache {
-  const Quantity* quantity = nullptr;  // nullptr: nothing cached
-  const ResolvedUnit* from = nullptr;  // the catalogue's own records
-  const ResolvedUnit* to = nullptr;
+// What earlier lines named, keyed by the text of their first three fields:
+// a line that names a conversion seen before takes its quantity and units
+// from here instead of looking each name up, however the lines between
+// changed. A match is exact (the whole text compared), so an answer is the
+// same with or without the cache. Bounded: with its slots taken, a newer
+// conversion takes an older one's.
+class LineCache {
+ public:
+  struct Conversion {
+    const Quantity* quantity = nullptr;  // the catalogue's own records
+    const ResolvedUnit* from = nullptr;
+    const ResolvedUnit* to = nullptr;
+  };
+  // The conversion stored for names (QUANTITY<TAB>FROM<TAB>TO), or nullptr.
+  const Conversion* Find(std::string_view names, std::uint64_t hash) const;
+  void Store(std::string_view names, std::uint64_t hash, const Conversion& conversion);
+
+ private:
+  static constexpr std::size_t kSlots = 4096;  // the top twelve bits of a hash pick the first
+  static constexpr std::size_t kWays = 4;
+  struct Slot {
+    std::string names;
+    Conversion conversion;
+  };
+  std::vector<Slot> slots_;  // empty until the first store
 };
 
 // The same answer, with the cache carried from line to line.

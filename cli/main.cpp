@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 // tavolen-convert: the converter's engine on the command line.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "engine/catalogue.h"
 #include "engine/format.h"
 #include "engine/pipeline.h"
+#include "engine/unit_finder.h"
 #include "tavolen/version.h"
 
 namespace {
@@ -44,11 +46,14 @@ converter's result label shows it, rounded to N decimal places.
   -h, --help             print this help
   --version              print the version
 
-Naming units: give a unit's full text (quote it: "psi (lbf/in²)"), its symbol,
-the text in its last parentheses, case-sensitive ("kPa", "mmHg"), or the start
-of its text, ignoring case ("psi", "kilom"). The first of these ways that fits
-any unit decides, and it must fit only one. A quantity is named by its full
-name, its settings key ("pressureandstress") or the start of its name.
+Naming units: give a unit's full text (quote it: "psi (lbf/in²)"), a symbol,
+the text in its parentheses, case-sensitive ("kPa", "mmHg", "degC"), its name
+ignoring case ("kilometre", "mile", "nautical mile"), an ordinary variant
+("meter", "feet", "kwh", "um"), some of its name's words ("nautical") or the
+start of its text ("kilom"). The first of these ways that fits any unit
+decides, and it must fit only one; a name that fits units of two quantities
+is asked about (-q settles it). A quantity is named by its full name, its
+settings key ("pressureandstress") or the start of its name.
 
 VALUE is read as the converter reads it: blanks around, an optional sign,
 digits with at most one '.', an optional exponent (1.5e3). For "Mass" the
@@ -97,6 +102,7 @@ struct Options {
   std::optional<std::string_view> quantity;
   bool list = false;
   bool batch = false;
+  bool completeUnits = false;
   bool help = false;
   bool version = false;
   std::vector<std::string_view> arguments;
@@ -146,6 +152,8 @@ std::optional<std::string> Parse(int argc, char** argv, Options& options) {
       options.list = true;
     } else if (arg == "--batch") {
       options.batch = true;
+    } else if (arg == "--complete-units") {
+      options.completeUnits = true;
     } else if (auto d = valueOf("-d", "--decimals", value)) {
       if (!*d) return "-d needs a number of decimal places, 0 to 5";
       int n = -1;
@@ -178,6 +186,40 @@ int List(const Options& options) {
       return kUsage;
     }
     for (const Unit& u : r.quantity->units) out.append(u.displayText).append("\n");
+  }
+  Print(stdout, out);
+  return Finish(kOk);
+}
+
+// For the shell's completion: the symbols and full texts of the units, one
+// per line; of QUANTITY (-q), else of the quantities the unit UNIT fits,
+// else of every quantity.
+int CompleteUnits(const Options& options) {
+  if (options.arguments.size() > 1) return UsageError("--complete-units takes at most one UNIT");
+  std::vector<const Quantity*> quantities;
+  if (options.quantity) {
+    const QuantityResolution r = ResolveQuantity(*options.quantity);
+    if (r.quantity == nullptr) return kUsage;  // nothing to offer, and nothing to say mid-line
+    quantities.push_back(r.quantity);
+  } else if (!options.arguments.empty()) {
+    for (const UnitRef& ref : FindUnits(options.arguments.front()).units)
+      if (std::find(quantities.begin(), quantities.end(), ref.quantity) == quantities.end())
+        quantities.push_back(ref.quantity);
+  } else {
+    for (const Quantity& q : Catalogue()) quantities.push_back(&q);
+  }
+  std::vector<std::string_view> words;
+  for (const Quantity* q : quantities)
+    for (const Unit& u : q->units) {
+      for (std::string_view symbol : CompletionSymbols(u.displayText)) words.push_back(symbol);
+      words.push_back(u.displayText);
+    }
+  std::string out;
+  std::vector<std::string_view> seen;
+  for (std::string_view w : words) {
+    if (std::find(seen.begin(), seen.end(), w) != seen.end()) continue;
+    seen.push_back(w);
+    out.append(w).append("\n");
   }
   Print(stdout, out);
   return Finish(kOk);
@@ -256,6 +298,7 @@ int main(int argc, char** argv) {
     return Finish(kOk);
   }
   if (options.list && options.batch) return UsageError("--list and --batch exclude each other");
+  if (options.completeUnits) return CompleteUnits(options);
   if (options.list) return List(options);
   if (options.batch) return Batch(options);
   return ConvertOne(options);

@@ -67,15 +67,23 @@ Problem UnknownUnit(std::string_view name, const Quantity* scope) {
   p.message = "unknown unit " + Quoted(name);
   if (scope != nullptr) p.message += " in " + std::string(scope->displayName);
   const std::vector<UnitRef> all = AllUnits(scope);
-  if (!name.empty())
-    for (const UnitRef& ref : all)
-      if (ContainsIgnoringCase(ref.unit->displayText, name))
-        p.candidates.push_back(CandidateOf(ref, scope == nullptr));
+  // The nearest names first; else the units that hold it; else, in one
+  // quantity, all its units.
+  for (const UnitRef& ref : SuggestUnits(name, scope))
+    p.candidates.push_back(CandidateOf(ref, scope == nullptr));
   if (!p.candidates.empty()) {
-    p.message += "; units with that in their name:";
-  } else if (scope != nullptr) {
-    p.message += "; its units are:";
-    for (const UnitRef& ref : all) p.candidates.push_back(CandidateOf(ref, false));
+    p.message += "; the nearest names:";
+  } else {
+    if (!name.empty())
+      for (const UnitRef& ref : all)
+        if (ContainsIgnoringCase(ref.unit->displayText, name))
+          p.candidates.push_back(CandidateOf(ref, scope == nullptr));
+    if (!p.candidates.empty()) {
+      p.message += "; units with that in their name:";
+    } else if (scope != nullptr) {
+      p.message += "; its units are:";
+      for (const UnitRef& ref : all) p.candidates.push_back(CandidateOf(ref, false));
+    }
   }
   p.hint = scope != nullptr
                ? "give one of its units: the full text in quotes, its symbol or the start of its text"
@@ -164,8 +172,13 @@ std::string Quoted(std::string_view text) {
       AppendHex(out, "\\x", c, 2);
     } else {
       const auto second = static_cast<unsigned char>(text[i + 1]);
+      const unsigned point = n == 3 ? ((c & 0x0Fu) << 12) | ((second & 0x3Fu) << 6) |
+                                          (static_cast<unsigned char>(text[i + 2]) & 0x3Fu)
+                                    : 0;
       if (c == 0xC2 && second < 0xA0) {  // U+0080 to U+009F, the C1 controls
         AppendHex(out, "\\u", second, 4);
+      } else if ((point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069)) {
+        AppendHex(out, "\\u", point, 4);  // bidirectional controls reorder what follows
       } else {
         out.append(text.substr(i, n));
       }
@@ -196,12 +209,7 @@ std::vector<const Quantity*> MatchQuantities(std::string_view name) {
 }
 
 std::vector<UnitRef> MatchUnits(std::string_view name, const Quantity* scope) {
-  if (name.empty()) return {};
-  return FirstTier(
-      AllUnits(scope), [&](const UnitRef& r) { return r.unit->displayText == name; },
-      [&](const UnitRef& r) { return Symbol(r.unit->displayText) == name; },
-      [&](const UnitRef& r) { return EqualIgnoringCase(r.unit->displayText, name); },
-      [&](const UnitRef& r) { return StartsIgnoringCase(r.unit->displayText, name); });
+  return FindUnits(name, scope).units;
 }
 
 QuantityResolution ResolveQuantity(std::string_view name) {
@@ -276,9 +284,10 @@ ConversionResolution ResolveConversion(const Quantity* scope, std::string_view f
   if (quantities.size() > 1) {
     Problem& p = r.problem;
     p.kind = Problem::Kind::AmbiguousQuantity;
-    p.message = Quoted(from) + " and " + Quoted(to) + " are units of more than one quantity:";
-    for (const Quantity* q : quantities) p.candidates.push_back({q->displayName, {}});
-    p.hint = "give the quantity with -q, for example -q " + Quoted(quantities.front()->displayName);
+    p.message = Quoted(from) + " and " + Quoted(to) + " are units of more than one quantity; they fit:";
+    for (const UnitRef& ref : fromKept) p.candidates.push_back(CandidateOf(ref, true));
+    for (const UnitRef& ref : toKept) p.candidates.push_back(CandidateOf(ref, true));
+    p.hint = "-q QUANTITY settles which, for example -q " + Quoted(quantities.front()->displayName);
     return r;
   }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/catalogue.h"
+#include "engine/unit_finder.h"
 
 namespace tavolen::cli {
 
@@ -15,23 +16,18 @@ namespace tavolen::cli {
 // than one match in that tier is ambiguous.
 //   quantities: exact display name; settings key (ignoring case); whole
 //               display name ignoring case; prefix of it ignoring case.
-//   units:      exact display text; symbol (the text in its last
-//               parentheses, case-sensitive); whole display text ignoring
-//               case; prefix of it ignoring case.
+//   units:      as the engine's unit finder tries them (engine/unit_finder.h).
 // The whole-text tier lets "magnetic flux" pick "Magnetic Flux" although it
 // is also a prefix of "Magnetic Flux Density". Case is folded for ASCII only.
 // An empty name matches nothing.
 
-struct UnitRef {
-  const Quantity* quantity = nullptr;
-  const Unit* unit = nullptr;
-  friend bool operator==(const UnitRef&, const UnitRef&) = default;
-};
+using UnitRef = tavolen::UnitRef;
 
 // text in double quotes for a message on a terminal: control characters
-// (C0, DEL and C1) and bytes that are no UTF-8 are shown escaped, \n, \t,
-// \r, \x1B, \u009B, \xFF, so that no argument can move the cursor, ring
-// or restyle the terminal, or break the message's lines. The rest, UTF-8
+// (C0, DEL and C1), the bidirectional controls (U+202A to U+202E, U+2066 to
+// U+2069) and bytes that are no UTF-8 are shown escaped, \n, \t, \r, \x1B,
+// \u009B, \u202E, \xFF, so that no argument can move the cursor, ring or
+// restyle the terminal, reorder what it shows, or break the message's lines. The rest, UTF-8
 // included, stands as typed.
 std::string Quoted(std::string_view text);
 

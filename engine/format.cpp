@@ -6,6 +6,7 @@
 #include <bit>
 #include <cfloat>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -57,6 +58,22 @@ Digits ShortestDigits(double magnitude) {
                                    : std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                                    std::chars_format::scientific);
   Digits s;
+  if (!subnormal) {
+    // d[.ddd]e[+-]xx or e[+-]xxx: at most 17 digits, all kept, read from
+    // where they stand rather than one character at a time.
+    const char* e = end[-4] == 'e' ? end - 4 : end - 5;
+    s.d[0] = buffer[0];
+    s.count = 1;
+    if (buffer[1] == '.') {
+      const auto n = static_cast<int>(e - (buffer + 2));
+      std::memcpy(s.d + 1, buffer + 2, static_cast<std::size_t>(n));
+      s.count += n;
+    }
+    int x = 0;
+    for (const char* q = e + 2; q < end; ++q) x = x * 10 + (*q - '0');
+    s.exponent = e[1] == '-' ? -x : x;
+    return s;
+  }
   const char* p = buffer;
   for (; p < end && *p != 'e'; ++p)
     if (*p != '.' && s.count < static_cast<int>(sizeof s.d)) s.d[s.count++] = *p;

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tavolen developers
 # bash completion for tavolen-convert: options, quantities and units, as the
-# program itself lists them (tavolen-convert --list [QUANTITY]).
+# program itself lists them (tavolen-convert --list, and --complete-units
+# for the units' symbols and full texts).
 
 _tavolen_convert_words() {
   # Offers the lines of a listing that start with the word being completed
@@ -16,7 +17,7 @@ _tavolen_convert_words() {
 
 _tavolen_convert() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local program=${COMP_WORDS[0]} i word quantity="" list=0 positional=0 ended=0
+  local program=${COMP_WORDS[0]} i word quantity="" from="" list=0 positional=0 ended=0
   COMPREPLY=()
 
   case $prev in
@@ -34,6 +35,7 @@ _tavolen_convert() {
   # positional arguments are given.
   for ((i = 1; i < COMP_CWORD; i++)); do
     word=${COMP_WORDS[i]}
+    ((positional == 1)) && from=$word
     if ((ended)); then
       ((positional++))
       continue
@@ -53,10 +55,13 @@ _tavolen_convert() {
       *) ((positional++)) ;;
     esac
   done
-  # The quantity as typed, without its shell quoting.
+  # The quantity and the first unit as typed, without their shell quoting.
   quantity=${quantity#[\"\']}
   quantity=${quantity%[\"\']}
   quantity=${quantity//\\/}
+  from=${from#[\"\']}
+  from=${from%[\"\']}
+  from=${from//\\/}
 
   if ((!ended)) && [[ $cur == -* && $cur != -[0-9]* && $cur != -.* ]]; then
     COMPREPLY=($(compgen -W "-d --decimals -q --quantity --list --batch --help --version --" -- "$cur"))
@@ -66,17 +71,14 @@ _tavolen_convert() {
     ((positional == 0)) && _tavolen_convert_words "$cur" < <("$program" --list 2>/dev/null)
     return
   fi
-  # VALUE FROM TO: units for FROM and TO, of the quantity if one is given.
-  if ((positional == 1 || positional == 2)); then
-    if [[ -n $quantity ]]; then
-      _tavolen_convert_words "$cur" < <("$program" --list "$quantity" 2>/dev/null)
-    else
-      _tavolen_convert_words "$cur" < <(
-        "$program" --list 2>/dev/null | while IFS= read -r word; do
-          "$program" --list "$word" 2>/dev/null
-        done | sort -u
-      )
-    fi
+  # VALUE FROM TO: symbols and full texts of the units of the quantity if
+  # one is given; for TO, else of the quantities FROM is a unit of.
+  if [[ -n $quantity ]] && ((positional == 1 || positional == 2)); then
+    _tavolen_convert_words "$cur" < <("$program" --complete-units -q "$quantity" 2>/dev/null)
+  elif ((positional == 1)); then
+    _tavolen_convert_words "$cur" < <("$program" --complete-units 2>/dev/null)
+  elif ((positional == 2)); then
+    _tavolen_convert_words "$cur" < <("$program" --complete-units -- "$from" 2>/dev/null)
   fi
 }
 

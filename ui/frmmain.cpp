@@ -46,6 +46,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/icon.h"
+#include "ui/unit_list_search.h"
 
 namespace tavolen::ui {
 namespace {
@@ -250,6 +251,8 @@ void FrmMain::BuildControls() {
   connect(cboquantity_, &QComboBox::activated, this, [this] { cboquantity_Click(); });
   connect(cbounit1_, &QComboBox::activated, this, [this] { Calculate(); });
   connect(cbounit2_, &QComboBox::activated, this, [this] { Calculate(); });
+  for (QComboBox* list : {cbounit1_, cbounit2_})
+    InstallUnitListSearch(list, [this] { return FindQuantity(Utf8(cboquantity_->currentText())); });
   connect(txtunit1_, &QLineEdit::textChanged, this, &FrmMain::txtunit1_Change);
 
   client->installEventFilter(this);

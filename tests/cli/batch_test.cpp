@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "engine/catalogue.h"
 #include "engine/pipeline.h"
 #include "format_reference.h"
 
@@ -34,6 +35,14 @@ std::string Plain(std::string_view quantity, std::string_view from, std::string_
   return "ok\t" + reference::FormatResult(o.value, places) + "\t" + std::string(raw, end) + "\n";
 }
 
+// An error answer without the full texts it suggests, which the plain road
+// does not work out.
+std::string WithoutSuggestion(std::string answer) {
+  if (const size_t at = answer.find("; did you mean "); at != std::string::npos)
+    answer.replace(at, answer.size() - 1 - at, "");
+  return answer;
+}
+
 struct Line {
   std::string quantity, from, to, value;
   std::string text() const { return quantity + "\t" + from + "\t" + to + "\t" + value; }
@@ -49,7 +58,8 @@ void ExpectSameAsWithoutCache(const std::vector<Line>& lines, int places = 3) {
     AnswerLine(l.text(), places, cached, cache);
     AnswerLine(l.text(), places, fresh);
     EXPECT_EQ(cached, fresh) << "line " << i + 1 << ": " << l.text();
-    EXPECT_EQ(cached, Plain(l.quantity, l.from, l.to, l.value, places)) << "line " << i + 1;
+    EXPECT_EQ(WithoutSuggestion(cached), Plain(l.quantity, l.from, l.to, l.value, places))
+        << "line " << i + 1;
   }
 }
 
@@ -99,23 +109,46 @@ TEST(CliBatchCache, UnknownNamesAfterACachedLine) {
 }
 
 // Names echoed into an error come out escaped, as in the one-shot
-// messages: no C0, DEL, C1 or stray byte reaches the output raw.
+// messages: no C0, DEL, C1, bidirectional control or stray byte reaches the
+// output raw.
 TEST(CliBatchErrors, NamesWithControlCharactersAreShownEscaped) {
   struct Case {
     std::string line, answer;
   };
   const Case cases[] = {
       {"We\x1b[31might\tkilogram (kg)\tgram (g)\t1", "error\tunknown quantity \"We\\x1B[31might\"\n"},
-      {"Length\tfoot\x7f\tinch (in)\t1", "error\tunknown FROM unit \"foot\\x7F\" in Length\n"},
+      {"Length\tfoot\x7f\tinch (in)\t1", "error\tunknown FROM unit \"foot\\x7F\" in Length; did you mean \"foot (ft)\"\n"},
       {"Length\tfoot (ft)\t\xc2\x9b" "2J\t1", "error\tunknown TO unit \"\\u009B2J\" in Length\n"},
       {"Length\tfoot (ft)\tin\xff\r\t1", "error\tunknown TO unit \"in\\xFF\\r\" in Length\n"},
       {"Length\tp\xc3\xa9\tinch (in)\t1", "error\tunknown FROM unit \"p\xc3\xa9\" in Length\n"},  // UTF-8 stays
+      // bidirectional controls, which would reorder what a terminal shows
+      {"Length\tfoot\xe2\x80\xae (ft)\tinch (in)\t1",
+       "error\tunknown FROM unit \"foot\\u202E (ft)\" in Length; did you mean \"foot (ft)\"\n"},
+      {"Len\xe2\x81\xa6gth\xe2\x81\xa9\tfoot (ft)\tinch (in)\t1",
+       "error\tunknown quantity \"Len\\u2066gth\\u2069\"\n"},
+      {"Length\tfoot (ft)\t\xe2\x80\xaa\xe2\x80\xac\xe2\x80\xa9\t1",  // U+2029, beside the range, stands
+       "error\tunknown TO unit \"\\u202A\\u202C\xe2\x80\xa9\" in Length\n"},
   };
   for (const Case& c : cases) {
     std::string out;
     AnswerLine(c.line, 3, out);
     EXPECT_EQ(out, c.answer);
   }
+}
+
+// Every conversion of the catalogue in turn, twice: nearly as many as the
+// cache has slots, so homes are shared and some slots taken over, and each
+// answer stays the one a fresh line gets.
+TEST(CliBatchCache, EveryConversionInTurnTwice) {
+  std::vector<Line> lines;
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Quantity& q : Catalogue())
+      for (const Unit& from : q.units)
+        for (const Unit& to : q.units)
+          lines.push_back({std::string(q.displayName), std::string(from.displayText),
+                           std::string(to.displayText), pass == 0 ? "2.5" : "-7"});
+  ASSERT_GT(lines.size(), 2u * 3500u);
+  ExpectSameAsWithoutCache(lines);
 }
 
 // A cached text is the text itself, not the line buffer it came from.

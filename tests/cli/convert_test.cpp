@@ -106,7 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
                     OneShot{{"  2  ", "atm", "psi"}, 0, "29.390\n"},
                     OneShot{{"12kg", "kg", "g"}, 0, "12000.000\n"},  // "Mass" reads leniently
                     OneShot{{"1", "litre (l)", "cubic metre (m³)", "-q", "volume(dry)"}, 0,
-                            ".001\n"}),
+                            ".001\n"},
+                    // names as people type them
+                    OneShot{{"1", "mile", "km"}, 0, "1.609\n"},
+                    OneShot{{"1", "meter", "ft"}, 0, "3.281\n"},
+                    OneShot{{"1", "feet", "m"}, 0, ".305\n"},
+                    OneShot{{"3", "inches", "cm"}, 0, "7.620\n"},
+                    OneShot{{"1", "kwh", "J"}, 0, "3600000.000\n"},
+                    OneShot{{"10", "deg C", "degF"}, 0, "50.000\n"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OneShot{{"-q"}, 2, "", "-q needs"},
                     OneShot{{"-q", "Weight", "1", "kg", "lb"}, 2, "", "unknown quantity \"Weight\""},
                     OneShot{{"1", "kg", "m"}, 2, "", "no quantity holds both"},
-                    OneShot{{"1", "m", "furlongs"}, 2, "", "unknown unit \"furlongs\""},
+                    OneShot{{"1", "m", "cubits"}, 2, "", "unknown unit \"cubits\""},
                     // Names are checked before the value is read.
                     OneShot{{"abc", "ounce", "g"}, 2, "", "ambiguous"},
                     OneShot{{"--list", "Length", "Mass"}, 2, "", "at most one"},
@@ -153,8 +160,27 @@ TEST(CliConvertErrors, AmbiguousUnitListsCandidatesAndHowToBeExact) {
 TEST(CliConvertErrors, QuantityAmbiguousSaysGiveQ) {
   const Finished f = RunConvert({"1", "litre (l)", "cubic metre (m³)"});
   EXPECT_EQ(f.status, 2);
-  EXPECT_NE(f.err.find("\n  Volume (Dry)\n  Volume (Liquid)\n"), std::string::npos) << f.err;
+  EXPECT_NE(f.err.find("\n  litre (l)  [Volume (Dry)]\n  litre (l)  [Volume (Liquid)]\n"),
+            std::string::npos)
+      << f.err;
   EXPECT_NE(f.err.find("-q \"Volume (Dry)\""), std::string::npos) << f.err;
+}
+
+// A name that fits a unit of two quantities is asked about, never picked.
+TEST(CliConvertErrors, ChargeOrTemperatureIsAsked) {
+  const Finished f = RunConvert({"100", "C", "F"});
+  EXPECT_EQ(f.status, 2);
+  EXPECT_EQ(f.out, "");
+  EXPECT_EQ(f.err,
+            "tavolen-convert: \"C\" and \"F\" are units of more than one quantity; they fit:\n"
+            "  coulomb (C) (A·s)  [Charge]\n"
+            "  Celsius (°C)  [Temperature]\n"
+            "  faraday (F)  [Charge]\n"
+            "  Fahrenheit (°F)  [Temperature]\n"
+            "tavolen-convert: -q QUANTITY settles which, for example -q \"Charge\"\n");
+  const Finished settled = RunConvert({"-q", "temp", "100", "C", "F"});
+  EXPECT_EQ(settled.status, 0) << settled.err;
+  EXPECT_EQ(settled.out, "212.000\n");
 }
 
 // Arguments echoed into a message come out escaped: no newline, ESC, C1
@@ -175,6 +201,9 @@ TEST(CliConvertErrors, ControlCharactersInArgumentsAreShownEscaped) {
       {{"-d", "\xff\xfe", "1", "m", "ft"}, "not \"\\xFF\\xFE\""},
       {{"1", "m", "\xe2\x80"}, "unknown unit \"\\xE2\\x80\""},  // a cut UTF-8 sequence
       {{"1", "m", "p\xc3\xa9\xe2\x82\xac"}, "unknown unit \"p\xc3\xa9\xe2\x82\xac\""},  // UTF-8 stays
+      {{"1", "m", "\xe2\x80\xae" "ft"}, "unknown unit \"\\u202Eft\""},  // bidirectional controls
+      {{"-q", "\xe2\x81\xa7Length\xe2\x81\xa9", "1", "m", "ft"},
+       "unknown quantity \"\\u2067Length\\u2069\""},
   };
   for (const Case& c : cases) {
     const Finished f = RunConvert(c.args);
@@ -189,6 +218,7 @@ TEST(CliConvertErrors, ControlCharactersInArgumentsAreShownEscaped) {
     }
     EXPECT_EQ(start, f.err.size()) << "a last line without its newline: " << f.err;
     EXPECT_EQ(f.err.find("\xc2\x9b"), std::string::npos);
+    EXPECT_EQ(f.err.find("\xe2\x80\xae"), std::string::npos);
   }
 }
 
@@ -258,8 +288,17 @@ std::vector<BatchLine> EveryKindOfLine() {
       {"Mass\tkilogram (kg)\tgram (g)\t", "not-a-number"},  // empty is no number, even here
       {"Length\tkilometre (km)\tmetre (m)\t1e308", "overflow"},
       {"Length\tmetre (m)\tfoot (ft)\t1e400", "overflow"},
-      {"Length\tmetre (m)\tfurlongs\t1", "error\tunknown TO unit \"furlongs\" in Length"},
-      {"Length\tm\tfoot (ft)\t1", "error\tunknown FROM unit \"m\" in Length"},  // exact texts only
+      // exact texts only; the message names what was meant
+      {"Length\tmetre (m)\tfurlongs\t1",
+       "error\tunknown TO unit \"furlongs\" in Length; did you mean \"furlong\""},
+      {"Length\tm\tfoot (ft)\t1", "error\tunknown FROM unit \"m\" in Length; did you mean \"metre (m)\""},
+      {"Length\tmillimetr\tfoot (ft)\t1",
+       "error\tunknown FROM unit \"millimetr\" in Length; did you mean \"millimetre (mm)\""},
+      {"Length\tyrad\tfoot (ft)\t1", "error\tunknown FROM unit \"yrad\" in Length; did you mean \"yard (yd)\""},
+      {"Volume (Liquid)\tgallon\tlitre (l)\t1",
+       "error\tunknown FROM unit \"gallon\" in Volume (Liquid); did you mean \"gallon (UK,CAN) (gal)\" or "
+       "\"gallon (U.S.) (gal)\""},
+      {"Length\tparsnip\tfoot (ft)\t1", "error\tunknown FROM unit \"parsnip\" in Length"},
       {"Weight\tkilogram (kg)\tgram (g)\t1", "error\tunknown quantity \"Weight\""},
       {"Length\tmetre (m)\tfoot (ft)",
        "error\texpected 4 tab-separated fields (QUANTITY, FROM, TO, VALUE), got 3"},

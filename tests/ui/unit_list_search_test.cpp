@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
+// Typing into a closed unit list: the start of a text picks as before, and
+// a symbol or name picks its unit when no text starts with it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <memory>
+
+#include "engine/catalogue.h"
+#include "fake_platform.h"
+#include "ui/frmmain.h"
+#include "ui/unit_list_search.h"
+
+namespace tavolen {
+namespace {
+
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Each typing starts a new search: the list's own search joins keys typed
+// within the keyboard interval.
+void TypeInto(QComboBox* list, const QString& text) {
+  QThread::msleep(static_cast<unsigned long>(QApplication::keyboardInputInterval()) + 50);
+  QTest::keyClicks(list, text);
+}
+
+struct Typed {
+  const char* quantity;
+  const char* typed;
+  const char* picked;  // nullptr: the pick stays as it was
+};
+
+// A list on its own, holding a quantity's units; with shown texts that differ
+// from the catalogue's (a translation) when translated is set.
+class UnitList : public ::testing::TestWithParam<bool> {
+ protected:
+  void Fill(const char* quantityName) {
+    quantity = FindQuantity(quantityName);
+    ASSERT_NE(quantity, nullptr);
+    for (const Unit& u : quantity->units) {
+      const QString text = Text(u.displayText);
+      if (GetParam()) {
+        list.addItem(QStringLiteral("«") + text + QStringLiteral("»"), text);
+      } else {
+        list.addItem(text);
+      }
+    }
+    list.setCurrentIndex(-1);
+    ui::InstallUnitListSearch(&list, [this] { return quantity; });
+    list.show();
+    list.activateWindow();
+    list.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+  }
+  QString Picked() const {
+    if (list.currentIndex() < 0) return {};
+    const QVariant data = list.currentData();
+    return data.isValid() ? data.toString() : list.currentText();
+  }
+
+  QComboBox list;
+  const Quantity* quantity = nullptr;
+};
+
+TEST_P(UnitList, ASymbolOrNamePicksWhenNoTextStartsWithIt) {
+  const Typed cases[] = {
+      {"Pressure and Stress", "mmHg", "torr (0°C) (mmHg)"},
+      {"Pressure and Stress", "kPa", "kilopascals (kPa)"},  // "k" starts a text, "kP" no more
+      {"Pressure and Stress", "nonsense", nullptr},
+      {"Force", "lbf", "pound force (avoirdupois)  (lbf)"},
+      {"Length", "feet", "foot (ft)"},
+      {"Length", "mile", "US statute mile (mi)"},
+      {"Temperature", "degF", "Fahrenheit (°F)"},
+  };
+  for (const Typed& c : cases) {
+    SCOPED_TRACE(c.typed);
+    list.clear();
+    Fill(c.quantity);
+    TypeInto(&list, QString::fromUtf8(c.typed));
+    EXPECT_EQ(Picked().toStdString(), c.picked ? c.picked : "");
+  }
+}
+
+TEST_P(UnitList, ThePickIsReportedAsTheListsOwnSearchReportsIt) {
+  Fill("Pressure and Stress");
+  QSignalSpy activated(&list, &QComboBox::activated);
+  TypeInto(&list, QStringLiteral("mmHg"));
+  ASSERT_GE(activated.count(), 1);  // "m" and "mm" are the list's own picks
+  EXPECT_EQ(activated.back().front().toInt(), list.currentIndex());
+  EXPECT_EQ(Picked(), QStringLiteral("torr (0°C) (mmHg)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShownTexts, UnitList, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? std::string("Translated") : std::string("Catalogue");
+                         });
+
+// Prefix typing as before: a list with the helper picks what a list without
+// it picks, key by key, repeated keys and case included.
+TEST(UnitListPrefix, TheStartOfATextPicksAsBefore) {
+  const Quantity* pressure = FindQuantity("Pressure and Stress");
+  QComboBox plain, helped;
+  for (QComboBox* list : {&plain, &helped}) {
+    for (const Unit& u : pressure->units) list->addItem(Text(u.displayText));
+    list->setCurrentIndex(-1);
+  }
+  ui::InstallUnitListSearch(&helped, [pressure] { return pressure; });
+  const char* typings[] = {"ps", "INCH", "t", "kilo", "m", "ii", "i", "iii", "pp", "at", "x"};
+  for (const char* typed : typings) {
+    SCOPED_TRACE(typed);
+    QThread::msleep(static_cast<unsigned long>(QApplication::keyboardInputInterval()) + 50);
+    for (QComboBox* list : {&plain, &helped}) {
+      list->show();
+      list->activateWindow();
+      list->setFocus();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(list));
+      QTest::keyClicks(list, QString::fromUtf8(typed));
+    }
+    EXPECT_EQ(helped.currentText().toStdString(), plain.currentText().toStdString());
+    EXPECT_NE(helped.currentIndex(), -1);
+  }
+}
+
+// In the window: Pressure's final-unit list, and the conversion follows.
+class UnitListInTheWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::Install(&fake); }
+  void TearDown() override {
+    window.reset();
+    platform::Install(nullptr);
+  }
+  QComboBox* List(const char* name) { return window->findChild<QComboBox*>(QString::fromLatin1(name)); }
+  void Pick(const char* name, const QString& text) {
+    QComboBox* box = List(name);
+    const int index = box->findText(text, Qt::MatchExactly);
+    ASSERT_GE(index, 0) << text.toStdString();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+
+  testing::FakeServices fake;
+  std::unique_ptr<ui::FrmMain> window;
+};
+
+TEST_F(UnitListInTheWindow, MmHgInPressuresFinalUnitListPicksTorr) {
+  window = std::make_unique<ui::FrmMain>();
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  Pick("cboquantity", QStringLiteral("Pressure and Stress"));
+  Pick("cbounit1", QStringLiteral("atmospheres (atm)"));
+  auto* value = window->findChild<QLineEdit*>(QStringLiteral("txtunit1"));
+  value->setFocus();
+  QTest::keyClicks(value, QStringLiteral("1"));
+
+  QComboBox* to = List("cbounit2");
+  to->setFocus();
+  TypeInto(to, QStringLiteral("mmHg"));
+  EXPECT_EQ(to->currentText(), QStringLiteral("torr (0°C) (mmHg)"));
+  EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblconv"))->text(), QStringLiteral("759.878"));
+
+  TypeInto(to, QStringLiteral("ps"));  // the start of a text, as before
+  EXPECT_EQ(to->currentText(), QStringLiteral("psi (lbf/in²)"));
+  QComboBox* from = List("cbounit1");
+  from->setFocus();
+  TypeInto(from, QStringLiteral("Pa"));
+  EXPECT_EQ(from->currentText(), QStringLiteral("pascals (Pa)"));
+  TypeInto(from, QStringLiteral("inHg"));
+  EXPECT_EQ(from->currentText(), QStringLiteral("inch of Hg (0°C) (inHg)"));
+}
+
+}  // namespace
+}  // namespace tavolen
