@@ -3,10 +3,12 @@
 #include "qt_services.h"
 
 #include "single_instance.h"
+#include "window_manager.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -20,7 +22,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSortFilterProxyModel>
-#include <QThread>
 #include <QTime>
 #include <QWidget>
 #include <QWindow>
@@ -35,6 +36,7 @@
 #endif
 
 #if __has_include(<xcb/xcb.h>) && defined(TAVOLEN_HAVE_XCB)
+#include <poll.h>
 #include <xcb/xcb.h>
 #define TAVOLEN_XCB 1
 #endif
@@ -147,8 +149,12 @@ int QtServices::ScreenWidthPixels() const {
 void QtServices::SetTopmost(QWidget* window, bool on) {
   // A shown window changes its flag through its native window, which keeps
   // it mapped in place; QWidget::setWindowFlag would hide and re-create it.
+  // The widget's own flags follow without that, so that a native window
+  // made anew later (after the window manager's close) is on top as well.
   if (QWindow* handle = window->windowHandle()) {
     handle->setFlag(Qt::WindowStaysOnTopHint, on);
+    window->overrideWindowFlags(on ? window->windowFlags() | Qt::WindowStaysOnTopHint
+                                   : window->windowFlags() & ~Qt::WindowStaysOnTopHint);
   } else {
     window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
   }
@@ -242,18 +248,12 @@ ProgramStart QtServices::StartProgram(const QString& path) {
 
 bool QtServices::ProgramRunning(qint64 pid) const {
   if (pid <= 0) return false;
-#ifdef Q_OS_LINUX
   // A program that has ended but not been reaped yet counts as ended.
   QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
   if (!stat.open(QIODevice::ReadOnly)) return false;
   const QByteArray line = stat.readAll();
   const qsizetype close = line.lastIndexOf(')');
   return close >= 0 && close + 2 < line.size() && line[close + 2] != 'Z' && line[close + 2] != 'X';
-#elif defined(Q_OS_UNIX)
-  return ::kill(static_cast<pid_t>(pid), 0) == 0;
-#else
-  return false;
-#endif
 }
 
 #ifdef TAVOLEN_XCB
@@ -306,18 +306,59 @@ bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wante
 }  // namespace
 #endif
 
+#ifdef TAVOLEN_XCB
+namespace {
+
+// A connection of our own to the same X server, for waiting on the window
+// manager's answer: Qt's connection has its own reader, which must not lose
+// events to us. Kept for the program's life; null when it cannot be had.
+xcb_connection_t* WaitingConnection(xcb_connection_t* qt) {
+  static xcb_connection_t* own = [qt]() -> xcb_connection_t* {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const auto root = [](xcb_connection_t* x) {
+      const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+      return screen ? screen->root : xcb_window_t{XCB_WINDOW_NONE};
+    };
+    // Another display than Qt's (a -display argument) cannot answer for it.
+    if (xcb_connection_has_error(c) || root(c) != root(qt)) {
+      xcb_disconnect(c);
+      return nullptr;
+    }
+    return c;
+  }();
+  return own;
+}
+
+std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t id, xcb_atom_t extents) {
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+  std::optional<QMargins> margins;
+  if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 16) {
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    margins = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, right, top, bottom
+  }
+  free(reply);
+  return margins;
+}
+
+}  // namespace
+#endif
+
 QMargins QtServices::FrameBeforeShow(QWidget* window) {
 #ifdef TAVOLEN_XCB
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || window == nullptr) return {};
-  xcb_connection_t* connection = x11->connection();
+  if (x11 == nullptr || window == nullptr || x11->connection() == nullptr) return {};
+  xcb_connection_t* connection = WaitingConnection(x11->connection());
   if (connection == nullptr || xcb_connection_has_error(connection)) return {};
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
   if (screen == nullptr) return {};
-  const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+  static const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+  static const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
   if (!Supported(connection, screen->root, request)) return {};
   const auto id = static_cast<xcb_window_t>(window->winId());
+  // Told of the property's changes before asking, so no answer is missed.
+  const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &propertyChanges);
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
@@ -327,25 +368,47 @@ QMargins QtServices::FrameBeforeShow(QWidget* window) {
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&message));
   xcb_flush(connection);
-  // The window manager answers by setting the property; a short wait at most.
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-    QMargins margins;
-    bool answered = false;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 16) {
-      const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-      margins = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, right, top, bottom
-      answered = true;
+  // The window manager answers by setting the property: wait for that
+  // event, up to a deadline, sleeping in poll() rather than on a timer.
+  QDeadlineTimer deadline(500);
+  std::optional<QMargins> margins = FrameExtents(connection, id, extents);
+  while (!margins && !deadline.hasExpired()) {
+    pollfd wait{xcb_get_file_descriptor(connection), POLLIN, 0};
+    bool changed = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+      changed |= (event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY &&
+                 reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == extents;
+      free(event);
     }
-    free(reply);
-    if (answered) return margins;
-    QThread::msleep(5);
+    if (!changed && ::poll(&wait, 1, static_cast<int>(deadline.remainingTime())) <= 0) break;
+    margins = FrameExtents(connection, id, extents);
   }
+  const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
+  xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &none);
+  xcb_flush(connection);
+  while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) free(event);
+  return margins.value_or(QMargins());
 #else
   Q_UNUSED(window);
-#endif
   return {};
+#endif
+}
+
+void QtServices::SetFrameHints(QWidget* window, const MotifHints& hints) {
+#ifdef TAVOLEN_XCB
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || window == nullptr || window->windowHandle() == nullptr) return;
+  xcb_connection_t* connection = x11->connection();
+  if (connection == nullptr || xcb_connection_has_error(connection)) return;
+  static const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
+  const uint32_t data[5] = {hints.flags, hints.functions, hints.decorations, 0, 0};  // no input mode, status
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), motif,
+                      motif, 32, 5, data);
+  xcb_flush(connection);
+#else
+  Q_UNUSED(window);
+  Q_UNUSED(hints);
+#endif
 }
 
 bool QtServices::ActivateProgramWindow(qint64 pid) {

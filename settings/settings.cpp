@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 #include "settings/settings.h"
+#include "settings/keys.h"
 
 #include <algorithm>
 #include <array>
@@ -233,18 +234,8 @@ std::int32_t GetINIPosition(std::string_view section, std::string_view key,
 }
 
 void LoadNumberFormat() {
-  const std::int16_t places = GetINIWholeNumber("settings", "numericformatting", 3);
+  const std::int16_t places = keys::ReadWholeNumber(keys::kNumericFormatting);
   decimalPlaces = std::clamp<std::int16_t>(places, 0, 3);
-}
-
-std::optional<Point> CenterForm(int windowWidth, int windowHeight, int screenWidth,
-                                int screenHeight, bool minimisedOrMaximised) {
-  if (minimisedOrMaximised) return std::nullopt;
-  const auto place = [](int window, int screen) {
-    const long long excess = static_cast<long long>(screen) - window;
-    return excess > 0 ? static_cast<int>(excess / 2) : 0;
-  };
-  return Point{place(windowWidth, screenWidth), place(windowHeight, screenHeight)};
 }
 
 }  // namespace tavolen

@@ -87,18 +87,4 @@ std::int32_t GetINIPosition(std::string_view section, std::string_view key,
 // decimalPlaces. The clamped value is not written back.
 void LoadNumberFormat();
 
-struct Point {
-  int left;
-  int top;
-  friend constexpr bool operator==(const Point&, const Point&) = default;
-};
-
-// Where a window of the given outer size goes to be centred on the screen,
-// all in twips; the divisions drop the remainder. Nothing when the window is
-// minimised or maximised: it stays where it is. Along an axis where the
-// window is not smaller than the screen it goes to 0, so its title bar and
-// left edge stay on the screen rather than at a negative position.
-std::optional<Point> CenterForm(int windowWidth, int windowHeight, int screenWidth,
-                                int screenHeight, bool minimisedOrMaximised = false);
-
 }  // namespace tavolen

@@ -187,7 +187,7 @@ class PrefixPicture : public QWidget {
   std::vector<std::array<FrmMetricTable::Cell, 3>> cells_;
 };
 
-FrmMetricTable::FrmMetricTable(QWidget* mainWindow) : mainWindow_(mainWindow) {
+FrmMetricTable::FrmMetricTable(const QWidget* mainWindow) : mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("frmmetrictable"));
   setWindowTitle(QStringLiteral("Metric Prefixes"));
   if (mainWindow_ != nullptr) setWindowIcon(mainWindow_->windowIcon());
@@ -214,9 +214,9 @@ FrmMetricTable::FrmMetricTable(QWidget* mainWindow) : mainWindow_(mainWindow) {
   client_->installEventFilter(this);
   image1_->installEventFilter(this);
 
-  menus_ = BuildTableMenus(this, "mnucancel", mainWindow_, [this](int index) { mnusizesize_Click(index); });
+  menus_ = BuildTableMenus(this, "mnucancel", [this] { emit backToMain(); }, [this](int index) { mnusizesize_Click(index); });
 
-  outerSize_ = new OuterSize(this);
+  outerSize_ = platform::ManagedWindow::Of(this);
   mnusizesize_Click(1);
   NameControls(this);
 }
@@ -242,19 +242,19 @@ void FrmMetricTable::mnusizesize_Click(int index) {
     QRectF drawn;
     for (const auto& row : image1_->cells())
       for (const Cell& cell : row) drawn |= cell.box;
-    outerSize_->Set({Px(kFullWidth), Px(kFullHeight)},
+    outerSize_->SetOuterSize({Px(kFullWidth), Px(kFullHeight)},
                     {Px(kImageLeft) + static_cast<int>(std::ceil(drawn.right())) + 1,
                      menuHeight + static_cast<int>(std::ceil(drawn.bottom())) + 1});
     vscroll1_->hide();
   } else {
     menus_.small->setChecked(true);
-    outerSize_->Set({Px(kSmallWidth), Px(kSmallHeight)},
+    outerSize_->SetOuterSize({Px(kSmallWidth), Px(kSmallHeight)},
                     {Px(kScrollLeft + kScrollWidth), menuHeight + Px(kSmallHeight) / 3});
     vscroll1_->show();
   }
 }
 
-void FrmMetricTable::ShowForward() { ShowTableForward(this, mainWindow_, outerSize_->outer(), true, placed_); }
+void FrmMetricTable::ShowForward() { ShowTableForward(this, mainWindow_, true, placed_); }
 
 bool FrmMetricTable::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Resize) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/window_manager.h"
 #include "ui/accessibility.h"
 #include "ui/twips.h"
 
@@ -88,7 +89,7 @@ QFont TableFont() {
   return font;
 }
 
-QSize Twips(int width, int height) { return {Px(width), Px(height)}; }
+QSize PxSize(int width, int height) { return {Px(width), Px(height)}; }
 
 // A value takes the keyboard, and Qt lays out the text of a label that does
 // as a document, a pixel or two higher than a plain label's. Drawn as a plain
@@ -108,7 +109,7 @@ class ValueLabel : public QLabel {
 
 }  // namespace
 
-FrmPhysConst::FrmPhysConst(QWidget* mainWindow) : mainWindow_(mainWindow) {
+FrmPhysConst::FrmPhysConst(const QWidget* mainWindow) : mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("frmphysconst"));
   setWindowTitle(QStringLiteral("Important Physical Constants"));
   if (mainWindow_ != nullptr) setWindowIcon(mainWindow_->windowIcon());
@@ -130,9 +131,9 @@ FrmPhysConst::FrmPhysConst(QWidget* mainWindow) : mainWindow_(mainWindow) {
   pic1_->installEventFilter(this);
   for (QLabel* label : pic1_->findChildren<QLabel*>()) label->installEventFilter(this);
 
-  menus_ = BuildTableMenus(this, "mnuback", mainWindow_, [this](int index) { mnusizesize_Click(index); });
+  menus_ = BuildTableMenus(this, "mnuback", [this] { emit backToMain(); }, [this](int index) { mnusizesize_Click(index); });
 
-  outerSize_ = new OuterSize(this);
+  outerSize_ = platform::ManagedWindow::Of(this);
   mnusizesize_Click(1);
   NameControls(this);
 }
@@ -222,18 +223,18 @@ void FrmPhysConst::mnusizesize_Click(int index) {
     if (const QScreen* s = screen()) move(x(), s->availableGeometry().top());
     vscroll1_->setValue(0);
     menus_.full->setChecked(true);
-    outerSize_->Set(Twips(kFullWidth, kFullHeight),
+    outerSize_->SetOuterSize(PxSize(kFullWidth, kFullHeight),
                     QSize(Px(kPanelWidth), menuHeight + Px(kLastRowBottom)));
     vscroll1_->hide();
   } else {
     menus_.small->setChecked(true);
-    outerSize_->Set(Twips(kSmallWidth, kSmallHeight),
+    outerSize_->SetOuterSize(PxSize(kSmallWidth, kSmallHeight),
                     QSize(Px(kScrollLeft + kScrollWidth), menuHeight + Px(360 + kRowHeight)));
     vscroll1_->show();
   }
 }
 
-void FrmPhysConst::ShowForward() { ShowTableForward(this, mainWindow_, outerSize_->outer(), false, placed_); }
+void FrmPhysConst::ShowForward() { ShowTableForward(this, mainWindow_, false, placed_); }
 
 QLabel* FrmPhysConst::NextValue(QLabel* from, bool down) const {
   // The values in row order, top to bottom.
@@ -252,7 +253,7 @@ void FrmPhysConst::ShowRow(const QLabel* value) {
   // In twips, the scroll bar's unit: the row wholly between the client's edges.
   const int top = value->property("top").toInt();
   const int bottom = top + kRowHeight;
-  const int shown = client_->height() * 15;
+  const int shown = Twips(client_->height());
   int scroll = vscroll1_->value();
   if (top <= kRows[0].top) scroll = 0;  // the first row with the headings
   else if (top < scroll) scroll = top;

@@ -86,7 +86,7 @@ class Keyboard : public testing::DialogTest {
  protected:
   ui::FrmSetOpt& OpenOptions() {
     if (!main) OpenMain();
-    InMain<QAction>("mnuview2numfor")->trigger();
+    Find<QAction>("mnuview2numfor")->trigger();
     ui::FrmSetOpt* dialog = main->options();
     EXPECT_NE(dialog, nullptr);
     // The active window itself (a dialog shares its owner's activation).
@@ -300,19 +300,19 @@ TEST_F(Keyboard, QuantitiesDialogFromTheOptionsDialog) {
 
 // ---- the physical constants ----------------------------------------------------
 
-class ConstantsByKeyboard : public ::testing::Test {
+class ConstantsByKeyboard : public testing::MainWindowFixture {
  protected:
   void SetUp() override {
-    platform::Install(&fake);
-    main.setGeometry(20, 20, 300, 100);
-    main.show();
-    window = std::make_unique<ui::FrmPhysConst>(&main);
+    MainWindowFixture::SetUp();
+    Open();
+    main->move(20, 20);
+    window = MakeTable<ui::FrmPhysConst>();
     window->ShowForward();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
   void TearDown() override {
     window.reset();
-    platform::Install(nullptr);
+    MainWindowFixture::TearDown();
   }
   QLabel* Value(int index) {
     return window->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(index));
@@ -324,8 +324,6 @@ class ConstantsByKeyboard : public ::testing::Test {
     return client->rect().contains(QRect(label->mapTo(client, QPoint(0, 0)), label->size()));
   }
 
-  testing::FakeServices fake;
-  QWidget main;
   std::unique_ptr<ui::FrmPhysConst> window;
 };
 
@@ -457,7 +455,7 @@ TEST_F(Keyboard, CompactViewLabelsReadWithTheirMeaning) {
   OpenMain();
   Convert(QStringLiteral("Length"), QStringLiteral("metre (m)"), QStringLiteral("foot (ft)"), QStringLiteral("10"));
   const std::string result = Result().toStdString();
-  InMain<QAction>("mnuview2small")->trigger();
+  Find<QAction>("mnuview2small")->trigger();
   ui::FrmSmall* small = main->compactView();
   ASSERT_NE(small, nullptr);
   ExpectNamed(small, {
