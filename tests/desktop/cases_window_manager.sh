@@ -25,7 +25,9 @@ expect_hints() {
 
 # The main window: title, window menu, minimise and close, no maximise;
 # the options and quantities dialogs and the compact view: a title only.
+# A small screen, where the menu bar offers "&Small...".
 case_frame_buttons() {
+  SCREEN=640x480
   start_desktop
   start_program
   expect_hints "$MAIN" "main window" "3 44 58"

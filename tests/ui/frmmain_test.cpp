@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -331,6 +332,31 @@ TEST_F(MainWindow, EveryMenuItemUnderlinesTheLetterThatTriggersIt) {
   }
   EXPECT_GT(checked, 20);
   EXPECT_EQ(Action("mnuview2exit")->text(), QStringLiteral("&Exit")) << "E, which triggers it, underlined";
+}
+
+// The program-wide event filter is gone before the main window's
+// destruction begins: an event sent while its children are being removed
+// reaches its receiver, never a half-destroyed window.
+TEST_F(MainWindow, NoEventReachesTheWindowOnceItsDestructionHasBegun) {
+  Open();
+  struct Probe : QWidget {
+    int f1 = 0;
+    void keyPressEvent(QKeyEvent* event) override { f1 += event->key() == Qt::Key_F1; }
+  } probe;
+  struct SendsF1WhenRemoved : QObject {
+    QWidget* to = nullptr;
+    ~SendsF1WhenRemoved() override {
+      QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+      QApplication::sendEvent(to, &f1);
+    }
+  };
+  auto* child = new SendsF1WhenRemoved;
+  child->to = &probe;
+  child->setParent(main.get());
+  main.reset();
+  EXPECT_EQ(probe.f1, 1) << "the key went to its receiver, not to the destroyed window's filter";
+  for (QWidget* top : QApplication::topLevelWidgets())
+    EXPECT_EQ(qobject_cast<ui::HelpWindow*>(top), nullptr) << "no help opened for a destroyed window";
 }
 
 TEST_F(MainWindow, SmallIsGreyedOnWideScreensOnly) {
