@@ -10,11 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#if defined(__unix__) || defined(__APPLE__)
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 #include "settings/profile.h"
 
@@ -41,12 +39,7 @@ bool IsDigit(char c) {
 std::string BuildAppPath(std::string_view programDirectory) {
   std::string path(programDirectory);
   if (path.empty() || path.back() == '/' || IsDriveRoot(path)) return path;
-#ifdef _WIN32
-  if (path.back() == '\\') return path;
-  path += '\\';
-#else
   path += '/';
-#endif
   return path;
 }
 
@@ -68,14 +61,12 @@ fs::path AbsoluteFromEnvironment(const char* name) {
 
 fs::path HomeFolder() {
   fs::path home = AbsoluteFromEnvironment("HOME");
-#if defined(__unix__) || defined(__APPLE__)
   if (home.empty()) {
     if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr && user->pw_dir != nullptr) {
       home = user->pw_dir;
       if (!home.is_absolute()) home.clear();
     }
   }
-#endif
   return home;
 }
 
@@ -91,11 +82,7 @@ bool MakeFolders(const fs::path& folder) {
   if (fs::is_directory(folder, ec)) return true;
   if (folder.empty() || folder == folder.parent_path() || !MakeFolders(folder.parent_path()))
     return false;
-#if defined(__unix__) || defined(__APPLE__)
   if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
-#else
-  fs::create_directory(folder, ec);
-#endif
   return fs::is_directory(folder, ec);
 }
 

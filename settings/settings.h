@@ -27,8 +27,8 @@ extern std::string shellProgram;
 extern std::int16_t decimalPlaces;
 
 // The directory text as it is when it already ends in a separator ('/', or
-// the '\' of a drive root such as "C:\"), else with '/' appended ('\' on
-// Windows). An empty text stays empty: the file is then looked for in the
+// the '\' of a drive root such as "C:\"), else with '/' appended. An empty
+// text stays empty: the file is then looked for in the
 // working directory rather than at the file-system root.
 std::string BuildAppPath(std::string_view programDirectory);
 
