@@ -29,6 +29,7 @@
 #include <QTextBrowser>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 
@@ -357,6 +358,33 @@ TEST_F(MainWindow, NoEventReachesTheWindowOnceItsDestructionHasBegun) {
   EXPECT_EQ(probe.f1, 1) << "the key went to its receiver, not to the destroyed window's filter";
   for (QWidget* top : QApplication::topLevelWidgets())
     EXPECT_EQ(qobject_cast<ui::HelpWindow*>(top), nullptr) << "no help opened for a destroyed window";
+}
+
+// A translation of the catalogue's names changes what the lists show, never
+// what is converted or stored: the lists carry the catalogue's own text.
+class Translated : public QTranslator {
+ public:
+  Translated() { QCoreApplication::installTranslator(this); }
+  ~Translated() override { QCoreApplication::removeTranslator(this); }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (qstrcmp(context, "Catalogue") != 0) return {};
+    return QStringLiteral("~") + QString::fromUtf8(source).toUpper();
+  }
+  bool isEmpty() const override { return false; }
+};
+
+TEST_F(MainWindow, ATranslatedCatalogueShowsItsNamesButConvertsByTheCatalogues) {
+  const Translated translation;
+  Open();
+  Choose(QStringLiteral("~PRESSURE AND STRESS"), QStringLiteral("~ATMOSPHERES (ATM)"), QStringLiteral("~PSI (LBF/IN²)"));
+  Type(QStringLiteral("123"));
+  EXPECT_EQ(Result(), QStringLiteral("1807.461"));
+  EXPECT_EQ(List("cboquantity")->currentData().toString(), QStringLiteral("Pressure and Stress"));
+  EXPECT_EQ(List("cbounit2")->currentData().toString(), QStringLiteral("psi (lbf/in²)"));
+  // The quantities dialog's choice comes as catalogue names and is shown translated.
+  main->OfferQuantities({QStringLiteral("Length"), QStringLiteral("Angle")});
+  EXPECT_EQ(Items("cboquantity"), (QStringList{"~ANGLE", "~LENGTH"}));
+  EXPECT_EQ(List("cboquantity")->itemData(1).toString(), QStringLiteral("Length"));
 }
 
 TEST_F(MainWindow, SmallIsGreyedOnWideScreensOnly) {
