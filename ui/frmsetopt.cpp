@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QShowEvent>
 #include <utility>
 #include <QScrollBar>
@@ -140,6 +141,9 @@ void FrmSetOpt::BuildControls() {
   QWidget* order[] = {chkmetric_, chkphys_, cmddialog, cdmok, cmdcancel, txt1_, spin1_, cmdchangeunits};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
+  // A button's access key animates a press for 100 ms before it acts; the
+  // two that open another window act at once, so the window opens at once.
+  for (QPushButton* opens : {cmddialog, cmdchangeunits}) opens->installEventFilter(this);
   connect(cmddialog, &QPushButton::clicked, this, &FrmSetOpt::cmddialog_Click);
   connect(spin1_, &QScrollBar::valueChanged, this, &FrmSetOpt::spin1_Change);
   connect(cdmok, &QPushButton::clicked, this, &FrmSetOpt::cdmok_Click);
@@ -243,6 +247,12 @@ void FrmSetOpt::cmdchangeunits_Click() {
 }
 
 bool FrmSetOpt::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+    if (auto* button = qobject_cast<QPushButton*>(watched)) {
+      button->click();
+      return true;
+    }
+  }
   if (watched == txt1_) {
     switch (event->type()) {
       case QEvent::KeyPress: {

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -255,6 +256,30 @@ TEST_F(Keyboard, AShellPathTheSettingsCannotReadBackIsRefused) {
 }
 
 // ---- the quantities dialog -----------------------------------------------------
+
+// Alt+U opens the quantities dialog at once: not after the 100 ms pressed
+// look Qt gives a button's access key, so no timer runs before it shows.
+TEST_F(Keyboard, TheAccessKeyOpensTheQuantitiesDialogAtOnce) {
+  ui::FrmSetOpt& options = OpenOptions();
+  bool timerRan = false, shownBeforeAnyTimer = false;
+  struct ShowWatch : QObject {
+    bool* timerRan;
+    bool* shownBeforeAnyTimer;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Show && qobject_cast<ui::FrmUnits*>(watched)) *shownBeforeAnyTimer = !*timerRan;
+      return false;
+    }
+  } watch;
+  watch.timerRan = &timerRan;
+  watch.shownBeforeAnyTimer = &shownBeforeAnyTimer;
+  qApp->installEventFilter(&watch);
+  WhenModal<ui::FrmUnits>([](ui::FrmUnits* units) { units->reject(); });
+  QTimer::singleShot(0, qApp, [&timerRan] { timerRan = true; });
+  QTest::keyClick(&options, Qt::Key_U, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return timerRan; }, 2000));
+  qApp->removeEventFilter(&watch);
+  EXPECT_TRUE(shownBeforeAnyTimer);
+}
 
 TEST_F(Keyboard, QuantitiesDialogFromTheOptionsDialog) {
   OpenOptions();
