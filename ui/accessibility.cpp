@@ -21,6 +21,8 @@
 namespace tavolen::ui {
 namespace {
 
+QString Tr(const char* text) { return QCoreApplication::translate("Accessibility", text); }
+
 struct Naming {
   const char* objectName;
   const char* name;
@@ -128,7 +130,7 @@ class ResultAnnouncer : public QObject {
  private:
   void Announce() {
     const QString text = label_->text();
-    const QString name = text.isEmpty() ? QStringLiteral("Result:") : QStringLiteral("Result: ") + text;
+    const QString name = text.isEmpty() ? Tr("Result:") : Tr("Result: %1").arg(text);
     if (label_->accessibleName() != name) label_->setAccessibleName(name);  // one NameChanged
   }
 
@@ -205,8 +207,6 @@ std::span<const Naming> NamingOf(const QWidget* window) {
     if (windowName == QLatin1String(w.window)) return w.names;
   return {};
 }
-
-QString Tr(const char* text) { return QCoreApplication::translate("Accessibility", text); }
 
 }  // namespace
 
