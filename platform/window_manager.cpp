@@ -259,6 +259,15 @@ bool ManagedWindow::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Move:
       case QEvent::Resize:
       case QEvent::WindowActivate: CheckFrame(); break;
+      case QEvent::WindowStateChange:
+        // A frame without a minimise button may still be minimised by a
+        // window manager that gives every window one (openbox keeps it
+        // whatever the hints say): a dialog, or the compact view, that went
+        // out of sight would take the main window with it, with nothing
+        // left on the screen to bring either back. It comes straight back.
+        if (frame_ == Frame::TitleOnly && window_->isMinimized())
+          QMetaObject::invokeMethod(this, [this] { BringForward(); }, Qt::QueuedConnection);
+        break;
       default: break;
     }
   }

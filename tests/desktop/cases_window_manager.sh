@@ -66,3 +66,18 @@ case_table_close_box_keeps_on_top() {
   table_closed_by_wm_stays_on_top "Important Physical Constants" p
   table_closed_by_wm_stays_on_top "Metric Prefixes" m
 }
+
+# openbox gives every frame a minimise button whatever the hints say: the
+# modal options dialog minimised comes straight back, and so does the main
+# window it took along, instead of both vanishing for good.
+case_dialog_minimised_comes_back() {
+  start_desktop
+  start_program
+  open_options
+  xdotool windowminimize "$OPTIONS"
+  wait_for 20 "the options dialog back on the screen" is_viewable "$OPTIONS"
+  wait_for 20 "the main window on the screen" is_viewable "$MAIN"
+  wait_for 20 "the options dialog active" is_active "$OPTIONS"
+  xdotool key --clearmodifiers Escape
+  wait_for 20 "the options dialog closed" window_gone "$OPTIONS_TITLE"
+}
