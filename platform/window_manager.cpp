@@ -266,7 +266,9 @@ bool ManagedWindow::eventFilter(QObject* watched, QEvent* event) {
         // out of sight would take the main window with it, with nothing
         // left on the screen to bring either back. It comes straight back.
         if (frame_ == Frame::TitleOnly && window_->isMinimized())
-          QMetaObject::invokeMethod(this, [this] { BringForward(); }, Qt::QueuedConnection);
+          QMetaObject::invokeMethod(
+              this, [this] { if (window_->isVisible() && window_->isMinimized()) BringForward(); },
+              Qt::QueuedConnection);
         break;
       default: break;
     }
