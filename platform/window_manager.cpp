@@ -4,6 +4,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -12,11 +13,14 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "platform/platform.h"
 
 #if __has_include(<xcb/xcb.h>) && defined(TAVOLEN_HAVE_XCB)
+#include <poll.h>
 #include <xcb/xcb.h>
 #define TAVOLEN_XCB 1
 #endif
@@ -274,6 +278,197 @@ bool ManagedWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QObject::eventFilter(watched, event);
+}
+
+// ---- the X11 side ----------------------------------------------------------
+
+#ifdef TAVOLEN_XCB
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  free(reply);
+  return atom;
+}
+
+std::vector<xcb_window_t> WindowList(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+  std::vector<xcb_window_t> windows;
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 65536), nullptr);
+  if (reply && reply->format == 32) {
+    const auto* data = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+    windows.assign(data, data + xcb_get_property_value_length(reply) / 4);
+  }
+  free(reply);
+  return windows;
+}
+
+std::optional<uint32_t> Cardinal(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+  std::optional<uint32_t> value;
+  if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+    value = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+  free(reply);
+  return value;
+}
+
+bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted) {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
+      nullptr);
+  bool found = false;
+  if (reply && reply->format == 32) {
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / 4;
+    found = std::find(atoms, atoms + count, wanted) != atoms + count;
+  }
+  free(reply);
+  return found;
+}
+
+}  // namespace
+#endif
+
+#ifdef TAVOLEN_XCB
+namespace {
+
+// A connection of our own to the same X server, for waiting on the window
+// manager's answer: Qt's connection has its own reader, which must not lose
+// events to us. Kept for the program's life; null when it cannot be had.
+xcb_connection_t* WaitingConnection(xcb_connection_t* qt) {
+  static xcb_connection_t* own = [qt]() -> xcb_connection_t* {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const auto root = [](xcb_connection_t* x) {
+      const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+      return screen ? screen->root : xcb_window_t{XCB_WINDOW_NONE};
+    };
+    // Another display than Qt's (a -display argument) cannot answer for it.
+    if (xcb_connection_has_error(c) || root(c) != root(qt)) {
+      xcb_disconnect(c);
+      return nullptr;
+    }
+    return c;
+  }();
+  return own;
+}
+
+std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t id, xcb_atom_t extents) {
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+  std::optional<QMargins> margins;
+  if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 16) {
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    margins = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, right, top, bottom
+  }
+  free(reply);
+  return margins;
+}
+
+}  // namespace
+#endif
+
+QMargins X11FrameBeforeShow(QWidget* window) {
+#ifdef TAVOLEN_XCB
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || window == nullptr || x11->connection() == nullptr) return {};
+  xcb_connection_t* connection = WaitingConnection(x11->connection());
+  if (connection == nullptr || xcb_connection_has_error(connection)) return {};
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (screen == nullptr) return {};
+  static const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+  static const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+  if (!Supported(connection, screen->root, request)) return {};
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  // Told of the property's changes before asking, so no answer is missed.
+  const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &propertyChanges);
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = id;
+  message.type = request;
+  xcb_send_event(connection, 0, screen->root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
+  // The window manager answers by setting the property: wait for that
+  // event, up to a deadline, sleeping in poll() rather than on a timer.
+  QDeadlineTimer deadline(500);
+  std::optional<QMargins> margins = FrameExtents(connection, id, extents);
+  while (!margins && !deadline.hasExpired()) {
+    pollfd wait{xcb_get_file_descriptor(connection), POLLIN, 0};
+    bool changed = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+      changed |= (event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY &&
+                 reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == extents;
+      free(event);
+    }
+    if (!changed && ::poll(&wait, 1, static_cast<int>(deadline.remainingTime())) <= 0) break;
+    margins = FrameExtents(connection, id, extents);
+  }
+  const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
+  xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &none);
+  xcb_flush(connection);
+  while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) free(event);
+  return margins.value_or(QMargins());
+#else
+  Q_UNUSED(window);
+  return {};
+#endif
+}
+
+void X11SetFrameHints(QWidget* window, const MotifHints& hints) {
+#ifdef TAVOLEN_XCB
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || window == nullptr || window->windowHandle() == nullptr) return;
+  xcb_connection_t* connection = x11->connection();
+  if (connection == nullptr || xcb_connection_has_error(connection)) return;
+  static const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
+  const uint32_t data[5] = {hints.flags, hints.functions, hints.decorations, 0, 0};  // no input mode, status
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), motif,
+                      motif, 32, 5, data);
+  xcb_flush(connection);
+#else
+  Q_UNUSED(window);
+  Q_UNUSED(hints);
+#endif
+}
+
+bool X11ActivateProgramWindow(qint64 pid) {
+#ifdef TAVOLEN_XCB
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || pid <= 0) return false;  // not on X11 (Wayland): nothing to do
+  xcb_connection_t* connection = x11->connection();
+  if (connection == nullptr || xcb_connection_has_error(connection)) return false;
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (screen == nullptr) return false;
+  const xcb_atom_t clientList = Atom(connection, "_NET_CLIENT_LIST");
+  const xcb_atom_t wmPid = Atom(connection, "_NET_WM_PID");
+  const xcb_atom_t activeWindow = Atom(connection, "_NET_ACTIVE_WINDOW");
+  for (xcb_window_t window : WindowList(connection, screen->root, clientList)) {
+    if (Cardinal(connection, window, wmPid) != static_cast<uint32_t>(pid)) continue;
+    // Ask the window manager, as a pager would (source 2): it restores a
+    // minimised window and raises it.
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = activeWindow;
+    message.data.data32[0] = 2;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    return true;
+  }
+#else
+  Q_UNUSED(pid);
+#endif
+  return false;
 }
 
 }  // namespace tavolen::platform

@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QtGlobal>
 #include <cstdint>
 #include <optional>
 
@@ -56,6 +57,14 @@ QPoint CentredTwips(QSize outerTwips, QSize screenTwips);
 // The outer top-left that keeps a window of that outer size inside area
 // (its top-left corner wins when the window is larger).
 QPoint KeptInside(QPoint outerTopLeft, QSize outer, const QRect& area);
+
+// The X11 side of the window manager's services, as QtServices offers them;
+// on another desktop (Wayland) they do nothing and say so.
+QMargins X11FrameBeforeShow(QWidget* window);
+void X11SetFrameHints(QWidget* window, const MotifHints& hints);
+// Asks the window manager, as a pager would, to restore and raise the
+// top-level window of that process; false when there is none.
+bool X11ActivateProgramWindow(qint64 pid);
 
 class ManagedWindow : public QObject {
   Q_OBJECT
