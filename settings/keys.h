@@ -32,10 +32,6 @@ inline constexpr Key kTop{"settings", "top", "200"};
 inline constexpr std::string_view kUnitsSection = "units";
 constexpr Key Offered(std::string_view quantityKey) { return {kUnitsSection, quantityKey, "1"}; }
 
-// Every fixed key, for checks that go through all of them.
-inline constexpr Key kFixedKeys[] = {kLoadMetricTable, kLoadPhysicalTable, kShellProgram, kNumericFormatting,
-                                     kClock, kLeft, kTop};
-
 // GetINI with the key's section and default.
 inline std::string Read(const Key& key) { return GetINI(key.section, key.name, key.defaultValue); }
 // "1" reads as on; anything else as off.
