@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QComboBox;
