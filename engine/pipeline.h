@@ -45,14 +45,17 @@ Reading ReadValue(const Quantity& quantity, std::string_view text);
 // ConvertQuantity gives for the same texts when both units are known.
 inline Outcome ConvertValue(const ResolvedUnit& from, const ResolvedUnit& to, const Reading& value);
 
-// A quantity's conversion: value text, initial and final unit texts. The
-// to-base rule runs whenever the initial unit is known, so it can overflow
-// with no final unit chosen.
+// A quantity's conversion: value text, initial and final unit texts (the
+// catalogue's own, never a translation). The to-base rule runs whenever the
+// initial unit is known, so it can overflow with no final unit chosen. The
+// main window's Calculate comes in here.
 Outcome ConvertQuantity(const Quantity& quantity, std::string_view value,
                         std::string_view initialUnit, std::string_view finalUnit);
 
-// What the main window's Calculate asks for: the quantity by display name;
-// an empty value or an unknown quantity gives no result.
+// The quantity by display name; an empty value or an unknown quantity gives
+// no result. For tests and benchmarks: both programs hold the catalogue's
+// records and go through ConvertQuantity (the window) or ConvertValue
+// (tavolen-convert, which resolves the units itself).
 Outcome Convert(std::string_view quantity, std::string_view value,
                 std::string_view initialUnit, std::string_view finalUnit);
 

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace tavolen::platform {
 
+struct MotifHints;
+
 enum class Icon { None, Information, Question, Exclamation, Stop };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
@@ -49,8 +51,12 @@ class Services {
   virtual Answer ShowMessage(QWidget* owner, const Message& message) = 0;
   virtual void Beep() = 0;
   virtual int ScreenWidthPixels() const = 0;
-  // Keeps the window's position and size.
+  // Keeps the window's position and size, and holds for a native window
+  // made anew for it later.
   virtual void SetTopmost(QWidget* window, bool on) = 0;
+  // The buttons and menu the window manager gives the window's frame; for
+  // a window whose native window exists.
+  virtual void SetFrameHints(QWidget* window, const MotifHints& hints) = 0;
   // Local time with hours, minutes and seconds, in the user's format.
   virtual QString TimeOfDay() const = 0;
   // The directory of the running executable.
@@ -73,7 +79,8 @@ class Services {
   // when it has none or the desktop does not allow it (Wayland).
   virtual bool ActivateProgramWindow(qint64 pid) = 0;
   // The frame the window manager will put around a window that is not
-  // shown yet, asked of it beforehand; empty when it cannot tell.
+  // shown yet, asked of it beforehand and waited for until a short deadline;
+  // empty when it cannot tell.
   virtual QMargins FrameBeforeShow(QWidget* window) = 0;
   // The longest time of day TimeOfDay can show in the user's format.
   virtual QString LongestTimeOfDay() const = 0;

@@ -3,6 +3,7 @@
 #include "qt_services.h"
 
 #include "single_instance.h"
+#include "window_manager.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,7 +21,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSortFilterProxyModel>
-#include <QThread>
 #include <QTime>
 #include <QWidget>
 #include <QWindow>
@@ -34,10 +34,6 @@
 #include <unistd.h>
 #endif
 
-#if __has_include(<xcb/xcb.h>) && defined(TAVOLEN_HAVE_XCB)
-#include <xcb/xcb.h>
-#define TAVOLEN_XCB 1
-#endif
 
 namespace tavolen::platform {
 namespace {
@@ -147,8 +143,12 @@ int QtServices::ScreenWidthPixels() const {
 void QtServices::SetTopmost(QWidget* window, bool on) {
   // A shown window changes its flag through its native window, which keeps
   // it mapped in place; QWidget::setWindowFlag would hide and re-create it.
+  // The widget's own flags follow without that, so that a native window
+  // made anew later (after the window manager's close) is on top as well.
   if (QWindow* handle = window->windowHandle()) {
     handle->setFlag(Qt::WindowStaysOnTopHint, on);
+    window->overrideWindowFlags(on ? window->windowFlags() | Qt::WindowStaysOnTopHint
+                                   : window->windowFlags() & ~Qt::WindowStaysOnTopHint);
   } else {
     window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
   }
@@ -242,144 +242,18 @@ ProgramStart QtServices::StartProgram(const QString& path) {
 
 bool QtServices::ProgramRunning(qint64 pid) const {
   if (pid <= 0) return false;
-#ifdef Q_OS_LINUX
   // A program that has ended but not been reaped yet counts as ended.
   QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
   if (!stat.open(QIODevice::ReadOnly)) return false;
   const QByteArray line = stat.readAll();
   const qsizetype close = line.lastIndexOf(')');
   return close >= 0 && close + 2 < line.size() && line[close + 2] != 'Z' && line[close + 2] != 'X';
-#elif defined(Q_OS_UNIX)
-  return ::kill(static_cast<pid_t>(pid), 0) == 0;
-#else
-  return false;
-#endif
 }
 
-#ifdef TAVOLEN_XCB
-namespace {
+QMargins QtServices::FrameBeforeShow(QWidget* window) { return X11FrameBeforeShow(window); }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  free(reply);
-  return atom;
-}
+void QtServices::SetFrameHints(QWidget* window, const MotifHints& hints) { X11SetFrameHints(window, hints); }
 
-std::vector<xcb_window_t> WindowList(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
-  std::vector<xcb_window_t> windows;
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 65536), nullptr);
-  if (reply && reply->format == 32) {
-    const auto* data = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
-    windows.assign(data, data + xcb_get_property_value_length(reply) / 4);
-  }
-  free(reply);
-  return windows;
-}
-
-std::optional<uint32_t> Cardinal(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-  std::optional<uint32_t> value;
-  if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
-    value = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
-  free(reply);
-  return value;
-}
-
-bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted) {
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
-      nullptr);
-  bool found = false;
-  if (reply && reply->format == 32) {
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-    const int count = xcb_get_property_value_length(reply) / 4;
-    found = std::find(atoms, atoms + count, wanted) != atoms + count;
-  }
-  free(reply);
-  return found;
-}
-
-}  // namespace
-#endif
-
-QMargins QtServices::FrameBeforeShow(QWidget* window) {
-#ifdef TAVOLEN_XCB
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || window == nullptr) return {};
-  xcb_connection_t* connection = x11->connection();
-  if (connection == nullptr || xcb_connection_has_error(connection)) return {};
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-  if (screen == nullptr) return {};
-  const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-  if (!Supported(connection, screen->root, request)) return {};
-  const auto id = static_cast<xcb_window_t>(window->winId());
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = id;
-  message.type = request;
-  xcb_send_event(connection, 0, screen->root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&message));
-  xcb_flush(connection);
-  // The window manager answers by setting the property; a short wait at most.
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-    QMargins margins;
-    bool answered = false;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 16) {
-      const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-      margins = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, right, top, bottom
-      answered = true;
-    }
-    free(reply);
-    if (answered) return margins;
-    QThread::msleep(5);
-  }
-#else
-  Q_UNUSED(window);
-#endif
-  return {};
-}
-
-bool QtServices::ActivateProgramWindow(qint64 pid) {
-#ifdef TAVOLEN_XCB
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || pid <= 0) return false;  // not on X11 (Wayland): nothing to do
-  xcb_connection_t* connection = x11->connection();
-  if (connection == nullptr || xcb_connection_has_error(connection)) return false;
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-  if (screen == nullptr) return false;
-  const xcb_atom_t clientList = Atom(connection, "_NET_CLIENT_LIST");
-  const xcb_atom_t wmPid = Atom(connection, "_NET_WM_PID");
-  const xcb_atom_t activeWindow = Atom(connection, "_NET_ACTIVE_WINDOW");
-  for (xcb_window_t window : WindowList(connection, screen->root, clientList)) {
-    if (Cardinal(connection, window, wmPid) != static_cast<uint32_t>(pid)) continue;
-    // Ask the window manager, as a pager would (source 2): it restores a
-    // minimised window and raises it.
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = activeWindow;
-    message.data.data32[0] = 2;
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
-    return true;
-  }
-#else
-  Q_UNUSED(pid);
-#endif
-  return false;
-}
+bool QtServices::ActivateProgramWindow(qint64 pid) { return X11ActivateProgramWindow(pid); }
 
 }  // namespace tavolen::platform

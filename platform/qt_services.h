@@ -15,6 +15,7 @@ class QtServices : public Services {
   void Beep() override;
   int ScreenWidthPixels() const override;
   void SetTopmost(QWidget* window, bool on) override;
+  void SetFrameHints(QWidget* window, const MotifHints& hints) override;
   QString TimeOfDay() const override;
   QString ProgramDirectory() const override;
   QString InstancePath() const override;

@@ -3,15 +3,12 @@
 #include "settings/profile.h"
 
 #include <chrono>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <span>
 #include <utility>
 #include <vector>
 
-#if defined(__unix__) || defined(__APPLE__)
-#define TAVOLEN_POSIX 1
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -23,7 +20,6 @@
 
 #include <cerrno>
 #include <charconv>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -148,11 +144,7 @@ std::string_view LineEnding(std::string_view content, const std::vector<Line>& l
     if (line.end - line.textEnd == 2) return "\r\n";
     return content[line.textEnd] == '\r' ? "\r" : "\n";
   }
-#ifdef _WIN32
-  return "\r\n";
-#else
   return "\n";
-#endif
 }
 
 // An ending for a line added before `next`: a lone CR followed by an LF
@@ -277,7 +269,6 @@ std::string Edit(std::string_view content, std::string_view section, std::string
 
 enum class Load { Ok, Absent, Unreadable, Untrusted };
 
-#ifdef TAVOLEN_POSIX
 
 std::set<std::pair<dev_t, ino_t>>& Foreign() {
   static std::set<std::pair<dev_t, ino_t>> files;
@@ -337,7 +328,6 @@ std::optional<std::string> DistrustFolder(const fs::path& dir) {
   return std::nullopt;
 }
 
-#endif
 
 fs::path FolderOfFile(const fs::path& file) {
   fs::path dir = file.parent_path();
@@ -347,7 +337,6 @@ fs::path FolderOfFile(const fs::path& file) {
 // Why the file, or what another user may have put on its way, is not to be
 // read; nothing for a file the user can trust, and for none at all.
 std::optional<std::string> DistrustPath(const fs::path& file) {
-#ifdef TAVOLEN_POSIX
   fs::path at = file;
   for (int hop = 0; hop < 40; ++hop) {
     const fs::path dir = FolderOfFile(at);
@@ -366,14 +355,10 @@ std::optional<std::string> DistrustPath(const fs::path& file) {
     if (WritableByOthers(st)) return "other users can write " + at.string();
     return std::nullopt;
   }
-#else
-  (void)file;
-#endif
   return std::nullopt;
 }
 
 Load LoadFile(const fs::path& file, std::string& content) {
-#ifdef TAVOLEN_POSIX
   if (DistrustPath(file)) return Load::Untrusted;
   // Opened without waiting and checked on the open file itself, so a FIFO
   // put there after a look at the name cannot block the read either.
@@ -409,27 +394,7 @@ Load LoadFile(const fs::path& file, std::string& content) {
   }
   ::close(fd);
   return Load::Ok;
-#else
-  std::error_code ec;
-  const fs::file_status st = fs::status(file, ec);
-  if (st.type() == fs::file_type::not_found) return Load::Absent;
-  // Only regular files: a FIFO or a device could block or never end.
-  if (ec || st.type() != fs::file_type::regular) return Load::Unreadable;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Load::Unreadable;
-  content.clear();
-  char chunk[65536];
-  while (in) {
-    in.read(chunk, sizeof chunk);
-    content.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (content.size() > maxFileSize) return Load::Unreadable;
-  }
-  if (in.bad()) return Load::Unreadable;
-  return Load::Ok;
-#endif
 }
-
-#ifdef TAVOLEN_POSIX
 
 bool WriteAllAt(int fd, std::string_view data) {
   std::size_t done = 0;
@@ -607,41 +572,6 @@ bool CanStore(const fs::path& target) {
   return FolderTakesFiles(FolderOfFile(target));
 }
 
-#else  // no POSIX: the standard library only, without fsync
-
-bool Store(const fs::path& target, std::string_view data, bool exists) {
-  std::error_code ec;
-  if (exists && (fs::status(target, ec).permissions() & fs::perms::owner_write) == fs::perms::none)
-    return false;
-  fs::path temp;
-  for (unsigned attempt = 0; attempt < 16; ++attempt) {
-    temp = target;
-    temp += "." + std::to_string(attempt) + ".tmp";
-    if (!fs::exists(temp, ec)) break;
-  }
-  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-  if (out) {
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.close();
-    if (out) {
-      if (exists) fs::permissions(temp, fs::status(target, ec).permissions(), ec);
-      fs::rename(temp, target, ec);
-      if (!ec) return true;
-    }
-  }
-  fs::remove(temp, ec);
-  return false;
-}
-
-bool CanStore(const fs::path& target) {
-  std::error_code ec;
-  const fs::file_status st = fs::status(target, ec);
-  if (st.type() == fs::file_type::not_found) return fs::is_directory(target.parent_path(), ec);
-  return st.type() == fs::file_type::regular &&
-         (st.permissions() & fs::perms::owner_write) != fs::perms::none;
-}
-
-#endif
 
 // The file a write goes to: a symbolic link's target, so the link stays a
 // link. Nothing for a link that leads nowhere (dangling or a loop): a write
@@ -650,10 +580,8 @@ bool CanStore(const fs::path& target) {
 std::optional<fs::path> WriteTarget(const fs::path& file) {
   std::error_code ec;
   if (!fs::is_symlink(file, ec)) return file;
-#ifdef TAVOLEN_POSIX
   struct stat link {};
   if (::lstat(file.c_str(), &link) != 0 || link.st_uid != ::geteuid()) return std::nullopt;
-#endif
   fs::path resolved = fs::canonical(file, ec);
   if (ec) return std::nullopt;
   return resolved;
@@ -749,18 +677,12 @@ std::optional<std::string> WhyNotRead(const fs::path& file) {
 }
 
 void PretendAnotherUserOwns(const fs::path& file) {
-#ifdef TAVOLEN_POSIX
   struct stat st {};
   if (::lstat(file.c_str(), &st) == 0) Foreign().insert({st.st_dev, st.st_ino});
-#else
-  (void)file;
-#endif
 }
 
 void ForgetPretendedOwners() {
-#ifdef TAVOLEN_POSIX
   Foreign().clear();
-#endif
 }
 
 bool CanWrite(const fs::path& file) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 #include "settings/settings.h"
+#include "settings/keys.h"
 
 #include <algorithm>
 #include <array>
@@ -10,11 +11,9 @@
 #include <cstdlib>
 #include <set>
 
-#if defined(__unix__) || defined(__APPLE__)
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 #include "settings/profile.h"
 
@@ -41,12 +40,7 @@ bool IsDigit(char c) {
 std::string BuildAppPath(std::string_view programDirectory) {
   std::string path(programDirectory);
   if (path.empty() || path.back() == '/' || IsDriveRoot(path)) return path;
-#ifdef _WIN32
-  if (path.back() == '\\') return path;
-  path += '\\';
-#else
   path += '/';
-#endif
   return path;
 }
 
@@ -68,14 +62,12 @@ fs::path AbsoluteFromEnvironment(const char* name) {
 
 fs::path HomeFolder() {
   fs::path home = AbsoluteFromEnvironment("HOME");
-#if defined(__unix__) || defined(__APPLE__)
   if (home.empty()) {
     if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr && user->pw_dir != nullptr) {
       home = user->pw_dir;
       if (!home.is_absolute()) home.clear();
     }
   }
-#endif
   return home;
 }
 
@@ -91,11 +83,7 @@ bool MakeFolders(const fs::path& folder) {
   if (fs::is_directory(folder, ec)) return true;
   if (folder.empty() || folder == folder.parent_path() || !MakeFolders(folder.parent_path()))
     return false;
-#if defined(__unix__) || defined(__APPLE__)
   if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
-#else
-  fs::create_directory(folder, ec);
-#endif
   return fs::is_directory(folder, ec);
 }
 
@@ -280,18 +268,8 @@ std::int32_t GetINIPosition(std::string_view section, std::string_view key,
 }
 
 void LoadNumberFormat() {
-  const std::int16_t places = GetINIWholeNumber("settings", "numericformatting", 3);
+  const std::int16_t places = keys::ReadWholeNumber(keys::kNumericFormatting);
   decimalPlaces = std::clamp<std::int16_t>(places, 0, 3);
-}
-
-std::optional<Point> CenterForm(int windowWidth, int windowHeight, int screenWidth,
-                                int screenHeight, bool minimisedOrMaximised) {
-  if (minimisedOrMaximised) return std::nullopt;
-  const auto place = [](int window, int screen) {
-    const long long excess = static_cast<long long>(screen) - window;
-    return excess > 0 ? static_cast<int>(excess / 2) : 0;
-  };
-  return Point{place(windowWidth, screenWidth), place(windowHeight, screenHeight)};
 }
 
 }  // namespace tavolen

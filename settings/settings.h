@@ -31,8 +31,8 @@ extern std::string shellProgram;
 extern std::int16_t decimalPlaces;
 
 // The directory text as it is when it already ends in a separator ('/', or
-// the '\' of a drive root such as "C:\"), else with '/' appended ('\' on
-// Windows). An empty text stays empty: the file is then looked for in the
+// the '\' of a drive root such as "C:\"), else with '/' appended. An empty
+// text stays empty: the file is then looked for in the
 // working directory rather than at the file-system root.
 std::string BuildAppPath(std::string_view programDirectory);
 
@@ -98,19 +98,5 @@ std::int32_t GetINIPosition(std::string_view section, std::string_view key,
 // "settings"/"numericformatting" (default 3), clamped to 0..3, into
 // decimalPlaces. The clamped value is not written back.
 void LoadNumberFormat();
-
-struct Point {
-  int left;
-  int top;
-  friend constexpr bool operator==(const Point&, const Point&) = default;
-};
-
-// Where a window of the given outer size goes to be centred on the screen,
-// all in twips; the divisions drop the remainder. Nothing when the window is
-// minimised or maximised: it stays where it is. Along an axis where the
-// window is not smaller than the screen it goes to 0, so its title bar and
-// left edge stay on the screen rather than at a negative position.
-std::optional<Point> CenterForm(int windowWidth, int windowHeight, int screenWidth,
-                                int screenHeight, bool minimisedOrMaximised = false);
 
 }  // namespace tavolen

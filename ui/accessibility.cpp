@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusFrame>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <span>
@@ -18,6 +20,8 @@
 
 namespace tavolen::ui {
 namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("Accessibility", text); }
 
 struct Naming {
   const char* objectName;
@@ -33,60 +37,61 @@ struct Naming {
 // The lists and the value box are named by the captions above them, as a
 // sighted user reads them.
 constexpr Naming kMain[] = {
-    {"cboquantity", "Select quantity:", "The physical quantity to convert"},
-    {"cbounit1", "Select initial unit:", "The unit of the value you type"},
-    {"cbounit2", "Select final unit:", "The unit of the result"},
-    {"txtunit1", "Enter inital value:", "The value to convert, at most 20 characters"},
-    {"lblconv", "Result:", "The converted value; a double click copies it"},
-    {"lblclock", "Time of day", "The clock; double-click the icon to turn it on or off"},
-    {"Image1", "Tavolen", "Double-click to turn the clock on or off"},
+    {"cboquantity", QT_TRANSLATE_NOOP("Accessibility", "Select quantity:"), QT_TRANSLATE_NOOP("Accessibility", "The physical quantity to convert")},
+    {"cbounit1", QT_TRANSLATE_NOOP("Accessibility", "Select initial unit:"), QT_TRANSLATE_NOOP("Accessibility", "The unit of the value you type")},
+    {"cbounit2", QT_TRANSLATE_NOOP("Accessibility", "Select final unit:"), QT_TRANSLATE_NOOP("Accessibility", "The unit of the result")},
+    {"txtunit1", QT_TRANSLATE_NOOP("Accessibility", "Enter inital value:"), QT_TRANSLATE_NOOP("Accessibility", "The value to convert, at most 20 characters")},
+    {"lblconv", QT_TRANSLATE_NOOP("Accessibility", "Result:"), QT_TRANSLATE_NOOP("Accessibility", "The converted value; a double click copies it")},
+    {"lblclock", QT_TRANSLATE_NOOP("Accessibility", "Time of day"), QT_TRANSLATE_NOOP("Accessibility", "The clock; double-click the icon to turn it on or off")},
+    {"Image1", QT_TRANSLATE_NOOP("Accessibility", "Tavolen"), QT_TRANSLATE_NOOP("Accessibility", "Double-click to turn the clock on or off")},
 };
 
-constexpr const char* kDecimalQuestion =
+constexpr const char* kDecimalQuestion = QT_TRANSLATE_NOOP(
+    "Accessibility",
     "What is the maximum number of decimal places that you would like the converted result to "
-    "have?  (0-3)";
+    "have?  (0-3)");
 
 // The options dialog: the two views of the decimal places are named by the
 // question beside them.
 constexpr Naming kOptions[] = {
-    {"txt1", "Decimal places", kDecimalQuestion},
-    {"spin1", "Decimal places", kDecimalQuestion},
-    {"lblshellname", "Current shell program", "The program that Run Shell Program starts", true},
+    {"txt1", QT_TRANSLATE_NOOP("Accessibility", "Decimal places"), kDecimalQuestion},
+    {"spin1", QT_TRANSLATE_NOOP("Accessibility", "Decimal places"), kDecimalQuestion},
+    {"lblshellname", QT_TRANSLATE_NOOP("Accessibility", "Current shell program"), QT_TRANSLATE_NOOP("Accessibility", "The program that Run Shell Program starts"), true},
 };
 
 constexpr Naming kSmall[] = {
-    {"lbl1", "Quantity:", "Esc, Enter or a click returns to the converter"},
-    {"lbl4", "Quantity:", nullptr, true},
-    {"lbl2", "Initial unit:", nullptr, true},
-    {"lbl5", "Value:", nullptr, true},
-    {"lbl3", "Final unit:", nullptr, true},
-    {"lbl6", "Result:", nullptr, true},
+    {"lbl1", QT_TRANSLATE_NOOP("Accessibility", "Quantity:"), QT_TRANSLATE_NOOP("Accessibility", "Esc, Enter or a click returns to the converter")},
+    {"lbl4", QT_TRANSLATE_NOOP("Accessibility", "Quantity:"), nullptr, true},
+    {"lbl2", QT_TRANSLATE_NOOP("Accessibility", "Initial unit:"), nullptr, true},
+    {"lbl5", QT_TRANSLATE_NOOP("Accessibility", "Value:"), nullptr, true},
+    {"lbl3", QT_TRANSLATE_NOOP("Accessibility", "Final unit:"), nullptr, true},
+    {"lbl6", QT_TRANSLATE_NOOP("Accessibility", "Result:"), nullptr, true},
 };
 
 constexpr Naming kAbout[] = {
-    {"Image1", "Tavolen 3.0", "The program's picture"},
-    {"cmdDone", "Done", "Closes this window"},
+    {"Image1", QT_TRANSLATE_NOOP("Accessibility", "Tavolen 3.0"), QT_TRANSLATE_NOOP("Accessibility", "The program's picture")},
+    {"cmdDone", QT_TRANSLATE_NOOP("Accessibility", "Done"), QT_TRANSLATE_NOOP("Accessibility", "Closes this window")},
 };
 
 constexpr Naming kHelp[] = {
-    {"search", "Search the help", "Type a word and press Enter to find it in the help pages"},
-    {"back", "Back", "The page shown before this one (Alt+Left)"},
-    {"forward", "Forward", "The page shown after this one (Alt+Right)"},
-    {"contents", "Contents", "The help's contents page"},
-    {"browser", "Help page", nullptr},
-    {"status", "Search result", nullptr},
+    {"search", QT_TRANSLATE_NOOP("Accessibility", "Search the help"), QT_TRANSLATE_NOOP("Accessibility", "Type a word and press Enter to find it in the help pages")},
+    {"back", QT_TRANSLATE_NOOP("Accessibility", "Back"), QT_TRANSLATE_NOOP("Accessibility", "The page shown before this one (Alt+Left)")},
+    {"forward", QT_TRANSLATE_NOOP("Accessibility", "Forward"), QT_TRANSLATE_NOOP("Accessibility", "The page shown after this one (Alt+Right)")},
+    {"contents", QT_TRANSLATE_NOOP("Accessibility", "Contents"), QT_TRANSLATE_NOOP("Accessibility", "The help's contents page")},
+    {"browser", QT_TRANSLATE_NOOP("Accessibility", "Help page"), nullptr},
+    {"status", QT_TRANSLATE_NOOP("Accessibility", "Search result"), nullptr},
 };
 
 constexpr Naming kConstants[] = {
-    {"pic1", "Important Physical Constants", "Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one"},
-    {"VScroll1", "Scroll the table", "Also the arrow, page, Home and End keys"},
+    {"pic1", QT_TRANSLATE_NOOP("Accessibility", "Important Physical Constants"), QT_TRANSLATE_NOOP("Accessibility", "Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one")},
+    {"VScroll1", QT_TRANSLATE_NOOP("Accessibility", "Scroll the table"), QT_TRANSLATE_NOOP("Accessibility", "Also the arrow, page, Home and End keys")},
 };
 
 constexpr Naming kPrefixes[] = {
     // Drawn, not a widget of its own kind: a picture whose rows its
     // description reads out.
-    {"Image1", "Metric prefix table", nullptr, false, QAccessible::Graphic},
-    {"VScroll1", "Scroll the table", "Also the arrow, page, Home and End keys"},
+    {"Image1", QT_TRANSLATE_NOOP("Accessibility", "Metric prefix table"), nullptr, false, QAccessible::Graphic},
+    {"VScroll1", QT_TRANSLATE_NOOP("Accessibility", "Scroll the table"), QT_TRANSLATE_NOOP("Accessibility", "Also the arrow, page, Home and End keys")},
 };
 
 struct WindowNaming {
@@ -125,7 +130,7 @@ class ResultAnnouncer : public QObject {
  private:
   void Announce() {
     const QString text = label_->text();
-    const QString name = text.isEmpty() ? QStringLiteral("Result:") : QStringLiteral("Result: ") + text;
+    const QString name = text.isEmpty() ? Tr("Result:") : Tr("Result: %1").arg(text);
     if (label_->accessibleName() != name) label_->setAccessibleName(name);  // one NameChanged
   }
 
@@ -196,21 +201,33 @@ class FocusMarker : public QObject {
   QPointer<QFocusFrame> frame_;
 };
 
+std::span<const Naming> NamingOf(const QWidget* window) {
+  const QString windowName = window->objectName();
+  for (const WindowNaming& w : kWindows)
+    if (windowName == QLatin1String(w.window)) return w.names;
+  return {};
+}
+
 }  // namespace
+
+QStringList MissingNamedControls(const QWidget* window) {
+  QStringList missing;
+  for (const Naming& n : NamingOf(window))
+    if (window->findChild<QWidget*>(QString::fromLatin1(n.objectName)) == nullptr)
+      missing << QString::fromLatin1(n.objectName);
+  return missing;
+}
 
 void NameControls(QWidget* window) {
   const QString windowName = window->objectName();
-  for (const WindowNaming& w : kWindows) {
-    if (windowName != QLatin1String(w.window)) continue;
-    for (const Naming& n : w.names) {
-      auto* widget = window->findChild<QWidget*>(QString::fromLatin1(n.objectName));
-      if (widget == nullptr) continue;
-      auto* label = qobject_cast<QLabel*>(widget);
-      if (n.withText && label != nullptr) new TextNamer(label, QString::fromUtf8(n.name));
-      else widget->setAccessibleName(QString::fromUtf8(n.name));
-      if (n.role != QAccessible::NoRole) GiveRole(widget, n.role);
-      if (n.description != nullptr) widget->setAccessibleDescription(QString::fromUtf8(n.description));
-    }
+  for (const Naming& n : NamingOf(window)) {
+    auto* widget = window->findChild<QWidget*>(QString::fromLatin1(n.objectName));
+    if (widget == nullptr) continue;  // MissingNamedControls tells; the tests ask it
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (n.withText && label != nullptr) new TextNamer(label, Tr(n.name));
+    else widget->setAccessibleName(Tr(n.name));
+    if (n.role != QAccessible::NoRole) GiveRole(widget, n.role);
+    if (n.description != nullptr) widget->setAccessibleDescription(Tr(n.description));
   }
   for (QScrollBar* bar : window->findChildren<QScrollBar*>())
     if (bar->focusPolicy() & Qt::TabFocus) new FocusMarker(bar);

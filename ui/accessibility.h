@@ -4,6 +4,8 @@
 // their object names, and the result label announced once it settles.
 #pragma once
 
+#include <QStringList>
+
 class QWidget;
 
 namespace tavolen::ui {
@@ -16,5 +18,9 @@ inline constexpr int kResultSettleMs = 500;
 // name, that exist under it. Labels showing data are named with their text
 // as it is at this call.
 void NameControls(QWidget* window);
+
+// The rows of the window's naming table whose control does not exist (a
+// renamed widget would silently lose its name otherwise).
+QStringList MissingNamedControls(const QWidget* window);
 
 }  // namespace tavolen::ui

@@ -8,8 +8,9 @@ class QWidget;
 
 namespace tavolen::ui {
 
-// Before the window manager has framed the window its frame is taken to be
-// that of the main window (same decorations), so it opens centred at once.
+// Through the window's window-manager layer: before the window manager has
+// framed the window, the frame it announced (or another window's) counts.
+// A minimised or maximised window stays where it is.
 void CenterForm(QWidget* window);
 
 }  // namespace tavolen::ui

@@ -32,16 +32,18 @@
 #include "engine/format.h"
 #include "engine/pipeline.h"
 #include "platform/platform.h"
-#include "settings/settings.h"
-#include "ui/bring_forward.h"
+#include "platform/window_manager.h"
+#include "settings/keys.h"
+#include "ui/catalogue_text.h"
 #include "ui/frmmetrictable.h"
 #include "ui/frmphysconst.h"
 #include "ui/frmme.h"
 #include "ui/frmsetopt.h"
 #include "ui/frmsmall.h"
 #include "ui/helpwindow.h"
+#include "ui/look.h"
+#include "ui/menu_text.h"
 #include "ui/shell_program.h"
-#include "ui/sorted_list.h"
 #include "ui/twips.h"
 
 #include "ui/accessibility.h"
@@ -56,20 +58,14 @@ constexpr int kImageLeftClockOn = 3720, kImageLeftClockOff = 4440, kImageTop = 1
 constexpr int kTypedValueLength = 20;  // characters the user may type
 constexpr int kSmallScreenLimit = 681;  // pixels; wider screens grey "&Small..."
 
-const QColor kBackground(0xFF, 0xFF, 0xE0);
-
 std::string Utf8(const QString& s) { return s.toStdString(); }
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect twips,
-                  const QFont& font, const QColor& colour) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, QRect twips, const QFont& font,
+                const QColor& colour) {
+  QLabel* label = MakeLabel(parent, name, text, twips);
   label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
+  Colour(label, QPalette::WindowText, colour);
   return label;
 }
 
@@ -93,13 +89,16 @@ QStyle* TheListStyle() {
   return style;
 }
 
-// Sees every event of the program before its receiver.
+}  // namespace
+
+// Sees every event of the program before its receiver. Owned by the main
+// window and removed first thing in its destructor: no event can reach a
+// window being destroyed.
 class AppWatcher : public QObject {
  public:
   using Handler = std::function<void(QObject*, QEvent*, bool*)>;
-  AppWatcher(QObject* parent, Handler handler) : QObject(parent), handler_(std::move(handler)) {
-    qApp->installEventFilter(this);
-  }
+  explicit AppWatcher(Handler handler) : handler_(std::move(handler)) { qApp->installEventFilter(this); }
+  ~AppWatcher() override { qApp->removeEventFilter(this); }
   bool eventFilter(QObject* watched, QEvent* event) override {
     bool handled = false;
     handler_(watched, event, &handled);
@@ -110,6 +109,8 @@ class AppWatcher : public QObject {
   Handler handler_;
 };
 
+namespace {
+
 QComboBox* MakeList(QWidget* parent, const char* name, int top, const QColor& text) {
   auto* list = new QComboBox(parent);
   list->setObjectName(QString::fromLatin1(name));
@@ -117,7 +118,7 @@ QComboBox* MakeList(QWidget* parent, const char* name, int top, const QColor& te
   list->setGeometry(Px(120), Px(top), Px(3200), Px(300));
   list->setMaxVisibleItems(16);
   QPalette palette = list->palette();
-  for (auto role : {QPalette::Button, QPalette::Base, QPalette::Window}) palette.setColor(role, kBackground);
+  for (auto role : {QPalette::Button, QPalette::Base, QPalette::Window}) palette.setColor(role, kLightYellow);
   for (auto role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText}) palette.setColor(role, text);
   list->setPalette(palette);
   list->setStyle(TheListStyle());
@@ -163,8 +164,11 @@ bool IsMouseEvent(const QEvent* event) {
 
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmmain"));
-  setWindowTitle(QStringLiteral("Tavolen 3.0"));
+  setWindowTitle(tr("Tavolen 3.0"));
   setWindowIcon(ProgramIcon());
+  // A fixed single border: the window can be minimised, not resized.
+  wm_ = new platform::ManagedWindow(this, platform::Frame::Minimisable);
+  connect(wm_, &platform::ManagedWindow::frameChanged, this, &FrmMain::PlaceFrame);
   BuildControls();
   BuildMenus();
   NameControls(this);
@@ -172,22 +176,23 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
 
   auto& services = platform::Current();
   appPath = BuildAppPath(Utf8(services.ProgramDirectory()));
-  shellProgram = GetINI("settings", "shellprog", defaultShellProgram);
+  shellProgram = keys::Read(keys::kShellProgram);
   if (services.ScreenWidthPixels() > kSmallScreenLimit) mnusmall_->setEnabled(false);
   LoadNumberFormat();
-  clockOn_->setChecked(GetINIWholeNumber("settings", "clock", 0) == 1);
+  clockOn_->setChecked(keys::ReadWholeNumber(keys::kClock) == 1);
   PlaceClock();
   ApplyClock();
   topOff_->setChecked(true);
   LoadPosition();
   BuildQuantityList();
   cboquantity_->setFocus();
-  new AppWatcher(this, [this](QObject* watched, QEvent* event, bool* handled) {
+  appWatcher_ = std::make_unique<AppWatcher>([this](QObject* watched, QEvent* event, bool* handled) {
     OnAppEvent(watched, event, handled);
   });
 }
 
 FrmMain::~FrmMain() {
+  appWatcher_.reset();
   CloseWindows();
   delete small_.data();
 }
@@ -198,20 +203,20 @@ void FrmMain::BuildControls() {
   client->setFixedSize(Px(kClientWidth), Px(kClientHeight));
   client->setAutoFillBackground(true);
   QPalette palette = client->palette();
-  palette.setColor(QPalette::Window, kBackground);
+  palette.setColor(QPalette::Window, kLightYellow);
   client->setPalette(palette);
   setCentralWidget(client);
 
   const QFont small = TimesNewRoman(9);
   const QColor navy(0x00, 0x00, 0x80), green(0x00, 0x80, 0x00), maroon(0x80, 0x00, 0x00);
-  MakeLabel(client, "lblquantity", QStringLiteral("Select quantity:"), {120, 0, 1575, 285},
-            TimesNewRoman(12), QColor(0x80, 0x00, 0x80));
+  Caption(client, "lblquantity", tr("Select quantity:"), {120, 0, 1575, 285}, TimesNewRoman(12),
+          QColor(0x80, 0x00, 0x80));
   cboquantity_ = MakeList(client, "cboquantity", 360, QColor(0x00, 0x00, 0xFF));
-  MakeLabel(client, "lblunit1", QStringLiteral("Select initial unit:"), {120, 720, 1485, 240}, small, navy);
+  Caption(client, "lblunit1", tr("Select initial unit:"), {120, 720, 1485, 240}, small, navy);
   cbounit1_ = MakeList(client, "cbounit1", 960, maroon);
-  MakeLabel(client, "lblunit2", QStringLiteral("Select final unit:"), {120, 1320, 1365, 240}, small, navy);
+  Caption(client, "lblunit2", tr("Select final unit:"), {120, 1320, 1365, 240}, small, navy);
   cbounit2_ = MakeList(client, "cbounit2", 1560, maroon);
-  MakeLabel(client, "lbltxtunit1", QStringLiteral("Enter inital value:"), {3480, 720, 1515, 240}, small, green);
+  Caption(client, "lbltxtunit1", tr("Enter inital value:"), {3480, 720, 1515, 240}, small, green);
 
   txtunit1_ = new QLineEdit(client);
   txtunit1_->setObjectName(QStringLiteral("txtunit1"));
@@ -222,8 +227,8 @@ void FrmMain::BuildControls() {
   cyan.setColor(QPalette::Base, QColor(0xC0, 0xFF, 0xFF));
   txtunit1_->setPalette(cyan);
 
-  MakeLabel(client, "Label1", QStringLiteral("Result:"), {3480, 1320, 585, 240}, small, green);
-  lblconv_ = MakeLabel(client, "lblconv", QString(), {3480, 1560, 2415, 285}, font(), Qt::black);
+  Caption(client, "Label1", tr("Result:"), {3480, 1320, 585, 240}, small, green);
+  lblconv_ = Caption(client, "lblconv", QString(), {3480, 1560, 2415, 285}, font(), Qt::black);
   lblconv_->setFrameStyle(QFrame::Box | QFrame::Plain);
   lblconv_->setLineWidth(1);
   lblconv_->setAutoFillBackground(true);
@@ -236,7 +241,7 @@ void FrmMain::BuildControls() {
   image1_->setPixmap(ProgramPicture(32, devicePixelRatioF()));
   image1_->setGeometry(Px(kImageLeftClockOn), Px(kImageTop), Px(480), Px(480));
 
-  lblclock_ = MakeLabel(client, "lblclock", QString(), {5115, 255, 0, 0}, font(), QColor(0xFF, 0x00, 0x00));
+  lblclock_ = Caption(client, "lblclock", QString(), {5115, 255, 0, 0}, font(), QColor(0xFF, 0x00, 0x00));
   lblclock_->setAlignment(Qt::AlignCenter);
 
   tmr1_ = new QTimer(this);
@@ -258,140 +263,117 @@ void FrmMain::BuildControls() {
   client->installEventFilter(this);
   txtunit1_->installEventFilter(this);
   for (QLabel* label : client->findChildren<QLabel*>()) label->installEventFilter(this);
-
-  // Fixed single border: the window can be minimised, not resized.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 void FrmMain::BuildMenus() {
   QMenuBar* bar = menuBar();
-  auto action = [this](QMenu* menu, const char* name, const QString& caption) {
-    QAction* a = menu->addAction(caption);
+  auto action = [](QMenu* menu, const char* name, const QString& caption) {
+    QAction* a = menu->addAction(MenuText(caption));
     a->setObjectName(QString::fromLatin1(name));
     return a;
   };
 
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  QMenu* file = bar->addMenu(MenuText(tr("&File")));
   file->setObjectName(QStringLiteral("mnufile"));
-  QMenu* clock = file->addMenu(QStringLiteral("&Clock"));
+  QMenu* clock = file->addMenu(MenuText(tr("&Clock")));
   clock->setObjectName(QStringLiteral("mnufileoptclock"));
-  clockOn_ = action(clock, "mnufileoptclockonoff0", QStringLiteral("O&n"));
-  clockOff_ = action(clock, "mnufileoptclockonoff1", QStringLiteral("O&ff"));
+  clockOn_ = action(clock, "mnufileoptclockonoff0", tr("O&n"));
+  clockOff_ = action(clock, "mnufileoptclockonoff1", tr("O&ff"));
   for (QAction* a : {clockOn_, clockOff_}) a->setCheckable(true);
   connect(clockOn_, &QAction::triggered, this, [this] { SetClock(true); });
   connect(clockOff_, &QAction::triggered, this, [this] { SetClock(false); });
-  connect(action(file, "mnufilesetopt", QStringLiteral("&Set Options...")), &QAction::triggered, this,
+  connect(action(file, "mnufilesetopt", tr("&Set Options...")), &QAction::triggered, this,
           [this] { ShowOptions(true); });
   file->addSeparator()->setObjectName(QStringLiteral("mnu"));
-  connect(action(file, "mnufileexit", QStringLiteral("E&xit")), &QAction::triggered, this,
+  connect(action(file, "mnufileexit", tr("E&xit")), &QAction::triggered, this,
           &FrmMain::ConfirmExit);
 
-  QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+  QMenu* edit = bar->addMenu(MenuText(tr("&Edit")));
   edit->setObjectName(QStringLiteral("mnuedit"));
-  QAction* copy = action(edit, "mnueditedit0", QStringLiteral("&Copy converted result"));
+  QAction* copy = action(edit, "mnueditedit0", tr("&Copy converted result"));
   copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  QAction* paste = action(edit, "mnueditedit1", QStringLiteral("&Paste"));
+  QAction* paste = action(edit, "mnueditedit1", tr("&Paste"));
   paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
   for (QAction* a : {copy, paste}) a->setShortcutContext(Qt::WindowShortcut);
   connect(copy, &QAction::triggered, this, &FrmMain::CopyResult);
   connect(paste, &QAction::triggered, this, &FrmMain::PasteValue);
 
-  QMenu* view = bar->addMenu(QStringLiteral("&View"));
+  QMenu* view = bar->addMenu(MenuText(tr("&View")));
   view->setObjectName(QStringLiteral("mnuview"));
-  connect(action(view, "mnuviewphys", QStringLiteral("&Physical Constants...")), &QAction::triggered,
+  connect(action(view, "mnuviewphys", tr("&Physical Constants...")), &QAction::triggered,
           this, &FrmMain::ShowPhysConst);
-  connect(action(view, "mnuviewmetric", QStringLiteral("&Metric Prefix Table...")), &QAction::triggered,
+  connect(action(view, "mnuviewmetric", tr("&Metric Prefix Table...")), &QAction::triggered,
           this, &FrmMain::ShowMetricTable);
   view->addSeparator()->setObjectName(QStringLiteral("mnuviewsep"));
-  QAction* calc = action(view, "mnuviewcalc", QStringLiteral("&Run Shell Program..."));
+  QAction* calc = action(view, "mnuviewcalc", tr("&Run Shell Program..."));
   calc->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   calc->setShortcutContext(Qt::WindowShortcut);
   connect(calc, &QAction::triggered, this, &FrmMain::RunShellProgram);
 
-  QMenu* top = bar->addMenu(QStringLiteral("&Always On Top"));
+  QMenu* top = bar->addMenu(MenuText(tr("&Always On Top")));
   top->setObjectName(QStringLiteral("mnualwaystop"));
-  topOn_ = action(top, "mnualwaystoponoff0", QStringLiteral("O&n"));
-  topOff_ = action(top, "mnualwaystoponoff1", QStringLiteral("O&ff"));
+  topOn_ = action(top, "mnualwaystoponoff0", tr("O&n"));
+  topOff_ = action(top, "mnualwaystoponoff1", tr("O&ff"));
   for (QAction* a : {topOn_, topOff_}) a->setCheckable(true);
   connect(topOn_, &QAction::triggered, this, [this] { SetAlwaysOnTop(true); });
   connect(topOff_, &QAction::triggered, this, [this] { SetAlwaysOnTop(false); });
 
-  mnusmall_ = bar->addAction(QStringLiteral("&Small..."));
+  mnusmall_ = bar->addAction(MenuText(tr("&Small...")));
   mnusmall_->setObjectName(QStringLiteral("mnusmall"));
   connect(mnusmall_, &QAction::triggered, this, &FrmMain::ShowSmall);
 
   // Last on the bar: Qt has no right-aligned menu-bar entry on every style.
-  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  QMenu* help = bar->addMenu(MenuText(tr("&Help")));
   help->setObjectName(QStringLiteral("mnuhelp"));
-  connect(action(help, "mnuhelphelp", QStringLiteral("&Contents")), &QAction::triggered, this,
+  connect(action(help, "mnuhelphelp", tr("&Contents")), &QAction::triggered, this,
           [this] { ShowHelp(QString::fromLatin1(HelpWindow::kContents)); });
-  connect(action(help, "mnuhelphelpon", QStringLiteral("Help &with Help")), &QAction::triggered, this,
+  connect(action(help, "mnuhelphelpon", tr("Help &with Help")), &QAction::triggered, this,
           [this] { ShowHelp(QString::fromLatin1(HelpWindow::kHelpOnHelp)); });
   help->addSeparator()->setObjectName(QStringLiteral("mnuhelpsep"));
-  connect(action(help, "mnuhelpabout", QStringLiteral("&About Tavolen 3.0...")), &QAction::triggered,
+  connect(action(help, "mnuhelpabout", tr("&About Tavolen 3.0...")), &QAction::triggered,
           this, &FrmMain::ShowAbout);
 
-  mnuview2_ = new QMenu(QStringLiteral("View2"), this);
+  mnuview2_ = new QMenu(MenuText(tr("View2")), this);
   mnuview2_->setObjectName(QStringLiteral("mnuview2"));
-  connect(action(mnuview2_, "mnuview2phys", QStringLiteral("&Physical Constants...")),
+  connect(action(mnuview2_, "mnuview2phys", tr("&Physical Constants...")),
           &QAction::triggered, this, &FrmMain::ShowPhysConst);
-  connect(action(mnuview2_, "mnuview2metric", QStringLiteral("&Metric Prefix Table...")),
+  connect(action(mnuview2_, "mnuview2metric", tr("&Metric Prefix Table...")),
           &QAction::triggered, this, &FrmMain::ShowMetricTable);
   mnuview2_->addSeparator()->setObjectName(QStringLiteral("mnuview2sep0"));
-  connect(action(mnuview2_, "mnuview2numfor", QStringLiteral("&Set Options...")), &QAction::triggered,
+  connect(action(mnuview2_, "mnuview2numfor", tr("&Set Options...")), &QAction::triggered,
           this, [this] { ShowOptions(false); });
   mnuview2_->addSeparator()->setObjectName(QStringLiteral("mnuview2sepsep"));
-  connect(action(mnuview2_, "mnuview2edit0", QStringLiteral("&Copy converted result")),
+  connect(action(mnuview2_, "mnuview2edit0", tr("&Copy converted result")),
           &QAction::triggered, this, &FrmMain::CopyResult);
-  connect(action(mnuview2_, "mnuview2edit1", QStringLiteral("&Paste")), &QAction::triggered, this,
+  connect(action(mnuview2_, "mnuview2edit1", tr("&Paste")), &QAction::triggered, this,
           &FrmMain::PasteValue);
   mnuview2_->addSeparator()->setObjectName(QStringLiteral("mnuview2sep2"));
-  connect(action(mnuview2_, "mnuview2small", QStringLiteral("&Small...")), &QAction::triggered, this,
+  connect(action(mnuview2_, "mnuview2small", tr("&Small...")), &QAction::triggered, this,
           &FrmMain::ShowSmall);
   mnuview2_->addSeparator()->setObjectName(QStringLiteral("mnuview2sep3"));
-  connect(action(mnuview2_, "mnuview2exit", QStringLiteral("&E&xit")), &QAction::triggered, this,
+  connect(action(mnuview2_, "mnuview2exit", tr("&E&xit")), &QAction::triggered, this,
           &FrmMain::ConfirmExit);
 }
 
 void FrmMain::LoadPosition() {
-  loadedTwips_ = QPoint(GetINIPosition("settings", "left", 200), GetINIPosition("settings", "top", 200));
+  loadedTwips_ = QPoint(keys::ReadPosition(keys::kLeft), keys::ReadPosition(keys::kTop));
   loadedPixels_ = QPoint(Px(loadedTwips_.x()), Px(loadedTwips_.y()));
   move(loadedPixels_);
 }
 
 void FrmMain::PlaceFrame() {
-  // The stored position is the frame's outer top-left, but before the window
-  // manager has framed the window Qt can only ask for the client area's
-  // corner: the frame would end up higher by its title bar. Once the frame
-  // is known, put its corner where the settings say, unless the user has
-  // moved the window meanwhile.
-  auto* poll = new QTimer(this);
-  poll->setInterval(20);
-  auto ticks = std::make_shared<int>(0);
-  connect(poll, &QTimer::timeout, this, [this, poll, ticks] {
-    QWindow* handle = windowHandle();
-    const bool framed = handle && !handle->frameMargins().isNull();
-    if (framed && handle->position() == loadedPixels_ && handle->framePosition() != loadedPixels_) {
-      const QMargins frame = handle->frameMargins();
-      handle->setPosition(loadedPixels_ + QPoint(frame.left(), frame.top()));
-    }
-    // Without a frame the client's corner is the frame's: nothing to do.
-    if (framed || ++*ticks >= 150) {
-      poll->stop();
-      poll->deleteLater();
-    }
-  });
-  poll->start();
+  // The stored position is the frame's outer top-left. When the window
+  // manager framed the window without having told its frame beforehand, the
+  // client area went where the frame's corner belongs and the frame ended up
+  // higher by its title bar: once the frame is known, its corner goes where
+  // the settings say, unless the user has moved the window meanwhile.
+  if (std::exchange(frameMended_, true)) return;
+  QWindow* handle = windowHandle();
+  if (handle != nullptr && handle->position() == loadedPixels_ && handle->framePosition() != loadedPixels_)
+    wm_->MoveOuter(loadedPixels_);
 }
 
-QPoint FrmMain::FramePosition() const {
-  // Hidden (the compact view in its place), the window has no frame to ask
-  // about: where it stood when it was hidden is where it comes back.
-  if (!isVisible() && hiddenFrame_) return *hiddenFrame_;
-  const QWindow* handle = windowHandle();
-  return handle ? handle->framePosition() : pos();
-}
+QPoint FrmMain::FramePosition() const { return wm_->OuterPosition(); }
 
 // ---- conversion ----------------------------------------------------------
 
@@ -400,11 +382,10 @@ void FrmMain::cboquantity_Click() {
   cbounit2_->clear();
   txtunit1_->setText(QString());
   lblconv_->setText(QString());
-  const Quantity* quantity = FindQuantity(Utf8(cboquantity_->currentText()));
+  const Quantity* quantity = FindQuantity(ChosenCatalogueText(cboquantity_));
   if (quantity == nullptr) return;
   for (QComboBox* list : {cbounit1_, cbounit2_}) {
-    for (const Unit& unit : quantity->units)
-      AddSorted(list, Text(unit.displayText));
+    for (const Unit& unit : quantity->units) AddCatalogueItem(list, unit.displayText);
     list->setCurrentIndex(-1);
   }
   RunQuantityConversion(*quantity);
@@ -421,26 +402,27 @@ void FrmMain::Calculate() {
   try {
     selectionText_ = cboquantity_->currentText();
     if (txtunit1_->text().isEmpty()) return;
-    const Quantity* quantity = FindQuantity(Utf8(selectionText_));
+    const Quantity* quantity = FindQuantity(ChosenCatalogueText(cboquantity_));
     if (quantity == nullptr) return;
     RunQuantityConversion(*quantity);
   } catch (const std::bad_alloc&) {
-    ReportFailure(QStringLiteral("The error #7 occurred - Out of memory"));
+    ReportFailure(tr("The error #7 occurred - Out of memory"));
   } catch (const std::exception& e) {
-    ReportFailure(QStringLiteral("The error #51 occurred - Internal error: ") + QString::fromLocal8Bit(e.what()));
+    ReportFailure(tr("The error #51 occurred - Internal error: %1").arg(QString::fromLocal8Bit(e.what())));
   }
 }
 
 void FrmMain::RunQuantityConversion(const Quantity& quantity) {
   selectionText_ = cbounit1_->currentText();
   finalUnitText_ = cbounit2_->currentText();
-  const Outcome outcome = ConvertQuantity(quantity, Utf8(txtunit1_->text()), Utf8(selectionText_),
-                                          Utf8(finalUnitText_));
+  // The catalogue's own unit texts: a translated name never changes what
+  // is converted.
+  const Outcome outcome = ConvertQuantity(quantity, Utf8(txtunit1_->text()), ChosenCatalogueText(cbounit1_),
+                                          ChosenCatalogueText(cbounit2_));
   switch (outcome.kind) {
     case Outcome::Kind::Value: ShowResult(outcome.value); break;
     case Outcome::Kind::Overflow:
-      ReportFailure(QStringLiteral(
-          "You have entered a number that is too big to calculate! Please re=enter your value!"));
+      ReportFailure(tr("You have entered a number that is too big to calculate! Please re=enter your value!"));
       break;
     case Outcome::Kind::NotANumber:  // still typing: the last result stays
     case Outcome::Kind::NoResult: break;
@@ -448,7 +430,7 @@ void FrmMain::RunQuantityConversion(const Quantity& quantity) {
 }
 
 void FrmMain::ReportFailure(const QString& message) {
-  platform::Current().ShowMessage(this, {message, QStringLiteral("Try Again."), platform::Icon::Stop});
+  platform::Current().ShowMessage(this, {message, tr("Try Again."), platform::Icon::Stop});
   txtunit1_->setText(QString());  // runs Calculate once more, which stops at the empty value
   lblconv_->setText(QString());
 }
@@ -460,8 +442,8 @@ void FrmMain::ShowResult(double result) {
 
 void FrmMain::CheckSelection() {
   if (selectionText_.isEmpty()) {
-    platform::Current().ShowMessage(this, {QStringLiteral("Please select a quantity and units."),
-                                           QStringLiteral("Try again."), platform::Icon::Information});
+    platform::Current().ShowMessage(this, {tr("Please select a quantity and units."),
+                                           tr("Try again."), platform::Icon::Information});
     cboquantity_->setFocus();
     return;
   }
@@ -471,10 +453,9 @@ void FrmMain::CheckSelection() {
 void FrmMain::BuildQuantityList() {
   cboquantity_->clear();
   for (const char* key : kBuildOrder) {
-    if (GetINI("units", key, "1") != "1") continue;
+    if (!keys::ReadFlag(keys::Offered(key))) continue;
     for (const Quantity& q : Catalogue())
-      if (q.settingsKey == key)
-        AddSorted(cboquantity_, Text(q.displayName));
+      if (q.settingsKey == key) AddCatalogueItem(cboquantity_, q.displayName);
   }
   cboquantity_->setCurrentIndex(-1);
 }
@@ -518,21 +499,32 @@ void FrmMain::SetAlwaysOnTop(bool on) {
   ApplyTopmost();
 }
 
-void FrmMain::ApplyTopmost() { platform::Current().SetTopmost(this, topOn_->isChecked()); }
+void FrmMain::ApplyTopmost() { wm_->SetTopmost(topOn_->isChecked()); }
 
 void FrmMain::PreloadTables() {
   // The table windows are loaded hidden when the settings ask for it. This
   // runs on every paint: a window already loaded needs no file read.
-  if (!metricTable_ && GetINI("settings", "loadmetrictable", "0") == "1") LoadMetricTable();
-  if (!physConst_ && GetINI("settings", "loadphysicaltable", "0") == "1") LoadPhysConst();
+  if (!metricTable_ && keys::ReadFlag(keys::kLoadMetricTable)) LoadMetricTable();
+  if (!physConst_ && keys::ReadFlag(keys::kLoadPhysicalTable)) LoadPhysConst();
 }
 
 void FrmMain::LoadPhysConst() {
-  if (!physConst_) physConst_ = std::make_unique<FrmPhysConst>(this);
+  if (physConst_) return;
+  physConst_ = std::make_unique<FrmPhysConst>(this);
+  connect(physConst_.get(), &FrmPhysConst::backToMain, this, &FrmMain::BackFromTable);
 }
 
 void FrmMain::LoadMetricTable() {
-  if (!metricTable_) metricTable_ = std::make_unique<FrmMetricTable>(this);
+  if (metricTable_) return;
+  metricTable_ = std::make_unique<FrmMetricTable>(this);
+  connect(metricTable_.get(), &FrmMetricTable::backToMain, this, &FrmMain::BackFromTable);
+}
+
+void FrmMain::BackFromTable() {
+  // While the compact view stands in for this window, it is left first:
+  // only one of the two is on the screen.
+  if (small_) small_->close();  // gives this window back
+  wm_->BringForward();
 }
 
 void FrmMain::ShowPhysConst() {
@@ -547,12 +539,13 @@ void FrmMain::ShowMetricTable() {
 
 void FrmMain::ShowOptions(bool modal) {
   if (options_) {  // one dialog at a time
-    ui::BringForward(options_);
+    platform::ManagedWindow::Of(options_)->BringForward();
     return;
   }
   auto* dialog = new FrmSetOpt(this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  if (topOn_->isChecked()) platform::Current().SetTopmost(dialog, true);  // above this window
+  connect(dialog, &FrmSetOpt::quantitiesChosen, this, &FrmMain::OfferQuantities);
+  if (topOn_->isChecked()) platform::ManagedWindow::Of(dialog)->SetTopmost(true);  // above this window
   options_ = dialog;
   if (modal) {
     dialog->exec();
@@ -564,16 +557,13 @@ void FrmMain::ShowOptions(bool modal) {
 
 FrmSetOpt* FrmMain::options() const { return options_; }
 
-void FrmMain::EmptyListsAndValue() {
+void FrmMain::OfferQuantities(const QStringList& displayNames) {
   cboquantity_->clear();
   cbounit1_->clear();
   cbounit2_->clear();
   txtunit1_->setText(QString());
   lblconv_->setText(QString());
-}
-
-void FrmMain::AddQuantity(const QString& displayName) {
-  AddSorted(cboquantity_, displayName);
+  for (const QString& name : displayNames) AddCatalogueItem(cboquantity_, Utf8(name));
   cboquantity_->setCurrentIndex(-1);
 }
 
@@ -629,15 +619,12 @@ void FrmMain::changeEvent(QEvent* event) {
 void FrmMain::showEvent(QShowEvent* event) {
   if (!placed_) {
     placed_ = true;
-    // Asked before the window is mapped, the frame lets the client area go
-    // where the frame's corner belongs at once; otherwise it is mended once
-    // the frame is there.
-    const QMargins frame = platform::Current().FrameBeforeShow(this);
-    if (!frame.isNull()) move(loadedPixels_ + QPoint(frame.left(), frame.top()));
-    PlaceFrame();
+    // The window manager layer has asked for the frame before the mapping:
+    // the client area goes where the frame's corner belongs at once; a
+    // frame it did not announce is mended when it comes (PlaceFrame).
+    if (!wm_->FrameMargins().isNull()) wm_->MoveOuter(loadedPixels_);
   }
   QMainWindow::showEvent(event);
-  ApplyTopmost();
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -716,8 +703,8 @@ void FrmMain::CopyResult() {
   auto& services = platform::Current();
   const QString result = lblconv_->text();
   if (result.isEmpty()) {
-    services.ShowMessage(this, {QStringLiteral("Sorry, there is no data available to copy!"),
-                                QStringLiteral("Try Again."), platform::Icon::Information});
+    services.ShowMessage(this, {tr("Sorry, there is no data available to copy!"),
+                                tr("Try Again."), platform::Icon::Information});
     return;  // the clipboard is left as it was
   }
   services.SetClipboardText(result);
@@ -727,8 +714,8 @@ void FrmMain::PasteValue() {
   auto& services = platform::Current();
   const QString text = services.ClipboardText();
   if (text.isEmpty()) {
-    services.ShowMessage(this, {QStringLiteral("Sorry, there is no data available to be pasted!"),
-                                QStringLiteral("Try Again."), platform::Icon::Information});
+    services.ShowMessage(this, {tr("Sorry, there is no data available to be pasted!"),
+                                tr("Try Again."), platform::Icon::Information});
     return;
   }
   // The limit is for typing: cutting a pasted value would change the number.
@@ -751,24 +738,24 @@ void FrmMain::RunShellProgram() {
     return;
   }
   const auto notFound = [&] {
-    ShellFailure(QStringLiteral("I'm sorry, the program specified to run  - ") + stored +
-                     QStringLiteral(" - could not be found.  Please check that you've put the right path "
-                                    "and filename in the options dialog box."),
-                 QStringLiteral("Error."), platform::Icon::Information);
+    ShellFailure(tr("I'm sorry, the program specified to run  - %1 - could not be found.  Please check "
+                    "that you've put the right path and filename in the options dialog box.")
+                     .arg(stored),
+                 tr("Error."), platform::Icon::Information);
   };
   const auto otherFailure = [&](int number, const QString& description) {
-    ShellFailure(QStringLiteral("Error #%1 occurred. ").arg(number) + description, QStringLiteral("Tavolen 3.0"),
+    ShellFailure(tr("Error #%1 occurred. %2").arg(QString::number(number), description), tr("Tavolen 3.0"),
                  platform::Icon::None);
   };
   const ShellTarget target = ResolveShellProgram(stored, qEnvironmentVariable("PATH"));
   switch (target.kind) {
     case ShellTarget::Kind::NotSpecified:
-      ShellFailure(QStringLiteral("I'm sorry, you have not specified a shell program to run.  Please check "
-                                  "that you've put the right path and filename in the options dialog box."),
-                   QStringLiteral("Error."), platform::Icon::Information);
+      ShellFailure(tr("I'm sorry, you have not specified a shell program to run.  Please check "
+                      "that you've put the right path and filename in the options dialog box."),
+                   tr("Error."), platform::Icon::Information);
       return;
     case ShellTarget::Kind::NotFound: notFound(); return;
-    case ShellTarget::Kind::NotRunnable: otherFailure(70, QStringLiteral("Permission denied")); return;
+    case ShellTarget::Kind::NotRunnable: otherFailure(70, tr("Permission denied")); return;
     case ShellTarget::Kind::Ready: break;
   }
   const platform::ProgramStart start = services.StartProgram(target.path);
@@ -780,7 +767,7 @@ void FrmMain::RunShellProgram() {
   if (!QFileInfo::exists(target.path)) {
     notFound();
   } else {
-    otherFailure(75, start.error.isEmpty() ? QStringLiteral("Path/File access error") : start.error);
+    otherFailure(75, start.error.isEmpty() ? tr("Path/File access error") : start.error);
   }
 }
 
@@ -788,18 +775,13 @@ void FrmMain::ShowSmall() {
   if (small_) return;
   SmallTexts texts{cboquantity_->currentText(), cbounit1_->currentText(), cbounit2_->currentText(),
                    txtunit1_->text(), lblconv_->text()};
-  small_ = new FrmSmall(this, texts);
-  ui::BringForward(small_);
-  hiddenFrame_ = FramePosition();
+  small_ = new FrmSmall(texts);
+  connect(small_, &FrmSmall::returned, this, &FrmMain::ReturnFromSmall);
+  platform::ManagedWindow::Of(small_)->BringForward();
   hide();
 }
 
-void FrmMain::ReturnFromSmall() {
-  show();
-  ApplyTopmost();
-  raise();
-  activateWindow();
-}
+void FrmMain::ReturnFromSmall() { wm_->BringForward(); }
 
 FrmSmall* FrmMain::compactView() const { return small_; }
 HelpWindow* FrmMain::help() const { return help_; }
@@ -816,7 +798,7 @@ void FrmMain::ShowHelp(const QString& page) {
     if (shown) help_->show();
   }
   help_->setWindowIcon(windowIcon());
-  platform::Current().SetTopmost(help_, topOn_->isChecked());
+  platform::ManagedWindow::Of(help_)->SetTopmost(topOn_->isChecked());
   help_->Open(page);
 }
 
@@ -824,7 +806,7 @@ void FrmMain::ShowAbout() {
   if (about_) return;
   FrmMe about(this);
   about_ = &about;
-  if (topOn_->isChecked()) platform::Current().SetTopmost(&about, true);
+  if (topOn_->isChecked()) platform::ManagedWindow::Of(&about)->SetTopmost(true);
   about.exec();
 }
 
@@ -834,7 +816,7 @@ void FrmMain::ConfirmExit() {
   auto& services = platform::Current();
   services.Beep();
   const platform::Answer answer = services.ShowMessage(
-      this, {QStringLiteral("Are you sure you want to exit Tavolen 2.0?"), QStringLiteral("See Ya!"),
+      this, {tr("Are you sure you want to exit Tavolen 2.0?"), tr("See Ya!"),
              platform::Icon::Stop, platform::Buttons::YesNoCancel, platform::Answer::Yes});
   if (answer == platform::Answer::Yes) Quit();  // at once: nothing is written
 }
@@ -843,15 +825,15 @@ void FrmMain::ExitApplication() {
   if (ending_) return;
   CloseWindows();
   const QPoint pixels = FramePosition();
-  const QPoint twips = pixels == loadedPixels_ ? loadedTwips_ : pixels * 15;
+  const QPoint twips = pixels == loadedPixels_ ? loadedTwips_ : QPoint(Twips(pixels.x()), Twips(pixels.y()));
   const std::string places = std::to_string(decimalPlaces);
   const std::string left = std::to_string(twips.x());
   const std::string top = std::to_string(twips.y());
   // One replacement of the file: a kill leaves the old position or the new.
-  WriteINIKeys("settings", {{"numericformatting", places},
-                            {"clock", clockOn_->isChecked() ? "1" : "0"},
-                            {"left", left},
-                            {"top", top}});
+  WriteINIKeys(keys::kLeft.section, {{keys::kNumericFormatting.name, places},
+                                     {keys::kClock.name, clockOn_->isChecked() ? "1" : "0"},
+                                     {keys::kLeft.name, left},
+                                     {keys::kTop.name, top}});
   Quit();
 }
 
@@ -871,7 +853,7 @@ void FrmMain::closeEvent(QCloseEvent* event) {
 void FrmMain::BringForward() {
   // While the compact view stands in for this window, it is the one to
   // bring forward: the two are never on the screen together.
-  ui::BringForward(small_ ? static_cast<QWidget*>(small_.data()) : this);
+  platform::ManagedWindow::Of(small_ ? static_cast<QWidget*>(small_.data()) : this)->BringForward();
 }
 
 }  // namespace tavolen::ui

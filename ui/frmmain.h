@@ -8,8 +8,8 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QComboBox;
@@ -23,10 +23,12 @@ struct Quantity;
 }
 namespace tavolen::platform {
 enum class Icon;
+class ManagedWindow;
 }
 
 namespace tavolen::ui {
 
+class AppWatcher;
 class FrmMetricTable;
 class FrmPhysConst;
 class FrmSetOpt;
@@ -58,10 +60,9 @@ class FrmMain : public QMainWindow {
   // The options dialog, modal (File menu) or modeless (pop-up menu); an
   // open one is brought forward instead of opening a second.
   void ShowOptions(bool modal);
-  // For the quantities dialog: empty the three lists and the value box, then
-  // offer the chosen quantities again.
-  void EmptyListsAndValue();
-  void AddQuantity(const QString& displayName);
+  // The quantities dialog's choice: the three lists and the value box
+  // emptied, the chosen quantities (catalogue display names) offered again.
+  void OfferQuantities(const QStringList& displayNames);
 
   // The clipboard commands of both menus and the double clicks.
   void CopyResult();
@@ -71,6 +72,8 @@ class FrmMain : public QMainWindow {
   // The compact view in this window's place, and back.
   void ShowSmall();
   void ReturnFromSmall();
+  // "&Back..." of a table window.
+  void BackFromTable();
   // The help window at a page (HelpWindow::kContents, kHelpOnHelp).
   void ShowHelp(const QString& page);
   // The About window, modal.
@@ -131,6 +134,8 @@ class FrmMain : public QMainWindow {
   QAction* mnusmall_ = nullptr;
   QMenu* mnuview2_ = nullptr;
 
+  platform::ManagedWindow* wm_ = nullptr;
+  std::unique_ptr<AppWatcher> appWatcher_;
   std::unique_ptr<FrmPhysConst> physConst_;
   std::unique_ptr<FrmMetricTable> metricTable_;
   QPointer<FrmSetOpt> options_;
@@ -150,8 +155,8 @@ class FrmMain : public QMainWindow {
   // that twips that fall between pixels are not rounded away.
   QPoint loadedTwips_;
   QPoint loadedPixels_;
-  std::optional<QPoint> hiddenFrame_;  // the frame's corner while the compact view stands in
   bool placed_ = false;
+  bool frameMended_ = false;
   bool ending_ = false;
   bool releaseEndsDoubleClick_ = false;
 };

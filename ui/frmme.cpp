@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include "tavolen/version.h"
+#include "platform/window_manager.h"
 #include "ui/accessibility.h"
 #include "ui/center_form.h"
 #include "ui/icon.h"
@@ -18,8 +19,9 @@ namespace tavolen::ui {
 
 FrmMe::FrmMe(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmme"));
-  setWindowTitle(QStringLiteral("About Tavolen v3.0..."));
+  setWindowTitle(tr("About Tavolen v3.0..."));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  new platform::ManagedWindow(this, platform::Frame::Standard);
   setModal(true);
 
   auto* picture = new QLabel(this);
@@ -27,21 +29,21 @@ FrmMe::FrmMe(QWidget* owner) : QDialog(owner) {
   picture->setPixmap(ProgramPicture(128, devicePixelRatioF()));
   picture->setFixedSize(128, 128);
 
-  auto* name = new QLabel(QStringLiteral("Tavolen 3.0"), this);
+  auto* name = new QLabel(tr("Tavolen 3.0"), this);
   name->setObjectName(QStringLiteral("lblname"));
   QFont big = name->font();
   big.setPointSizeF(big.pointSizeF() * 1.8);
   big.setBold(true);
   name->setFont(big);
-  auto* version = new QLabel(QStringLiteral("Version ") + QStringLiteral(TAVOLEN_VERSION), this);
+  auto* version = new QLabel(tr("Version %1").arg(QStringLiteral(TAVOLEN_VERSION)), this);
   version->setObjectName(QStringLiteral("lblversion"));
-  auto* what = new QLabel(QStringLiteral("Converts values between the units of 32 physical quantities."), this);
+  auto* what = new QLabel(tr("Converts values between the units of 32 physical quantities."), this);
   what->setObjectName(QStringLiteral("lblwhat"));
   what->setWordWrap(true);
-  auto* qt = new QLabel(QStringLiteral("Runs on Qt ") + QString::fromLatin1(qVersion()), this);
+  auto* qt = new QLabel(tr("Runs on Qt %1").arg(QString::fromLatin1(qVersion())), this);
   qt->setObjectName(QStringLiteral("lblqt"));
 
-  auto* done = new QPushButton(QStringLiteral("&Done"), this);
+  auto* done = new QPushButton(tr("&Done"), this);
   done->setObjectName(QStringLiteral("cmdDone"));
   done->setDefault(true);
   done->setAutoDefault(true);

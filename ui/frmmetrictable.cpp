@@ -36,7 +36,8 @@ struct Prefix {
   const char* symbol;
 };
 
-constexpr Prefix kHeadings = {"Multiplication Factor", "Prefix", "Symbol"};
+constexpr Prefix kHeadings = {QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "Multiplication Factor"), QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "Prefix"),
+                              QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "Symbol")};
 constexpr Prefix kPrefixes[] = {
     {"1000 000 000 000 000 000 = 10¹⁸", "exa", "E"},
     {"1000 000 000 000 000 = 10¹⁵", "peta", "P"},
@@ -86,7 +87,7 @@ class PrefixPicture : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
     Lay();
     // A picture to the eye; its rows as text to a screen reader.
-    setAccessibleName(QStringLiteral("Metric prefix table"));
+    setAccessibleName(FrmMetricTable::tr("Metric prefix table"));
     QStringList rows;
     for (const auto& row : cells_) rows << row[1].text + u'\t' + row[2].text + u'\t' + row[0].text;
     setAccessibleDescription(rows.join(u'\n'));
@@ -142,9 +143,9 @@ class PrefixPicture : public QWidget {
       raised_.setPixelSize(std::max(5, static_cast<int>(std::lround(size * 0.72))));
       const QFontMetricsF fm(normal_), fb(bold_);
       pitch = std::ceil(std::max(fm.height(), fb.height()));
-      factorW = fb.horizontalAdvance(QString::fromUtf8(kHeadings.factor));
-      prefixW = fb.horizontalAdvance(QString::fromUtf8(kHeadings.prefix));
-      symbolW = fb.horizontalAdvance(QString::fromUtf8(kHeadings.symbol));
+      factorW = fb.horizontalAdvance(FrmMetricTable::tr(kHeadings.factor));
+      prefixW = fb.horizontalAdvance(FrmMetricTable::tr(kHeadings.prefix));
+      symbolW = fb.horizontalAdvance(FrmMetricTable::tr(kHeadings.symbol));
       for (const Prefix& p : kPrefixes) {
         factorW = std::max(factorW, FactorWidth(QString::fromUtf8(p.factor)));
         prefixW = std::max(prefixW, fm.horizontalAdvance(QString::fromUtf8(p.prefix)));
@@ -167,8 +168,9 @@ class PrefixPicture : public QWidget {
     auto add = [&](int line, const Prefix& p) {
       const QFontMetricsF m(line == 0 ? bold_ : normal_);
       const qreal y = top + line * pitch;
-      const QString factor = QString::fromUtf8(p.factor), prefix = QString::fromUtf8(p.prefix),
-                    symbol = QString::fromUtf8(p.symbol);
+      // The headings are words, the rows the table's figures and symbols.
+      const auto text = [line](const char* t) { return line == 0 ? FrmMetricTable::tr(t) : QString::fromUtf8(t); };
+      const QString factor = text(p.factor), prefix = text(p.prefix), symbol = text(p.symbol);
       // Headings: centred over the factors, left over the prefixes, centred
       // over the symbols; the factors themselves are right-aligned.
       const qreal fw = line == 0 ? m.horizontalAdvance(factor) : FactorWidth(factor);
@@ -187,9 +189,9 @@ class PrefixPicture : public QWidget {
   std::vector<std::array<FrmMetricTable::Cell, 3>> cells_;
 };
 
-FrmMetricTable::FrmMetricTable(QWidget* mainWindow) : mainWindow_(mainWindow) {
+FrmMetricTable::FrmMetricTable(const QWidget* mainWindow) : mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("frmmetrictable"));
-  setWindowTitle(QStringLiteral("Metric Prefixes"));
+  setWindowTitle(tr("Metric Prefixes"));
   if (mainWindow_ != nullptr) setWindowIcon(mainWindow_->windowIcon());
 
   client_ = new QWidget(this);
@@ -214,9 +216,9 @@ FrmMetricTable::FrmMetricTable(QWidget* mainWindow) : mainWindow_(mainWindow) {
   client_->installEventFilter(this);
   image1_->installEventFilter(this);
 
-  menus_ = BuildTableMenus(this, "mnucancel", mainWindow_, [this](int index) { mnusizesize_Click(index); });
+  menus_ = BuildTableMenus(this, "mnucancel", [this] { emit backToMain(); }, [this](int index) { mnusizesize_Click(index); });
 
-  outerSize_ = new OuterSize(this);
+  outerSize_ = platform::ManagedWindow::Of(this);
   mnusizesize_Click(1);
   NameControls(this);
 }
@@ -242,19 +244,19 @@ void FrmMetricTable::mnusizesize_Click(int index) {
     QRectF drawn;
     for (const auto& row : image1_->cells())
       for (const Cell& cell : row) drawn |= cell.box;
-    outerSize_->Set({Px(kFullWidth), Px(kFullHeight)},
+    outerSize_->SetOuterSize({Px(kFullWidth), Px(kFullHeight)},
                     {Px(kImageLeft) + static_cast<int>(std::ceil(drawn.right())) + 1,
                      menuHeight + static_cast<int>(std::ceil(drawn.bottom())) + 1});
     vscroll1_->hide();
   } else {
     menus_.small->setChecked(true);
-    outerSize_->Set({Px(kSmallWidth), Px(kSmallHeight)},
+    outerSize_->SetOuterSize({Px(kSmallWidth), Px(kSmallHeight)},
                     {Px(kScrollLeft + kScrollWidth), menuHeight + Px(kSmallHeight) / 3});
     vscroll1_->show();
   }
 }
 
-void FrmMetricTable::ShowForward() { ShowTableForward(this, mainWindow_, outerSize_->outer(), true, placed_); }
+void FrmMetricTable::ShowForward() { ShowTableForward(this, mainWindow_, true, placed_); }
 
 bool FrmMetricTable::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Resize) {

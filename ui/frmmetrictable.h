@@ -14,6 +14,10 @@
 
 class QScrollBar;
 
+namespace tavolen::platform {
+class ManagedWindow;
+}
+
 namespace tavolen::ui {
 
 class PrefixPicture;
@@ -22,13 +26,19 @@ class FrmMetricTable : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Loaded hidden. "&Back..." shows and raises mainWindow (not a Qt parent).
-  explicit FrmMetricTable(QWidget* mainWindow);
+  // Loaded hidden; first shown beside mainWindow (not a Qt parent).
+  explicit FrmMetricTable(const QWidget* mainWindow);
   ~FrmMetricTable() override;
 
   // Shows the window and brings it forward, keeping its view, place and
   // topmost state.
   void ShowForward();
+
+ signals:
+  // "&Back...": the main window wants to come forward.
+  void backToMain();
+
+ public:
 
   // One text of the picture and the box it is drawn in, in the picture's
   // coordinates.
@@ -48,12 +58,12 @@ class FrmMetricTable : public QMainWindow {
   void VScroll1_Change(int value);
   void mnusizesize_Click(int index);
 
-  QWidget* mainWindow_;
+  const QWidget* mainWindow_;
   QWidget* client_ = nullptr;
   PrefixPicture* image1_ = nullptr;
   QScrollBar* vscroll1_ = nullptr;
   TableMenus menus_;
-  OuterSize* outerSize_ = nullptr;
+  platform::ManagedWindow* outerSize_ = nullptr;
   bool placed_ = false;
 };
 

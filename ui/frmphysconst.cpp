@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/window_manager.h"
 #include "ui/accessibility.h"
 #include "ui/twips.h"
 
@@ -49,24 +50,24 @@ struct Row {
 };
 
 constexpr Row kRows[] = {
-    {360, "Atomic mass unit", "1.6605402E-27", "kg", 0, 20, 56},
-    {720, "Avogadro's number", "6.0221367E+23", "1 / mol", 1, 21, 57},
-    {1080, "Boltzmann's constant", "1.38066E-23", "J / K", 2, 22, 58},
-    {1440, "Coulomb's constant", "9.0E+9", "N · m² / C²", 3, 23, 59},
-    {1800, "Electron rest mass", "9.1093897E-28", "g", 4, 24, 60},
-    {2160, "Electronic charge", "1.60217733E-19", "C", 5, 25, 61},
-    {2520, "Faraday's constant", "9.6485309E+4", "C / mol", 6, 26, 62},
-    {2880, "Gas constant ( I )", "8.3145", "J / K· mol", 7, 27, 63},
-    {3240, "Gas constant ( II )", "0.082058", "L · atm / K · mol", 8, 37, 73},
-    {3600, "Gravitational constant", "6.67E-11", "N · m² / kg²", 9, 28, 64},
-    {3960, "Magnetic constant", "4*PiE-7 (12.56637061E-7)", "H / m", 10, 29, 65},
-    {4320, "Neutron rest mass", "1.67495E-24", "g", 11, 30, 66},
-    {4620, "Pi", "3.1415926536", "-", 17, 36, 72},
-    {4920, "Planck's constant", "6.6260755E-34", "J · s", 12, 31, 67},
-    {5280, "Proton rest mass", "1.672623E-24", "g", 13, 32, 68},
-    {5640, "Radius of moon", "1.74E+6", "m", 14, 33, 69},
-    {6000, "Radius of earth", "6.38E+6", "m", 15, 34, 70},
-    {6360, "Speed of light  (in vacuum)", "2.997925E+8", "m/s", 16, 35, 71},
+    {360, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Atomic mass unit"), "1.6605402E-27", "kg", 0, 20, 56},
+    {720, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Avogadro's number"), "6.0221367E+23", "1 / mol", 1, 21, 57},
+    {1080, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Boltzmann's constant"), "1.38066E-23", "J / K", 2, 22, 58},
+    {1440, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Coulomb's constant"), "9.0E+9", "N · m² / C²", 3, 23, 59},
+    {1800, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Electron rest mass"), "9.1093897E-28", "g", 4, 24, 60},
+    {2160, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Electronic charge"), "1.60217733E-19", "C", 5, 25, 61},
+    {2520, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Faraday's constant"), "9.6485309E+4", "C / mol", 6, 26, 62},
+    {2880, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Gas constant ( I )"), "8.3145", "J / K· mol", 7, 27, 63},
+    {3240, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Gas constant ( II )"), "0.082058", "L · atm / K · mol", 8, 37, 73},
+    {3600, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Gravitational constant"), "6.67E-11", "N · m² / kg²", 9, 28, 64},
+    {3960, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Magnetic constant"), "4*PiE-7 (12.56637061E-7)", "H / m", 10, 29, 65},
+    {4320, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Neutron rest mass"), "1.67495E-24", "g", 11, 30, 66},
+    {4620, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Pi"), "3.1415926536", "-", 17, 36, 72},
+    {4920, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Planck's constant"), "6.6260755E-34", "J · s", 12, 31, 67},
+    {5280, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Proton rest mass"), "1.672623E-24", "g", 13, 32, 68},
+    {5640, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Radius of moon"), "1.74E+6", "m", 14, 33, 69},
+    {6000, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Radius of earth"), "6.38E+6", "m", 15, 34, 70},
+    {6360, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Speed of light  (in vacuum)"), "2.997925E+8", "m/s", 16, 35, 71},
 };
 
 constexpr int kQuantityHeading = 76, kValueHeading = 80, kUnitHeading = 81;
@@ -88,7 +89,7 @@ QFont TableFont() {
   return font;
 }
 
-QSize Twips(int width, int height) { return {Px(width), Px(height)}; }
+QSize PxSize(int width, int height) { return {Px(width), Px(height)}; }
 
 // A value takes the keyboard, and Qt lays out the text of a label that does
 // as a document, a pixel or two higher than a plain label's. Drawn as a plain
@@ -108,9 +109,9 @@ class ValueLabel : public QLabel {
 
 }  // namespace
 
-FrmPhysConst::FrmPhysConst(QWidget* mainWindow) : mainWindow_(mainWindow) {
+FrmPhysConst::FrmPhysConst(const QWidget* mainWindow) : mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("frmphysconst"));
-  setWindowTitle(QStringLiteral("Important Physical Constants"));
+  setWindowTitle(tr("Important Physical Constants"));
   if (mainWindow_ != nullptr) setWindowIcon(mainWindow_->windowIcon());
 
   client_ = new QWidget(this);
@@ -130,9 +131,9 @@ FrmPhysConst::FrmPhysConst(QWidget* mainWindow) : mainWindow_(mainWindow) {
   pic1_->installEventFilter(this);
   for (QLabel* label : pic1_->findChildren<QLabel*>()) label->installEventFilter(this);
 
-  menus_ = BuildTableMenus(this, "mnuback", mainWindow_, [this](int index) { mnusizesize_Click(index); });
+  menus_ = BuildTableMenus(this, "mnuback", [this] { emit backToMain(); }, [this](int index) { mnusizesize_Click(index); });
 
-  outerSize_ = new OuterSize(this);
+  outerSize_ = platform::ManagedWindow::Of(this);
   mnusizesize_Click(1);
   NameControls(this);
 }
@@ -155,10 +156,10 @@ void FrmPhysConst::BuildTable() {
     int left, width;
     Qt::Alignment align;
   };
-  for (const Heading& h : {Heading{kQuantityHeading, "Quantity", kNameLeft, kNameWidth, left},
-                           Heading{kValueHeading, "Value", kValueLeft, kColumnWidth, centre},
-                           Heading{kUnitHeading, "Unit", kUnitLeft, kColumnWidth, centre}}) {
-    QLabel* label = AddLabel(h.index, QString::fromUtf8(h.text), h.left, 0, h.width, h.align);
+  for (const Heading& h : {Heading{kQuantityHeading, QT_TR_NOOP("Quantity"), kNameLeft, kNameWidth, left},
+                           Heading{kValueHeading, QT_TR_NOOP("Value"), kValueLeft, kColumnWidth, centre},
+                           Heading{kUnitHeading, QT_TR_NOOP("Unit"), kUnitLeft, kColumnWidth, centre}}) {
+    QLabel* label = AddLabel(h.index, tr(h.text), h.left, 0, h.width, h.align);
     label->setFont(heading);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, red);
@@ -167,7 +168,7 @@ void FrmPhysConst::BuildTable() {
 
   std::vector<QLabel*> values;
   for (const Row& row : kRows) {
-    AddLabel(row.nameIndex, QString::fromUtf8(row.name), kNameLeft, row.top, kNameWidth, left);
+    AddLabel(row.nameIndex, tr(row.name), kNameLeft, row.top, kNameWidth, left);
     values.push_back(AddLabel(row.valueIndex, QString::fromUtf8(row.value), kValueLeft, row.top,
                               kColumnWidth, centre));
     AddLabel(row.unitIndex, QString::fromUtf8(row.unit), kUnitLeft, row.top, kColumnWidth, centre);
@@ -188,10 +189,8 @@ void FrmPhysConst::BuildTable() {
     QLabel* value = values[static_cast<std::size_t>(&row - kRows)];
     value->setProperty("top", row.top);
     const QString copied = CopiedText(row.valueIndex, value->text());
-    value->setAccessibleName(QString::fromUtf8(row.name) + QStringLiteral(": ") + value->text() +
-                             u' ' + QString::fromUtf8(row.unit));
-    value->setAccessibleDescription(QStringLiteral("Enter, Space or Ctrl+C copies ") + copied +
-                                    QStringLiteral(" to the clipboard"));
+    value->setAccessibleName(tr("%1: %2 %3").arg(tr(row.name), value->text(), QString::fromUtf8(row.unit)));
+    value->setAccessibleDescription(tr("Enter, Space or Ctrl+C copies %1 to the clipboard").arg(copied));
   }
 }
 
@@ -222,18 +221,18 @@ void FrmPhysConst::mnusizesize_Click(int index) {
     if (const QScreen* s = screen()) move(x(), s->availableGeometry().top());
     vscroll1_->setValue(0);
     menus_.full->setChecked(true);
-    outerSize_->Set(Twips(kFullWidth, kFullHeight),
+    outerSize_->SetOuterSize(PxSize(kFullWidth, kFullHeight),
                     QSize(Px(kPanelWidth), menuHeight + Px(kLastRowBottom)));
     vscroll1_->hide();
   } else {
     menus_.small->setChecked(true);
-    outerSize_->Set(Twips(kSmallWidth, kSmallHeight),
+    outerSize_->SetOuterSize(PxSize(kSmallWidth, kSmallHeight),
                     QSize(Px(kScrollLeft + kScrollWidth), menuHeight + Px(360 + kRowHeight)));
     vscroll1_->show();
   }
 }
 
-void FrmPhysConst::ShowForward() { ShowTableForward(this, mainWindow_, outerSize_->outer(), false, placed_); }
+void FrmPhysConst::ShowForward() { ShowTableForward(this, mainWindow_, false, placed_); }
 
 QLabel* FrmPhysConst::NextValue(QLabel* from, bool down) const {
   // The values in row order, top to bottom.
@@ -252,7 +251,7 @@ void FrmPhysConst::ShowRow(const QLabel* value) {
   // In twips, the scroll bar's unit: the row wholly between the client's edges.
   const int top = value->property("top").toInt();
   const int bottom = top + kRowHeight;
-  const int shown = client_->height() * 15;
+  const int shown = Twips(client_->height());
   int scroll = vscroll1_->value();
   if (top <= kRows[0].top) scroll = 0;  // the first row with the headings
   else if (top < scroll) scroll = top;

@@ -11,19 +11,29 @@
 class QLabel;
 class QScrollBar;
 
+namespace tavolen::platform {
+class ManagedWindow;
+}
+
 namespace tavolen::ui {
 
 class FrmPhysConst : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Loaded hidden. "&Back..." shows and raises mainWindow (not a Qt parent).
-  explicit FrmPhysConst(QWidget* mainWindow);
+  // Loaded hidden; first shown beside mainWindow (not a Qt parent).
+  explicit FrmPhysConst(const QWidget* mainWindow);
   ~FrmPhysConst() override;
 
   // Shows the window and brings it forward, keeping its view, place and
   // topmost state.
   void ShowForward();
+
+ signals:
+  // "&Back...": the main window wants to come forward.
+  void backToMain();
+
+ public:
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,12 +52,12 @@ class FrmPhysConst : public QMainWindow {
   void VScroll1_Change(int value);
   void mnusizesize_Click(int index);
 
-  QWidget* mainWindow_;
+  const QWidget* mainWindow_;
   QWidget* client_ = nullptr;
   QWidget* pic1_ = nullptr;
   QScrollBar* vscroll1_ = nullptr;
   TableMenus menus_;
-  OuterSize* outerSize_ = nullptr;
+  platform::ManagedWindow* outerSize_ = nullptr;
   bool placed_ = false;
 };
 

@@ -3,13 +3,13 @@
 #include "frmsetopt.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QShowEvent>
 #include <utility>
 #include <QScrollBar>
@@ -18,13 +18,11 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "settings/settings.h"
+#include "settings/keys.h"
 #include "ui/accessibility.h"
 #include "ui/center_form.h"
-#include "ui/dialog_font.h"
-#include "ui/frmmain.h"
 #include "ui/frmunits.h"
-#include "ui/twips.h"
+#include "ui/look.h"
 
 namespace tavolen::ui {
 namespace {
@@ -35,21 +33,8 @@ constexpr qsizetype kLongestSetting = 254;  // GetINI's reading
 
 const QColor kMaroon(0x80, 0x00, 0x00);
 
-void Place(QWidget* widget, const char* name, int left, int top, int width, int height) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-
-void Colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                  int width, int height) {
-  auto* label = new QLabel(text, parent);
-  Place(label, name, left, top, width, height);
+QLabel* Label(QWidget* parent, const char* name, const QString& text, QRect twips) {
+  QLabel* label = MakeLabel(parent, name, text, twips);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
 }
@@ -60,15 +45,8 @@ QString DecimalText(int value) {
   return QString::fromLatin1(digits, end - digits);
 }
 
-// The folder the chooser starts in: where this platform keeps its programs.
-QString ProgramsFolder() {
-#ifdef Q_OS_WIN
-  const QString windows = qEnvironmentVariable("SystemRoot");
-  return windows.isEmpty() ? QDir::rootPath() : windows;
-#else
-  return QStringLiteral("/usr/bin");
-#endif
-}
+// The folder the chooser starts in: where the system keeps its programs.
+const char* const kProgramsFolder = "/usr/bin";
 
 // Whether the settings give the path back as it is: a value keeps only its
 // first line, is read without blanks at its ends, and loses one pair of
@@ -85,9 +63,9 @@ bool KeptAsIs(const QString& path) {
 
 }  // namespace
 
-FrmSetOpt::FrmSetOpt(FrmMain* main) : QDialog(main), main_(main) {
+FrmSetOpt::FrmSetOpt(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmsetopt"));
-  setWindowTitle(QStringLiteral("Set Options..."));
+  setWindowTitle(tr("Set Options..."));
   DialogLook(this, kClientWidth, kClientHeight);
   BuildControls();
   Form_Load();
@@ -104,40 +82,40 @@ void FrmSetOpt::showEvent(QShowEvent* event) {
 }
 
 void FrmSetOpt::BuildControls() {
-  auto* frame = new QGroupBox(QStringLiteral("Preload which tables on startup?"), this);
-  Place(frame, "Frame1", 120, 120, 3735, 1095);
-  chkmetric_ = new QCheckBox(QStringLiteral("Load &Metric Prefix Table"), frame);
-  Place(chkmetric_, "chkmetric", 240, 360, 3255, 255);
-  chkphys_ = new QCheckBox(QStringLiteral("Load &Physical Constant Table"), frame);
-  Place(chkphys_, "chkphys", 240, 720, 3135, 255);
+  auto* frame = new QGroupBox(tr("Preload which tables on startup?"), this);
+  Place(frame, "Frame1", {120, 120, 3735, 1095});
+  chkmetric_ = new QCheckBox(tr("Load &Metric Prefix Table"), frame);
+  Place(chkmetric_, "chkmetric", {240, 360, 3255, 255});
+  chkphys_ = new QCheckBox(tr("Load &Physical Constant Table"), frame);
+  Place(chkphys_, "chkphys", {240, 720, 3135, 255});
 
-  QLabel* note = MakeLabel(
+  QLabel* note = Label(
       this, "Label10",
-      QStringLiteral("Not preloading forms can save memory and resources, but also slows down the "
-                     "display of these Windows.  If you use either table a lot, it would be wise to "
-                     "preload it, for slightly increased speed."),
-      3960, 120, 3015, 1215);
+      tr("Not preloading forms can save memory and resources, but also slows down the "
+         "display of these Windows.  If you use either table a lot, it would be wise to "
+         "preload it, for slightly increased speed."),
+      {3960, 120, 3015, 1215});
   note->setWordWrap(true);
   Colour(note, QPalette::WindowText, kMaroon);
 
-  auto* cmddialog = new QPushButton(QStringLiteral("&Select shell application..."), this);
-  Place(cmddialog, "cmddialog", 360, 1560, 2415, 495);
-  MakeLabel(this, "Label2", QStringLiteral("Current shell program is..."), 3120, 1560, 3855, 255);
-  lblshellname_ = MakeLabel(this, "lblshellname", QString(), 3840, 1800, 3135, 255);
+  auto* cmddialog = new QPushButton(tr("&Select shell application..."), this);
+  Place(cmddialog, "cmddialog", {360, 1560, 2415, 495});
+  Label(this, "Label2", tr("Current shell program is..."), {3120, 1560, 3855, 255});
+  lblshellname_ = Label(this, "lblshellname", QString(), {3840, 1800, 3135, 255});
   lblshellname_->setTextFormat(Qt::PlainText);  // a path, never markup
   Colour(lblshellname_, QPalette::WindowText, kMaroon);
 
-  QLabel* question = MakeLabel(
+  QLabel* question = Label(
       this, "Label11",
-      QStringLiteral("What is the maximum number of decimal places that you would like the "
-                     "converted result to have?  (0-3)"),
-      120, 2400, 4455, 495);
+      tr("What is the maximum number of decimal places that you would like the "
+         "converted result to have?  (0-3)"),
+      {120, 2400, 4455, 495});
   question->setWordWrap(true);
   question->setAutoFillBackground(true);
   Colour(question, QPalette::Window, QColor(0xFF, 0xFF, 0x80));
 
   spin1_ = new QScrollBar(Qt::Horizontal, this);
-  Place(spin1_, "spin1", 4920, 2280, 495, 255);
+  Place(spin1_, "spin1", {4920, 2280, 495, 255});
   spin1_->setRange(0, kMostPlaces);
   spin1_->setSingleStep(1);
   spin1_->setPageStep(1);
@@ -148,21 +126,24 @@ void FrmSetOpt::BuildControls() {
   spin1_->setFocusPolicy(Qt::StrongFocus);
 
   txt1_ = new QLineEdit(this);
-  Place(txt1_, "txt1", 4920, 2520, 495, 285);
+  Place(txt1_, "txt1", {4920, 2520, 495, 285});
   txt1_->setMaxLength(1);
   txt1_->installEventFilter(this);
 
-  auto* cdmok = new QPushButton(QStringLiteral("&OK"), this);
-  Place(cdmok, "cdmok", 3600, 3120, 1215, 495);
+  auto* cdmok = new QPushButton(tr("&OK"), this);
+  Place(cdmok, "cdmok", {3600, 3120, 1215, 495});
   cdmok->setDefault(true);
-  auto* cmdcancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  Place(cmdcancel, "cmdcancel", 5160, 3120, 1215, 495);
-  auto* cmdchangeunits = new QPushButton(QStringLiteral("Change &units available..."), this);
-  Place(cmdchangeunits, "cmdchangeunits", 240, 3120, 2415, 495);
+  auto* cmdcancel = new QPushButton(tr("&Cancel"), this);
+  Place(cmdcancel, "cmdcancel", {5160, 3120, 1215, 495});
+  auto* cmdchangeunits = new QPushButton(tr("Change &units available..."), this);
+  Place(cmdchangeunits, "cmdchangeunits", {240, 3120, 2415, 495});
 
   QWidget* order[] = {chkmetric_, chkphys_, cmddialog, cdmok, cmdcancel, txt1_, spin1_, cmdchangeunits};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
+  // A button's access key animates a press for 100 ms before it acts; the
+  // two that open another window act at once, so the window opens at once.
+  for (QPushButton* opens : {cmddialog, cmdchangeunits}) opens->installEventFilter(this);
   connect(cmddialog, &QPushButton::clicked, this, &FrmSetOpt::cmddialog_Click);
   connect(spin1_, &QScrollBar::valueChanged, this, &FrmSetOpt::spin1_Change);
   connect(cdmok, &QPushButton::clicked, this, &FrmSetOpt::cdmok_Click);
@@ -171,9 +152,9 @@ void FrmSetOpt::BuildControls() {
 }
 
 void FrmSetOpt::Form_Load() {
-  chkphys_->setChecked(GetINI("settings", "loadphysicaltable", "0") == "1");
-  chkmetric_->setChecked(GetINI("settings", "loadmetrictable", "0") == "1");
-  shellProgram = GetINI("settings", "shellprog", defaultShellProgram);
+  chkphys_->setChecked(keys::ReadFlag(keys::kLoadPhysicalTable));
+  chkmetric_->setChecked(keys::ReadFlag(keys::kLoadMetricTable));
+  shellProgram = keys::Read(keys::kShellProgram);
   // Shown after the reading, so the label names the program that will run.
   ShowShellName(QString::fromStdString(shellProgram));
   LoadNumberFormat();
@@ -184,9 +165,9 @@ void FrmSetOpt::Form_Load() {
 
 void FrmSetOpt::cmddialog_Click() {
   platform::FileRequest request;
-  request.title = QStringLiteral("Shell Program");
-  request.startFolder = ProgramsFolder();
-  request.filterName = QStringLiteral("Executable Files");
+  request.title = tr("Shell Program");
+  request.startFolder = QString::fromLatin1(kProgramsFolder);
+  request.filterName = tr("Executable Files");
   request.patterns = {QStringLiteral("*.exe"), QStringLiteral("*.com"), QStringLiteral("*.pif"),
                       QStringLiteral("*.bat")};
   request.executables = true;
@@ -196,21 +177,21 @@ void FrmSetOpt::cmddialog_Click() {
   // The settings give back at most kLongestSetting characters: a longer path
   // would be stored whole but read back cut, and then not run.
   if (chosen.toUcs4().size() > kLongestSetting) {
-    Refuse(QStringLiteral("Sorry, the path of the shell program may be at most %1 characters long.")
+    Refuse(tr("Sorry, the path of the shell program may be at most %1 characters long.")
                .arg(kLongestSetting),
-           QStringLiteral("Pick Again."));
+           tr("Pick Again."));
     return;
   }
   // Else another path than the chosen one would be read back, and run.
   if (!KeptAsIs(chosen)) {
-    Refuse(QStringLiteral("Sorry, the path of the shell program may not end in a blank, be enclosed in "
-                          "quotes or hold a line break."),
-           QStringLiteral("Pick Again."));
+    Refuse(tr("Sorry, the path of the shell program may not end in a blank, be enclosed in "
+              "quotes or hold a line break."),
+           tr("Pick Again."));
     return;
   }
   shellProgram = chosen.toStdString();
   ShowShellName(chosen);
-  WriteINI("settings", "shellprog", shellProgram);
+  keys::Write(keys::kShellProgram, shellProgram);
 }
 
 void FrmSetOpt::ShowShellName(const QString& path) {
@@ -225,21 +206,21 @@ void FrmSetOpt::Refuse(const QString& text, const QString& title) {
 }
 
 void FrmSetOpt::cdmok_Click() {
-  WriteINI("settings", "loadmetrictable", chkmetric_->isChecked() ? "1" : "0");
-  WriteINI("settings", "loadphysicaltable", chkphys_->isChecked() ? "1" : "0");
+  keys::WriteFlag(keys::kLoadMetricTable, chkmetric_->isChecked());
+  keys::WriteFlag(keys::kLoadPhysicalTable, chkphys_->isChecked());
   QPointer<FrmSetOpt> self(this);
   const std::string text = txt1_->text().toStdString();
   if (text.empty()) {
-    Refuse(QStringLiteral("You must enter a value for the number of decimal places wanted!!"),
-           QStringLiteral("Try Again."));
+    Refuse(tr("You must enter a value for the number of decimal places wanted!!"),
+           tr("Try Again."));
     return;
   }
   int places = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), places);
   if (error != std::errc() || end != text.data() + text.size() || places < 0) {
     // A letter, a sign, a point or a blank is no number of decimal places.
-    Refuse(QStringLiteral("Please enter a number of decimal places from 0 to 3!"),
-           QStringLiteral("Pick Again."));
+    Refuse(tr("Please enter a number of decimal places from 0 to 3!"),
+           tr("Pick Again."));
     if (self) {
       txt1_->setFocus();
       txt1_->selectAll();
@@ -247,24 +228,31 @@ void FrmSetOpt::cdmok_Click() {
     return;
   }
   if (places > kMostPlaces) {
-    Refuse(QStringLiteral("Sorry the most decimal places allowed is 3!"), QStringLiteral("Pick Again."));
+    Refuse(tr("Sorry the most decimal places allowed is 3!"), tr("Pick Again."));
     if (!self) return;
     spin1_->setValue(kMostPlaces);
     txt1_->setText(DecimalText(kMostPlaces));
     return;
   }
   decimalPlaces = static_cast<std::int16_t>(places);
-  WriteINI("settings", "numericformatting", DecimalText(decimalPlaces).toStdString());
+  keys::Write(keys::kNumericFormatting, DecimalText(decimalPlaces).toStdString());
   accept();
 }
 
 void FrmSetOpt::cmdchangeunits_Click() {
-  QPointer<FrmUnits> units = new FrmUnits(main_, this);
+  QPointer<FrmUnits> units = new FrmUnits(this);
   units->setAttribute(Qt::WA_DeleteOnClose);
+  connect(units, &FrmUnits::quantitiesChosen, this, &FrmSetOpt::quantitiesChosen);
   units->exec();
 }
 
 bool FrmSetOpt::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+    if (auto* button = qobject_cast<QPushButton*>(watched)) {
+      button->click();
+      return true;
+    }
+  }
   if (watched == txt1_) {
     switch (event->type()) {
       case QEvent::KeyPress: {

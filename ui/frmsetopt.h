@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QCheckBox;
 class QLabel;
@@ -13,15 +14,17 @@ class QScrollBar;
 
 namespace tavolen::ui {
 
-class FrmMain;
-
 class FrmSetOpt : public QDialog {
   Q_OBJECT
 
  public:
-  // Reads the settings; the caller shows it modal or modeless.
-  explicit FrmSetOpt(FrmMain* main);
+  // Reads the settings; the caller shows it modal or modeless over owner.
+  explicit FrmSetOpt(QWidget* owner);
   ~FrmSetOpt() override;
+
+ signals:
+  // From the quantities dialog it opens: the quantities now offered.
+  void quantitiesChosen(const QStringList& displayNames);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,7 +40,6 @@ class FrmSetOpt : public QDialog {
   void ShowShellName(const QString& path);
   void Refuse(const QString& text, const QString& title);
 
-  FrmMain* main_;
   bool centred_ = false;
   QCheckBox* chkmetric_ = nullptr;
   QCheckBox* chkphys_ = nullptr;

@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "platform/platform.h"
+#include "platform/window_manager.h"
 #include "ui/accessibility.h"
-#include "ui/frmmain.h"
+#include "ui/look.h"
 #include "ui/twips.h"
 
 namespace tavolen::ui {
@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kRowHeight = 195;
 constexpr int kLeftWidth = 2175;
-constexpr const char* kQuantityText = "Quantity:----------------------->";
+constexpr const char* kQuantityText = QT_TRANSLATE_NOOP("tavolen::ui::FrmSmall", "Quantity:----------------------->");
 
 // A small sans-serif font whose rows fit the labels' 195 twips.
 QFont SmallFont() {
@@ -32,7 +32,7 @@ QFont SmallFont() {
     font.setPixelSize(pixels);
     const QFontMetrics metrics(font);
     if (metrics.height() <= Px(kRowHeight) &&
-        metrics.horizontalAdvance(QString::fromLatin1(kQuantityText)) <= Px(kLeftWidth))
+        metrics.horizontalAdvance(FrmSmall::tr(kQuantityText)) <= Px(kLeftWidth))
       break;
   }
   return font;
@@ -40,27 +40,22 @@ QFont SmallFont() {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                   int width, Qt::Alignment alignment, const QColor& colour, const QFont& font) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(Px(left), Px(top), Px(width), Px(kRowHeight));
+  QLabel* label = ui::MakeLabel(parent, name, text, {left, top, width, kRowHeight});
   label->setFont(font);
   label->setAlignment(alignment | Qt::AlignVCenter);
   label->setTextFormat(Qt::PlainText);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
+  Colour(label, QPalette::WindowText, colour);
   return label;
 }
 
 }  // namespace
 
-FrmSmall::FrmSmall(FrmMain* main, const SmallTexts& texts)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowStaysOnTopHint),
-      main_(main) {
+FrmSmall::FrmSmall(const SmallTexts& texts)
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint),
+      managed_(new platform::ManagedWindow(this, platform::Frame::TitleOnly)) {
   setObjectName(QStringLiteral("frmsmall"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Small (press Esc or click below to return)"));
+  setWindowTitle(tr("Small (press Esc or click below to return)"));
   setFixedSize(Px(3975), Px(705));
   // The screen's top-left corner; the client area begins 45, 345 twips in.
   // Made natively first, so that the position is the client area's and the
@@ -71,7 +66,7 @@ FrmSmall::FrmSmall(FrmMain* main, const SmallTexts& texts)
 
   const QColor purple(0x80, 0x00, 0x80), blue(0x00, 0x00, 0xFF), red(0xFF, 0x00, 0x00);
   const QFont labelFont = SmallFont();  // fitted once for all six
-  MakeLabel(this, "lbl1", QString::fromLatin1(kQuantityText), 0, 0, kLeftWidth,
+  MakeLabel(this, "lbl1", tr(kQuantityText), 0, 0, kLeftWidth,
             Qt::AlignRight, purple, labelFont);
   MakeLabel(this, "lbl2", texts.initialUnit, 0, 240, 2175, Qt::AlignLeft, red, labelFont);
   MakeLabel(this, "lbl3", texts.finalUnit, 0, 480, 2175, Qt::AlignLeft, red, labelFont);
@@ -79,7 +74,7 @@ FrmSmall::FrmSmall(FrmMain* main, const SmallTexts& texts)
   MakeLabel(this, "lbl5", texts.value, 2160, 240, 1815, Qt::AlignRight, blue, labelFont);
   MakeLabel(this, "lbl6", texts.result, 2160, 480, 1815, Qt::AlignRight, blue, labelFont);
   for (QLabel* label : findChildren<QLabel*>()) label->installEventFilter(this);
-  platform::Current().SetTopmost(this, true);
+  managed_->SetTopmost(true);
   NameControls(this);
 }
 
@@ -93,13 +88,13 @@ void FrmSmall::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   if (!returning_) {
     returning_ = true;
-    main_->ReturnFromSmall();
+    emit returned();
   }
 }
 
 bool FrmSmall::event(QEvent* event) {
   // Topmost again whenever it gets the focus back.
-  if (event->type() == QEvent::WindowActivate) platform::Current().SetTopmost(this, true);
+  if (event->type() == QEvent::WindowActivate) managed_->SetTopmost(true);
   return QWidget::event(event);
 }
 

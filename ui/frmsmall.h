@@ -9,9 +9,11 @@
 
 class QLabel;
 
-namespace tavolen::ui {
+namespace tavolen::platform {
+class ManagedWindow;
+}
 
-class FrmMain;
+namespace tavolen::ui {
 
 struct SmallTexts {
   QString quantity, initialUnit, finalUnit, value, result;
@@ -22,10 +24,15 @@ class FrmSmall : public QWidget {
 
  public:
   // Takes the snapshot; deletes itself when the user goes back.
-  FrmSmall(FrmMain* main, const SmallTexts& texts);
+  explicit FrmSmall(const SmallTexts& texts);
   ~FrmSmall() override;
 
   void ReturnToMain();
+
+ signals:
+  // Closed, however it closed (also by the window manager): the main window
+  // must come back, never stay hidden with nothing on the screen.
+  void returned();
 
  protected:
   bool event(QEvent* event) override;
@@ -35,7 +42,7 @@ class FrmSmall : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  FrmMain* main_;
+  platform::ManagedWindow* managed_;
   bool returning_ = false;
 };
 

@@ -10,11 +10,10 @@
 #include <iterator>
 
 #include "engine/catalogue.h"
-#include "settings/settings.h"
+#include "settings/keys.h"
+#include "ui/catalogue_text.h"
 #include "ui/center_form.h"
-#include "ui/dialog_font.h"
-#include "ui/frmmain.h"
-#include "ui/twips.h"
+#include "ui/look.h"
 
 namespace tavolen::ui {
 namespace {
@@ -49,24 +48,15 @@ std::string_view KeyOf(int index) {
   return quantity ? quantity->settingsKey : std::string_view();
 }
 
-QString Text(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-void Place(QWidget* widget, const QString& name, int left, int top, int width, int height) {
-  widget->setObjectName(name);
-  widget->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-
 }  // namespace
 
 std::string_view FrmUnits::DisplayName(int index) {
   return index >= 0 && index < kBoxes ? kNames[index] : std::string_view();
 }
 
-FrmUnits::FrmUnits(FrmMain* main, QWidget* parent) : QDialog(parent), main_(main) {
+FrmUnits::FrmUnits(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmunits"));
-  setWindowTitle(QStringLiteral("Pick Units Available..."));
+  setWindowTitle(tr("Pick Units Available..."));
   DialogLook(this, kClientWidth, kClientHeight);
   BuildControls();
   Form_Load();
@@ -82,19 +72,16 @@ void FrmUnits::showEvent(QShowEvent* event) {
 }
 
 void FrmUnits::BuildControls() {
-  auto* label = new QLabel(QStringLiteral("Check off which units you want available..."), this);
-  Place(label, QStringLiteral("Label1"), 120, 120, 3855, 255);
-  QPalette maroon = label->palette();
-  maroon.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
-  label->setPalette(maroon);
+  QLabel* label = MakeLabel(this, "Label1", tr("Check off which units you want available..."), {120, 120, 3855, 255});
+  Colour(label, QPalette::WindowText, QColor(0x80, 0x00, 0x00));
 
   QWidget* previous = nullptr;
   for (int column = 0; column < 4; ++column) {
     for (int row = 0; row < 8; ++row) {
       const int index = kGrid[column][row];
-      auto* box = new QCheckBox(Text(kNames[index]), this);
-      Place(box, QStringLiteral("chkunits%1").arg(index), kColumnLeft[column], kRowTop[row],
-            kColumnWidth[column], kBoxHeight);
+      auto* box = new QCheckBox(CatalogueText(kNames[index]), this);
+      const QByteArray name = "chkunits" + QByteArray::number(index);
+      Place(box, name.constData(), {kColumnLeft[column], kRowTop[row], kColumnWidth[column], kBoxHeight});
       chkunits_[index] = box;
       if (previous) setTabOrder(previous, box);
       previous = box;
@@ -103,13 +90,13 @@ void FrmUnits::BuildControls() {
 
   auto button = [this](const char* name, const QString& caption, int left) {
     auto* b = new QPushButton(caption, this);
-    Place(b, QString::fromLatin1(name), left, 3720, 1215, 495);
+    Place(b, name, {left, 3720, 1215, 495});
     return b;
   };
-  QPushButton* cmdall = button("cmdall", QStringLiteral("&Select All"), 240);
-  QPushButton* command2 = button("Command2", QStringLiteral("&Deselect All"), 1680);
-  QPushButton* cdmok = button("cdmok", QStringLiteral("&OK"), 5400);
-  QPushButton* cmdcancel = button("cmdcancel", QStringLiteral("&Cancel"), 6840);
+  QPushButton* cmdall = button("cmdall", tr("&Select All"), 240);
+  QPushButton* command2 = button("Command2", tr("&Deselect All"), 1680);
+  QPushButton* cdmok = button("cdmok", tr("&OK"), 5400);
+  QPushButton* cmdcancel = button("cmdcancel", tr("&Cancel"), 6840);
   cdmok->setDefault(true);
   for (QWidget* next : {static_cast<QWidget*>(cmdall), static_cast<QWidget*>(command2),
                         static_cast<QWidget*>(cdmok), static_cast<QWidget*>(cmdcancel)}) {
@@ -126,7 +113,7 @@ void FrmUnits::BuildControls() {
 void FrmUnits::Form_Load() {
   CheckAll(false);
   for (int index = 0; index < kBoxes; ++index)
-    chkunits_[index]->setChecked(GetINI("units", KeyOf(index), "1") == "1");
+    chkunits_[index]->setChecked(keys::ReadFlag(keys::Offered(KeyOf(index))));
   chkunits_[kGrid[0][0]]->setFocus();
 }
 
@@ -135,12 +122,13 @@ void FrmUnits::CheckAll(bool checked) {
 }
 
 void FrmUnits::cdmok_Click() {
-  if (main_) main_->EmptyListsAndValue();
+  QStringList chosen;
   for (int index = 0; index < kBoxes; ++index) {
     const bool offered = chkunits_[index]->isChecked();
-    if (offered && main_) main_->AddQuantity(Text(kNames[index]));
-    WriteINI("units", KeyOf(index), offered ? "1" : "0");
+    if (offered) chosen.append(QString::fromUtf8(kNames[index].data(), static_cast<qsizetype>(kNames[index].size())));
+    keys::WriteFlag(keys::Offered(KeyOf(index)), offered);
   }
+  emit quantitiesChosen(chosen);
   accept();
 }
 

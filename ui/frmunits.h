@@ -4,14 +4,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
 #include <string_view>
 
 class QCheckBox;
 
 namespace tavolen::ui {
-
-class FrmMain;
 
 class FrmUnits : public QDialog {
   Q_OBJECT
@@ -22,7 +21,14 @@ class FrmUnits : public QDialog {
   static std::string_view DisplayName(int index);
 
   // Reads section "units"; shown modal over parent.
-  FrmUnits(FrmMain* main, QWidget* parent);
+  explicit FrmUnits(QWidget* parent);
+
+ signals:
+  // OK: the quantities now offered, by the catalogue's display names; the
+  // main window's lists start again from these.
+  void quantitiesChosen(const QStringList& displayNames);
+
+ public:
   ~FrmUnits() override;
 
  protected:
@@ -34,7 +40,6 @@ class FrmUnits : public QDialog {
   void cdmok_Click();
   void CheckAll(bool checked);
 
-  FrmMain* main_;
   bool centred_ = false;
   std::array<QCheckBox*, kBoxes> chkunits_{};
 };

@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include "ui/bring_forward.h"
+#include "platform/window_manager.h"
 #include "ui/accessibility.h"
 
 static void InitHelpResource() { Q_INIT_RESOURCE(help); }
@@ -45,15 +45,16 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& text) 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   InitHelpResource();
   setObjectName(QStringLiteral("help"));
-  setWindowTitle(QStringLiteral("Tavolen 3.0 Help"));
+  setWindowTitle(tr("Tavolen 3.0 Help"));
   resize(560, 460);
+  new platform::ManagedWindow(this, platform::Frame::Standard);
 
-  auto* back = MakeButton(this, "back", QStringLiteral("&Back"));
-  auto* forward = MakeButton(this, "forward", QStringLiteral("&Forward"));
-  auto* contents = MakeButton(this, "contents", QStringLiteral("&Contents"));
+  auto* back = MakeButton(this, "back", tr("&Back"));
+  auto* forward = MakeButton(this, "forward", tr("&Forward"));
+  auto* contents = MakeButton(this, "contents", tr("&Contents"));
   back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
   forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
-  auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+  auto* searchLabel = new QLabel(tr("&Search:"), this);
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("search"));
   search_->setClearButtonEnabled(true);
@@ -88,7 +89,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(search_, &QLineEdit::returnPressed, this, [this] {
     const QString text = search_->text().trimmed();
     if (text.isEmpty()) return;
-    status_->setText(Find(text) ? QString() : QStringLiteral("\"%1\" is not in the help.").arg(text));
+    status_->setText(Find(text) ? QString() : tr("\"%1\" is not in the help.").arg(text));
   });
   connect(browser_, &QTextBrowser::sourceChanged, this, [this] { status_->clear(); });
   browser_->setSource(QUrl(QString::fromLatin1(kContents)));
@@ -100,7 +101,7 @@ HelpWindow::~HelpWindow() = default;
 void HelpWindow::Open(const QString& page) {
   const QUrl url(page);
   if (browser_->source() != url) browser_->setSource(url);
-  BringForward(this);
+  platform::ManagedWindow::Of(this)->BringForward();
 }
 
 bool HelpWindow::Find(const QString& text) {

@@ -6,7 +6,7 @@
 
 namespace tavolen::ui {
 
-void AddSorted(QComboBox* list, const QString& text) {
+void AddSorted(QComboBox* list, const QString& text, const QVariant& data) {
   int low = 0, high = list->count();
   while (low < high) {
     const int middle = (low + high) / 2;
@@ -15,7 +15,7 @@ void AddSorted(QComboBox* list, const QString& text) {
     if (order == 0) order = QString::compare(other, text, Qt::CaseSensitive);
     if (order <= 0) low = middle + 1; else high = middle;
   }
-  list->insertItem(low, text);
+  list->insertItem(low, text, data);
 }
 
 }  // namespace tavolen::ui

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 class QComboBox;
 
@@ -11,6 +12,6 @@ namespace tavolen::ui {
 
 // Inserts text at its sorted place; letters compare without regard to case,
 // so "g (g)" comes before "Galileo (Gal)".
-void AddSorted(QComboBox* list, const QString& text);
+void AddSorted(QComboBox* list, const QString& text, const QVariant& data = {});
 
 }  // namespace tavolen::ui

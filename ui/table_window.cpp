@@ -4,21 +4,15 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
-#include <QWindow>
-#include <algorithm>
 
-#include "platform/platform.h"
-#include "ui/bring_forward.h"
-#include "ui/frmmain.h"
-#include "ui/frmsmall.h"
+#include "platform/window_manager.h"
 
 namespace tavolen::ui {
 namespace {
@@ -31,116 +25,57 @@ QAction* Item(QMenu* menu, QActionGroup* group, const char* name, const QString&
   return a;
 }
 
-// Shown, restored if minimised, raised and active.
-// The main window forward. While the compact view stands in for it, that
-// view is left first: only one of the two is on the screen.
-void BackToMain(QWidget* mainWindow) {
-  if (auto* main = qobject_cast<FrmMain*>(mainWindow); main != nullptr && main->compactView() != nullptr)
-    main->compactView()->close();  // gives the main window back
-  BringForward(mainWindow);
-}
+QString Tr(const char* text) { return QCoreApplication::translate("TableMenus", text); }
 
-// Beside the main window (below it or to its right), kept on the main
-// window's screen.
+// Beside the main window (below it or to its right), kept on the usable
+// area of the main window's screen.
 QPoint FirstPlace(const QWidget* mainWindow, QSize outer, bool rightOfMain) {
   constexpr int kGap = 8;
   const QRect main = mainWindow->frameGeometry();
-  QPoint place = rightOfMain ? QPoint(main.right() + 1 + kGap, main.top())
-                             : QPoint(main.left(), main.bottom() + 1 + kGap);
+  const QPoint place = rightOfMain ? QPoint(main.right() + 1 + kGap, main.top())
+                                   : QPoint(main.left(), main.bottom() + 1 + kGap);
   const QScreen* screen = mainWindow->screen();
-  if (screen == nullptr) return place;
-  const QRect area = screen->availableGeometry();
-  place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
-  place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
-  return place;
+  return screen ? platform::KeptInside(place, outer, screen->availableGeometry()) : place;
 }
 
-void SetTableOnTop(QWidget* window, const TableMenus& menus, bool on) {
+void SetTableOnTop(platform::ManagedWindow* window, const TableMenus& menus, bool on) {
   (on ? menus.on : menus.off)->setChecked(true);
-  platform::Current().SetTopmost(window, on);
-}
-
-void BackFromTable(QWidget* window, QWidget* mainWindow) {
-  if (mainWindow != nullptr) BackToMain(mainWindow);
-  window->hide();
+  window->SetTopmost(on);
 }
 
 }  // namespace
 
-TableMenus BuildTableMenus(QMainWindow* window, const char* backName, QWidget* mainWindow,
+TableMenus BuildTableMenus(QMainWindow* window, const char* backName, std::function<void()> back,
                            std::function<void(int)> sizeClick) {
+  auto* managed = new platform::ManagedWindow(window, platform::Frame::Standard);
   TableMenus m;
   QMenuBar* bar = window->menuBar();
-  m.back = bar->addAction(QStringLiteral("&Back..."));
+  m.back = bar->addAction(Tr("&Back..."));
   m.back->setObjectName(QString::fromLatin1(backName));
 
-  QMenu* size = bar->addMenu(QStringLiteral("&Size"));
+  QMenu* size = bar->addMenu(Tr("&Size"));
   size->setObjectName(QStringLiteral("mnusize"));
   auto* sizes = new QActionGroup(window);
-  m.full = Item(size, sizes, "mnusizesize0", QStringLiteral("&Full Table"));
-  m.small = Item(size, sizes, "mnusizesize1", QStringLiteral("&Small"));
+  m.full = Item(size, sizes, "mnusizesize0", Tr("&Full Table"));
+  m.small = Item(size, sizes, "mnusizesize1", Tr("&Small"));
   m.small->setChecked(true);
 
-  QMenu* always = bar->addMenu(QStringLiteral("&Always on top"));
+  QMenu* always = bar->addMenu(Tr("&Always on top"));
   always->setObjectName(QStringLiteral("mnualways"));
   auto* onOff = new QActionGroup(window);
-  m.on = Item(always, onOff, "mnualwaysonoff0", QStringLiteral("O&n"));
-  m.off = Item(always, onOff, "mnualwaysonoff1", QStringLiteral("O&ff"));
+  m.on = Item(always, onOff, "mnualwaysonoff0", Tr("O&n"));
+  m.off = Item(always, onOff, "mnualwaysonoff1", Tr("O&ff"));
   m.off->setChecked(true);
 
-  QObject::connect(m.back, &QAction::triggered, window, [window, mainWindow] { BackFromTable(window, mainWindow); });
+  QObject::connect(m.back, &QAction::triggered, window, [window, back] {
+    back();
+    window->hide();
+  });
   QObject::connect(m.full, &QAction::triggered, window, [sizeClick] { sizeClick(0); });
   QObject::connect(m.small, &QAction::triggered, window, [sizeClick] { sizeClick(1); });
-  QObject::connect(m.on, &QAction::triggered, window, [window, m] { SetTableOnTop(window, m, true); });
-  QObject::connect(m.off, &QAction::triggered, window, [window, m] { SetTableOnTop(window, m, false); });
+  QObject::connect(m.on, &QAction::triggered, window, [managed, m] { SetTableOnTop(managed, m, true); });
+  QObject::connect(m.off, &QAction::triggered, window, [managed, m] { SetTableOnTop(managed, m, false); });
   return m;
-}
-
-OuterSize::OuterSize(QWidget* window) : QObject(window), window_(window) {
-  window_->installEventFilter(this);
-}
-
-void OuterSize::Set(QSize outer, QSize minimumClient) {
-  outer_ = outer;
-  minimumClient_ = minimumClient;
-  Apply();
-}
-
-QMargins OuterSize::Frame() const {
-  const QWindow* handle = window_->windowHandle();
-  if (handle == nullptr || !window_->isVisible()) return applied_;  // unknown: keep the last
-  // Shown again, the window is framed anew a moment after it is mapped; until
-  // then it reports no frame, and the one it had is the better guess.
-  const QMargins frame = handle->frameMargins();
-  return frame.isNull() ? applied_ : frame;
-}
-
-void OuterSize::Apply() {
-  if (!outer_.isValid()) return;
-  applied_ = Frame();
-  const QSize client(outer_.width() - applied_.left() - applied_.right(),
-                     outer_.height() - applied_.top() - applied_.bottom());
-  window_->setFixedSize(client.expandedTo(minimumClient_));
-}
-
-bool OuterSize::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_) {
-    switch (event->type()) {
-      case QEvent::Show:
-        // The frame comes with the window manager's answer to the mapping.
-        QTimer::singleShot(0, this, [this] {
-          if (Frame() != applied_) Apply();
-        });
-        [[fallthrough]];
-      case QEvent::Move:
-      case QEvent::Resize:
-      case QEvent::WindowActivate:
-        if (window_->isVisible() && Frame() != applied_) Apply();
-        break;
-      default: break;
-    }
-  }
-  return QObject::eventFilter(watched, event);
 }
 
 bool ScrollByKey(QScrollBar* bar, const QKeyEvent* key) {
@@ -159,12 +94,13 @@ bool ScrollByKey(QScrollBar* bar, const QKeyEvent* key) {
   return true;
 }
 
-void ShowTableForward(QWidget* window, QWidget* mainWindow, QSize outer, bool rightOfMain, bool& placed) {
+void ShowTableForward(QWidget* window, const QWidget* mainWindow, bool rightOfMain, bool& placed) {
+  platform::ManagedWindow* managed = platform::ManagedWindow::Of(window);
   if (!placed && mainWindow != nullptr) {
-    window->move(FirstPlace(mainWindow, outer, rightOfMain));
+    managed->MoveOuter(FirstPlace(mainWindow, managed->outerSize(), rightOfMain));
     placed = true;
   }
-  BringForward(window);
+  managed->BringForward();
 }
 
 }  // namespace tavolen::ui

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
-// Layout in twips: 1/1440 inch, 15 twips to a pixel at 96 dpi. Qt scales
-// these logical pixels on high-density screens.
+// Layout in twips; the factor lives with the window-manager layer.
 #pragma once
+
+#include "platform/window_manager.h"
 
 namespace tavolen::ui {
 
-constexpr int Px(int twips) { return twips / 15; }
+using platform::Px;
+using platform::Twips;
 
 }  // namespace tavolen::ui

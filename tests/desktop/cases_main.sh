@@ -269,7 +269,9 @@ case_shell_program() {
   mkdir -p "$CASE_DIR/bin"
   [ -x "${TAVOLEN_FAKE_CALCULATOR:-}" ] || fail "TAVOLEN_FAKE_CALCULATOR must name the built fake_calculator (ctest sets it)"
   cp "$TAVOLEN_FAKE_CALCULATOR" "$CASE_DIR/bin/xcalc"
-  export PATH="$CASE_DIR/bin:$PATH"
+  # The program sees only the stand-in: another calculator installed on the
+  # machine cannot be the one that starts.
+  PROGRAM_PATH="$CASE_DIR/bin"
   start_desktop
   start_program
   xdotool key --clearmodifiers ctrl+r

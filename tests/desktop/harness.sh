@@ -32,7 +32,8 @@
 #   write_ini TEXT              the settings file beside the program
 #   ini_value SECTION KEY       a value read back from the settings file
 #   start_program               starts tavolen, waits for its main window,
-#                               sets MAIN (window id) and PROGRAM_PID
+#                               sets MAIN (window id) and PROGRAM_PID; the
+#                               program's PATH is PROGRAM_PATH when set
 #   wait_program_end [SECS]     waits until the program has ended
 #   close_main                  the close box's request (Alt+F4 in openbox)
 #   wait_for SECS DESC CMD...   polls CMD until it succeeds, else fails
@@ -230,7 +231,7 @@ program_running() { [ -n "$PROGRAM_PID" ] && kill -0 "$PROGRAM_PID" 2>/dev/null;
 program_ended() { ! program_running; }
 
 start_program() {
-  (cd "$PROGRAM_DIR" && exec ./tavolen "$@") >>"$CASE_DIR/program.log" 2>&1 &
+  (cd "$PROGRAM_DIR" && PATH=${PROGRAM_PATH:-$PATH} exec ./tavolen "$@") >>"$CASE_DIR/program.log" 2>&1 &
   PROGRAM_PID=$!
   wait_for 60 "the main window" window_shown '^Tavolen 3.0$'
   MAIN=$(find_window '^Tavolen 3.0$')

@@ -505,21 +505,5 @@ TEST(UserSettingsFile, FollowsXdgConfigHomeElseHome) {
   }
 }
 
-TEST(CenterForm, CentresDroppingTheRemainder) {
-  EXPECT_EQ(CenterForm(7080, 3720, 9600, 7200), (Point{1260, 1740}));
-  EXPECT_EQ(CenterForm(9600 - 2521, 7200 - 2521, 9600, 7200), (Point{1260, 1260}));
-  EXPECT_EQ(CenterForm(9599, 7199, 9600, 7200), (Point{0, 0}));
-}
-
-TEST(CenterForm, MinimisedOrMaximisedStaysPut) {
-  EXPECT_EQ(CenterForm(7080, 3720, 9600, 7200, true), std::nullopt);
-}
-
-TEST(CenterForm, NotSmallerThanTheScreenGoesToZeroOnThatAxis) {
-  EXPECT_EQ(CenterForm(9600, 7200, 9600, 7200), (Point{0, 0}));
-  EXPECT_EQ(CenterForm(12000, 3720, 9600, 7200), (Point{0, 1740}));
-  EXPECT_EQ(CenterForm(7080, 9000, 9600, 7200), (Point{1260, 0}));
-}
-
 }  // namespace
 }  // namespace tavolen

@@ -15,42 +15,33 @@
 #include <QStringList>
 
 #include "fake_platform.h"
+#include "main_window_fixture.h"
+#include "ui/frmme.h"
+#include "ui/frmsmall.h"
+#include "ui/helpwindow.h"
+#include "ui/frmphysconst.h"
+#include "ui/frmmetrictable.h"
+#include "ui/frmsetopt.h"
 #include "ui/accessibility.h"
 #include "ui/frmmain.h"
 
 namespace tavolen {
 namespace {
 
-class Accessibility : public ::testing::Test {
+class Accessibility : public testing::MainWindowFixture {
  protected:
   void SetUp() override {
-    platform::Install(&fake);
-    window = std::make_unique<ui::FrmMain>();
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-  void TearDown() override {
-    window.reset();
-    platform::Install(nullptr);
+    MainWindowFixture::SetUp();
+    Open();
   }
 
   QAccessibleInterface* Of(const char* name) {
-    QObject* object = window->findChild<QObject*>(QString::fromLatin1(name));
+    QObject* object = main->findChild<QObject*>(QString::fromLatin1(name));
     EXPECT_NE(object, nullptr) << name;
     return object != nullptr ? QAccessible::queryAccessibleInterface(object) : nullptr;
   }
-  void Pick(const char* list, const QString& text) {
-    auto* box = window->findChild<QComboBox*>(QString::fromLatin1(list));
-    const int index = box->findText(text, Qt::MatchExactly);
-    ASSERT_GE(index, 0) << text.toStdString();
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-  }
   QString ResultName() { return Of("lblconv")->text(QAccessible::Name); }
 
-  testing::FakeServices fake;
-  std::unique_ptr<ui::FrmMain> window;
   // The result's accessible names as a reader would hear them, sampled far
   // more often than a name can change.
   void Listen(int ms, QStringList& heard) {
@@ -87,17 +78,45 @@ TEST_F(Accessibility, ControlsHaveTheirNamesAndRoles) {
     EXPECT_EQ(a->role(), c.role) << c.objectName;
   }
   // The window itself reads as the program's title.
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(window.get())->text(QAccessible::Name),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(main.get())->text(QAccessible::Name),
             QStringLiteral("Tavolen 3.0"));
 }
 
+// Every row of every window's naming table names a control that exists: a
+// renamed widget fails here instead of silently losing its spoken name.
+TEST_F(Accessibility, EveryNamingRowFindsItsControl) {
+  main->ShowOptions(false);
+  main->ShowPhysConst();
+  main->ShowMetricTable();
+  main->ShowHelp(QString::fromLatin1(ui::HelpWindow::kContents));
+  ui::FrmMe about(main.get());
+  const std::pair<const char*, QWidget*> windows[] = {
+      {"main window", main.get()},          {"options", main->options()}, {"constants", main->physConst()},
+      {"prefixes", main->metricTable()},    {"help", main->help()},       {"about", &about},
+  };
+  for (const auto& [what, window] : windows) {
+    ASSERT_NE(window, nullptr) << what;
+    EXPECT_EQ(ui::MissingNamedControls(window), QStringList()) << what;
+  }
+  main->options()->close();
+  main->ShowSmall();
+  ASSERT_NE(main->compactView(), nullptr);
+  EXPECT_EQ(ui::MissingNamedControls(main->compactView()), QStringList()) << "compact view";
+  main->compactView()->close();
+
+  // And a window that lacks them is told.
+  QWidget bare;
+  bare.setObjectName(QStringLiteral("frmmain"));
+  EXPECT_TRUE(ui::MissingNamedControls(&bare).contains(QStringLiteral("lblconv")));
+}
+
 TEST_F(Accessibility, ResultIsReadableAndAnnouncedOncePerSettledChange) {
-  auto* result = window->findChild<QLabel*>(QStringLiteral("lblconv"));
+  auto* result = main->findChild<QLabel*>(QStringLiteral("lblconv"));
 
   Pick("cboquantity", QStringLiteral("Pressure and Stress"));
   Pick("cbounit1", QStringLiteral("atmospheres (atm)"));
   Pick("cbounit2", QStringLiteral("psi (lbf/in²)"));
-  auto* value = window->findChild<QLineEdit*>(QStringLiteral("txtunit1"));
+  auto* value = main->findChild<QLineEdit*>(QStringLiteral("txtunit1"));
   value->setFocus();
   QTest::qWait(20);  // focus selects the whole value once, as the user sees it
   // A burst of keystrokes, faster than the label settles.
@@ -118,7 +137,7 @@ TEST_F(Accessibility, ResultIsReadableAndAnnouncedOncePerSettledChange) {
 }
 
 TEST_F(Accessibility, KeyboardReachesTheControlsInOrder) {
-  auto* quantity = window->findChild<QWidget*>(QStringLiteral("cboquantity"));
+  auto* quantity = main->findChild<QWidget*>(QStringLiteral("cboquantity"));
   EXPECT_TRUE(quantity->hasFocus());
   const char* order[] = {"cbounit1", "cbounit2", "txtunit1"};
   for (const char* name : order) {

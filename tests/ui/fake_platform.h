@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/window_manager.h"
 
 namespace tavolen::testing {
 
@@ -38,6 +39,9 @@ class FakeServices : public platform::Services {
   void Beep() override { ++beeps; }
   int ScreenWidthPixels() const override { return screenWidth; }
   void SetTopmost(QWidget* window, bool on) override { topmost.push_back({window, on}); }
+  void SetFrameHints(QWidget* window, const platform::MotifHints& hints) override {
+    frameHints.push_back({window, hints});
+  }
   QString TimeOfDay() const override { return time; }
   QString ProgramDirectory() const override { return programDirectory; }
   QString InstancePath() const override { return folder.filePath(QStringLiteral("instance")); }
@@ -81,6 +85,11 @@ class FakeServices : public platform::Services {
     bool on;
   };
   std::vector<TopmostCall> topmost;
+  struct FrameHintsCall {
+    QWidget* window;
+    platform::MotifHints hints;
+  };
+  std::vector<FrameHintsCall> frameHints;
   QString clipboard;  // plain text; empty is an empty clipboard
   int clipboardWrites = 0;
   QString chosenFile;  // what the file chooser answers; empty is Cancel

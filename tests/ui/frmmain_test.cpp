@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,11 +29,13 @@
 #include <QTextBrowser>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 
 #include "engine/catalogue.h"
 #include "fake_platform.h"
+#include "main_window_fixture.h"
 #include "platform/qt_services.h"
 #include "platform/single_instance.h"
 #include "settings/settings.h"
@@ -50,100 +53,7 @@ using ui::FrmMain;
 const QString kTooBig = QStringLiteral(
     "You have entered a number that is too big to calculate! Please re=enter your value!");
 
-class MainWindow : public ::testing::Test {
- protected:
-  void SetUp() override { platform::Install(&fake); }
-  void TearDown() override {
-    const bool ended = window && window->HasEnded();
-    window.reset();
-    platform::Install(nullptr);
-    if (ended) {
-      // The program's end asked the event loop to quit; a loop run and left
-      // here clears that, so later modal windows still run theirs.
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-      QCoreApplication::exec();
-    }
-  }
-
-  void WriteIni(const QByteArray& text) {
-    QFile file(fake.IniPath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-  }
-  QByteArray ReadIni() {
-    QFile file(fake.IniPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-
-  FrmMain& Open() {
-    window = std::make_unique<FrmMain>();
-    window->show();
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    return *window;
-  }
-
-  template <typename T>
-  T* Find(const char* name) {
-    T* widget = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
-  QComboBox* List(const char* name) { return Find<QComboBox>(name); }
-  QLineEdit* Value() { return Find<QLineEdit>("txtunit1"); }
-  QString Result() { return Find<QLabel>("lblconv")->text(); }
-  QAction* Action(const char* name) { return Find<QAction>(name); }
-
-  // As the user picks an entry: the list changes and reports the pick.
-  void Pick(const char* list, const QString& text) {
-    QComboBox* box = List(list);
-    const int index = box->findText(text, Qt::MatchExactly);
-    ASSERT_GE(index, 0) << text.toStdString();
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-  }
-  void Choose(const QString& quantity, const QString& from, const QString& to) {
-    Pick("cboquantity", quantity);
-    if (!from.isEmpty()) Pick("cbounit1", from);
-    if (!to.isEmpty()) Pick("cbounit2", to);
-  }
-  void Type(const QString& text) {
-    Value()->setFocus();
-    QTest::keyClicks(Value(), text);
-  }
-  void ClickOn(const char* name) {
-    QWidget* widget = Find<QWidget>(name);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(2, 2));
-  }
-  // The user goes to another window of the program and comes back.
-  void ReturnFromAnotherWindow() {
-    QWidget other;
-    other.setWindowTitle(QStringLiteral("another window of the program"));
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-  // What a real double click delivers: click, then the double click.
-  static void DoubleClick(QWidget* widget, QPoint at = QPoint(4, 4)) {
-    QTest::mousePress(widget, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
-    QTest::mousePress(widget, Qt::LeftButton, {}, at);
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), widget->mapToGlobal(QPointF(at)),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &dbl);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
-  }
-  QStringList Items(const char* list) {
-    QStringList items;
-    for (int i = 0; i < List(list)->count(); ++i) items << List(list)->itemText(i);
-    return items;
-  }
-
-  testing::FakeServices fake;
-  std::unique_ptr<FrmMain> window;
-};
+class MainWindow : public testing::MainWindowFixture {};
 
 TEST_F(MainWindow, ConvertsWhileTheUserTypes) {
   Open();
@@ -162,7 +72,7 @@ TEST_F(MainWindow, ConvertsWhileTheUserTypes) {
 
 TEST_F(MainWindow, StartsWithNothingChosenAndTheFirstListFocused) {
   Open();
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavolen 3.0"));
+  EXPECT_EQ(main->windowTitle(), QStringLiteral("Tavolen 3.0"));
   EXPECT_EQ(List("cboquantity")->count(), 32);
   EXPECT_EQ(List("cboquantity")->currentIndex(), -1);
   EXPECT_EQ(List("cbounit1")->count(), 0);
@@ -177,7 +87,7 @@ TEST_F(MainWindow, StartsWithNothingChosenAndTheFirstListFocused) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next);
   }
-  EXPECT_EQ(window->centralWidget()->size(), QSize(399, 133));
+  EXPECT_EQ(main->centralWidget()->size(), QSize(399, 133));
   EXPECT_EQ(Find<QWidget>("txtunit1")->geometry(), QRect(232, 64, 161, 19));
   EXPECT_EQ(Find<QWidget>("lblconv")->geometry(), QRect(232, 104, 161, 19));
   EXPECT_EQ(Find<QWidget>("cbounit2")->geometry(), QRect(8, 104, 213, 20));
@@ -209,8 +119,8 @@ TEST_F(MainWindow, PickingAQuantityClearsValueResultAndUnits) {
   EXPECT_EQ(List("cbounit2")->currentIndex(), -1);
   EXPECT_EQ(List("cbounit1")->count(), 14);
   EXPECT_EQ(List("cbounit1")->findText(QStringLiteral("metre (m)")), -1);
-  EXPECT_TRUE(window->selectionText().isEmpty());
-  EXPECT_TRUE(window->finalUnitText().isEmpty());
+  EXPECT_TRUE(main->selectionText().isEmpty());
+  EXPECT_TRUE(main->finalUnitText().isEmpty());
 }
 
 TEST_F(MainWindow, EveryTriggerRecomputes) {
@@ -339,7 +249,7 @@ TEST_F(MainWindow, ClickBeforeChoosingPromptsAndFocusesTheQuantityList) {
   // A conversion attempt that stops at the empty value box leaves the
   // quantity's name behind, and a click then only recomputes.
   ReturnFromAnotherWindow();
-  EXPECT_EQ(window->selectionText(), QStringLiteral("Length"));
+  EXPECT_EQ(main->selectionText(), QStringLiteral("Length"));
   ClickOn("lblquantity");
   EXPECT_EQ(fake.asked.size(), 2u);
 
@@ -376,20 +286,20 @@ TEST_F(MainWindow, PopupMenuOnRightClickOfBackgroundIconAndLabelsOnly) {
     popup->hide();
   }
   for (const char* name : {"txtunit1", "cboquantity"}) {
-    QTest::mousePress(Find<QWidget>(name), Qt::RightButton, {}, QPoint(2, 2));
+    QTest::mouseClick(Find<QWidget>(name), Qt::RightButton, {}, QPoint(2, 2));
     EXPECT_FALSE(popup->isVisible()) << name;
   }
   EXPECT_TRUE(fake.asked.empty()) << "a right click is no click";
   QStringList captions;
   for (QAction* a : popup->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
   EXPECT_EQ(captions, (QStringList{"&Physical Constants...", "&Metric Prefix Table...", "-", "&Set Options...", "-",
-                                   "&Copy converted result", "&Paste", "-", "&Small...", "-", "&E&xit"}));
+                                   "&Copy converted result", "&Paste", "-", "&Small...", "-", "&Exit"}));
 }
 
 TEST_F(MainWindow, MenuBarCaptionsAndShortcuts) {
   Open();
   QStringList bar;
-  for (QAction* a : window->menuBar()->actions()) bar << a->text();
+  for (QAction* a : main->menuBar()->actions()) bar << a->text();
   EXPECT_EQ(bar, (QStringList{"&File", "&Edit", "&View", "&Always On Top", "&Small...", "&Help"}));
   EXPECT_EQ(Action("mnueditedit0")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
   EXPECT_EQ(Action("mnueditedit1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -398,11 +308,90 @@ TEST_F(MainWindow, MenuBarCaptionsAndShortcuts) {
   EXPECT_EQ(Action("mnuhelpabout")->text(), QStringLiteral("&About Tavolen 3.0..."));
 }
 
+// Qt underlines the last marked letter of a caption while the first one
+// triggers: every caption shows exactly the one letter that triggers it.
+TEST_F(MainWindow, EveryMenuItemUnderlinesTheLetterThatTriggersIt) {
+  Open();
+  const auto markers = [](const QString& text) {
+    QList<QChar> letters;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+      if (text[i] != u'&') continue;
+      if (text[i + 1] != u'&') letters << text[i + 1];
+      ++i;
+    }
+    return letters;
+  };
+  int checked = 0;
+  for (const QAction* action : main->findChildren<QAction*>()) {
+    if (action->isSeparator() || action->text().isEmpty()) continue;
+    const QList<QChar> letters = markers(action->text());
+    ASSERT_LE(letters.size(), 1) << action->text().toStdString();
+    if (letters.isEmpty()) continue;
+    EXPECT_EQ(QKeySequence::mnemonic(action->text()), QKeySequence(Qt::ALT | letters.front().toUpper().unicode()))
+        << action->objectName().toStdString();
+    ++checked;
+  }
+  EXPECT_GT(checked, 20);
+  EXPECT_EQ(Action("mnuview2exit")->text(), QStringLiteral("&Exit")) << "E, which triggers it, underlined";
+}
+
+// The program-wide event filter is gone before the main window's
+// destruction begins: an event sent while its children are being removed
+// reaches its receiver, never a half-destroyed window.
+TEST_F(MainWindow, NoEventReachesTheWindowOnceItsDestructionHasBegun) {
+  Open();
+  struct Probe : QWidget {
+    int f1 = 0;
+    void keyPressEvent(QKeyEvent* event) override { f1 += event->key() == Qt::Key_F1; }
+  } probe;
+  struct SendsF1WhenRemoved : QObject {
+    QWidget* to = nullptr;
+    ~SendsF1WhenRemoved() override {
+      QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+      QApplication::sendEvent(to, &f1);
+    }
+  };
+  auto* child = new SendsF1WhenRemoved;
+  child->to = &probe;
+  child->setParent(main.get());
+  main.reset();
+  EXPECT_EQ(probe.f1, 1) << "the key went to its receiver, not to the destroyed window's filter";
+  for (QWidget* top : QApplication::topLevelWidgets())
+    EXPECT_EQ(qobject_cast<ui::HelpWindow*>(top), nullptr) << "no help opened for a destroyed window";
+}
+
+// A translation of the catalogue's names changes what the lists show, never
+// what is converted or stored: the lists carry the catalogue's own text.
+class Translated : public QTranslator {
+ public:
+  Translated() { QCoreApplication::installTranslator(this); }
+  ~Translated() override { QCoreApplication::removeTranslator(this); }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (qstrcmp(context, "Catalogue") != 0) return {};
+    return QStringLiteral("~") + QString::fromUtf8(source).toUpper();
+  }
+  bool isEmpty() const override { return false; }
+};
+
+TEST_F(MainWindow, ATranslatedCatalogueShowsItsNamesButConvertsByTheCatalogues) {
+  const Translated translation;
+  Open();
+  Choose(QStringLiteral("~PRESSURE AND STRESS"), QStringLiteral("~ATMOSPHERES (ATM)"), QStringLiteral("~PSI (LBF/IN²)"));
+  Type(QStringLiteral("123"));
+  EXPECT_EQ(Result(), QStringLiteral("1807.461"));
+  EXPECT_EQ(List("cboquantity")->currentData().toString(), QStringLiteral("Pressure and Stress"));
+  EXPECT_EQ(List("cbounit2")->currentData().toString(), QStringLiteral("psi (lbf/in²)"));
+  // The quantities dialog's choice comes as catalogue names and is shown translated.
+  main->OfferQuantities({QStringLiteral("Length"), QStringLiteral("Angle")});
+  EXPECT_EQ(Items("cboquantity"), (QStringList{"~ANGLE", "~LENGTH"}));
+  EXPECT_EQ(List("cboquantity")->itemData(1).toString(), QStringLiteral("Length"));
+}
+
 TEST_F(MainWindow, SmallIsGreyedOnWideScreensOnly) {
   fake.screenWidth = 800;
   Open();
   EXPECT_FALSE(Action("mnusmall")->isEnabled());
-  window.reset();
+  main.reset();
   fake.screenWidth = 640;
   Open();
   EXPECT_TRUE(Action("mnusmall")->isEnabled());
@@ -461,11 +450,11 @@ TEST_F(MainWindow, AlwaysOnTopAppliesAndIsReappliedOnStateChanges) {
   EXPECT_FALSE(fake.topmost.back().on);
   Action("mnualwaystoponoff0")->trigger();
   EXPECT_TRUE(fake.topmost.back().on);
-  EXPECT_EQ(fake.topmost.back().window, window.get());
+  EXPECT_EQ(fake.topmost.back().window, main.get());
   EXPECT_FALSE(Action("mnualwaystoponoff1")->isChecked());
   fake.topmost.clear();
-  window->showMinimized();
-  window->showNormal();
+  main->showMinimized();
+  main->showNormal();
   ASSERT_FALSE(fake.topmost.empty());
   EXPECT_TRUE(fake.topmost.back().on);
   Action("mnualwaystoponoff1")->trigger();
@@ -476,7 +465,7 @@ TEST_F(MainWindow, StartsFromTheSettingsFile) {
   WriteIni("[Settings]\r\nClock=01\r\ntop=1000\r\nleft=500\r\nnumericformatting=1\r\n"
            "[units]\r\nacceleration=0\r\nangle=01\r\narea=\r\nlength=1\r\nvolume(dry)=0\r\n");
   Open();
-  EXPECT_EQ(window->pos(), QPoint(33, 66));
+  EXPECT_EQ(main->pos(), QPoint(33, 66));
   EXPECT_TRUE(Find<QLabel>("lblclock")->isVisible());
   EXPECT_EQ(Find<QLabel>("lblclock")->text(), fake.time);
   EXPECT_EQ(Find<QLabel>("Image1")->pos(), QPoint(248, 8));
@@ -503,17 +492,17 @@ TEST_F(MainWindow, ClosingWritesTheFourKeys) {
   Open();
   EXPECT_EQ(decimalPlaces, 3);
   Action("mnufileoptclockonoff0")->trigger();
-  window->close();
-  EXPECT_TRUE(window->HasEnded());
+  main->close();
+  EXPECT_TRUE(main->HasEnded());
   EXPECT_EQ(ReadIni(), QByteArray("; kept\n[settings]\ntop=1000\nleft=500\nclock=1\nnumericformatting=3\n"));
   EXPECT_TRUE(fake.asked.empty()) << "the close box does not ask";
 }
 
 TEST_F(MainWindow, ClosingAfterAMoveWritesTheNewPosition) {
   Open();
-  window->move(100, 40);
+  main->move(100, 40);
   QTest::qWait(10);
-  window->close();
+  main->close();
   EXPECT_EQ(GetINI("settings", "left", ""), "1500");
   EXPECT_EQ(GetINI("settings", "top", ""), "600");
   EXPECT_EQ(GetINI("settings", "numericformatting", ""), "3");
@@ -523,11 +512,11 @@ TEST_F(MainWindow, ClosingAfterAMoveWritesTheNewPosition) {
 TEST_F(MainWindow, ExitAsksAndWithYesEndsWithoutWriting) {
   WriteIni("[settings]\ntop=1000\nleft=500\n");
   Open();
-  window->move(100, 40);
+  main->move(100, 40);
   fake.answers = {Answer::Cancel, Answer::No};
   Action("mnufileexit")->trigger();
   Find<QAction>("mnuview2exit")->trigger();
-  EXPECT_FALSE(window->HasEnded());
+  EXPECT_FALSE(main->HasEnded());
   ASSERT_EQ(fake.asked.size(), 2u);
   EXPECT_EQ(fake.asked[0].text, QStringLiteral("Are you sure you want to exit Tavolen 2.0?"));
   EXPECT_EQ(fake.asked[0].title, QStringLiteral("See Ya!"));
@@ -538,8 +527,8 @@ TEST_F(MainWindow, ExitAsksAndWithYesEndsWithoutWriting) {
 
   fake.answers = {Answer::Yes};
   Action("mnufileexit")->trigger();
-  EXPECT_TRUE(window->HasEnded());
-  window->close();  // the window going away afterwards writes nothing either
+  EXPECT_TRUE(main->HasEnded());
+  main->close();  // the window going away afterwards writes nothing either
   EXPECT_EQ(ReadIni(), QByteArray("[settings]\ntop=1000\nleft=500\n"));
 }
 
@@ -547,12 +536,12 @@ TEST_F(MainWindow, ASecondStartBringsTheFirstForward) {
   Open();
   platform::SingleInstance first(fake.InstancePath());
   ASSERT_TRUE(first.Claim());
-  QObject::connect(&first, &platform::SingleInstance::activationRequested, window.get(), &FrmMain::BringForward);
+  QObject::connect(&first, &platform::SingleInstance::activationRequested, main.get(), &FrmMain::BringForward);
   platform::SingleInstance second(fake.InstancePath());
   EXPECT_FALSE(second.Claim());
 
-  window->showMinimized();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMinimized(); }, 2000));
+  main->showMinimized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return main->isMinimized(); }, 2000));
   bool answered = false;
   QThread* asker = QThread::create([&] { answered = platform::SingleInstance::Ask(fake.InstancePath(), 5000) == platform::SingleInstance::Answer::Activated; });
   asker->start();
@@ -560,8 +549,8 @@ TEST_F(MainWindow, ASecondStartBringsTheFirstForward) {
   asker->wait();
   delete asker;
   EXPECT_TRUE(answered);
-  EXPECT_FALSE(window->isMinimized());
-  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(main->isMinimized());
+  EXPECT_TRUE(main->isVisible());
 }
 
 // ---- clipboard ---------------------------------------------------------------
@@ -708,356 +697,27 @@ TEST(QtClipboard, APictureOnlyReadsAsEmpty) {
 
 // ---- shell program -----------------------------------------------------------
 
-class ShellProgram : public MainWindow {
- protected:
-  void SetUp() override {
-    MainWindow::SetUp();
-    savedPath = qgetenv("PATH");
-    savedShell = shellProgram;
-    ASSERT_TRUE(bin.isValid());
-  }
-  void TearDown() override {
-    qputenv("PATH", savedPath);
-    shellProgram = savedShell;
-    MainWindow::TearDown();
-  }
-  void Run(const QString& stored) {
-    shellProgram = stored.toStdString();
-    QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
-  }
-  QString MakeFile(const QString& name, bool runnable) {
-    const QString path = bin.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\nexit 0\n");
-    file.close();
-    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
-    if (runnable) permissions |= QFile::ExeOwner;
-    file.setPermissions(permissions);
-    return path;
-  }
-  void ExpectOneMessage(const QString& text, const QString& title, Icon icon) {
-    ASSERT_EQ(fake.asked.size(), 1u);
-    EXPECT_EQ(fake.asked[0].text, text);
-    EXPECT_EQ(fake.asked[0].title, title);
-    EXPECT_EQ(fake.asked[0].icon, icon);
-    EXPECT_EQ(fake.asked[0].buttons, platform::Buttons::Ok);
-    EXPECT_TRUE(fake.started.empty());
-  }
-  static QString NotFound(const QString& stored) {
-    return QStringLiteral("I'm sorry, the program specified to run  - ") + stored +
-           QStringLiteral(" - could not be found.  Please check that you've put the right path and filename in "
-                          "the options dialog box.");
-  }
-
-  QTemporaryDir bin;
-  QByteArray savedPath;
-  std::string savedShell;
-};
-
-TEST_F(ShellProgram, NotSpecifiedOrMissingTellsWhich) {
-  const struct {
-    QString stored;
-    QString text;
-  } cases[] = {
-      {QString(), QStringLiteral("I'm sorry, you have not specified a shell program to run.  Please check that "
-                                 "you've put the right path and filename in the options dialog box.")},
-      {QStringLiteral("   "), QStringLiteral("I'm sorry, you have not specified a shell program to run.  Please "
-                                            "check that you've put the right path and filename in the options "
-                                            "dialog box.")},
-      {QStringLiteral("/no/such/folder/calc"), NotFound(QStringLiteral("/no/such/folder/calc"))},
-      {QStringLiteral("x; touch FILE"), NotFound(QStringLiteral("x; touch FILE"))},
-      {QStringLiteral("$(touch FILE)"), NotFound(QStringLiteral("$(touch FILE)"))},
-  };
-  Open();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.stored.toStdString());
-    fake.asked.clear();
-    fake.answers = {Answer::Ok};
-    Run(c.stored);
-    ExpectOneMessage(c.text, QStringLiteral("Error."), Icon::Information);
-  }
-  EXPECT_FALSE(QFile::exists(QStringLiteral("FILE")));
-}
-
-TEST_F(ShellProgram, AFileThatMayNotRunIsAnotherFailure) {
-  Open();
-  const QString file = MakeFile(QStringLiteral("calc"), false);
-  fake.answers = {Answer::Ok, Answer::Ok};
-  Run(file);
-  ExpectOneMessage(QStringLiteral("Error #70 occurred. Permission denied"), QStringLiteral("Tavolen 3.0"), Icon::None);
-  fake.asked.clear();
-  Run(bin.path());  // a folder
-  ExpectOneMessage(QStringLiteral("Error #70 occurred. Permission denied"), QStringLiteral("Tavolen 3.0"), Icon::None);
-
-  fake.asked.clear();
-  fake.answers = {Answer::Ok};
-  fake.startError = QStringLiteral("Exec format error");
-  Run(MakeFile(QStringLiteral("calc2"), true));
-  ASSERT_EQ(fake.asked.size(), 1u);
-  EXPECT_EQ(fake.asked[0].text, QStringLiteral("Error #75 occurred. Exec format error"));
-  EXPECT_EQ(fake.asked[0].title, QStringLiteral("Tavolen 3.0"));
-}
-
-TEST_F(ShellProgram, ABareNameIsLookedForOnPathOnlyNotInTheCurrentFolder) {
-  const QString onPath = MakeFile(QStringLiteral("mycalc"), true);
-  QTemporaryDir here;
-  ASSERT_TRUE(here.isValid());
-  QFile planted(here.filePath(QStringLiteral("othercalc")));
-  ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
-  planted.write("#!/bin/sh\nexit 0\n");
-  planted.close();
-  planted.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  const QString savedFolder = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(here.path()));
-  qputenv("PATH", bin.path().toLocal8Bit());
-  Open();
-  Run(QStringLiteral("mycalc"));
-  EXPECT_EQ(fake.started, std::vector<QString>{onPath});
-  fake.running.clear();  // it has ended
-  fake.started.clear();
-  fake.answers = {Answer::Ok};
-  Run(QStringLiteral("othercalc"));  // only in the current folder
-  QDir::setCurrent(savedFolder);
-  ExpectOneMessage(NotFound(QStringLiteral("othercalc")), QStringLiteral("Error."), Icon::Information);
-}
-
-TEST_F(ShellProgram, ASecondStartWhileItRunsBringsItForward) {
-  Open();
-  const QString file = MakeFile(QStringLiteral("my calc; $(x)"), true);
-  Run(file);
-  ASSERT_EQ(fake.started, std::vector<QString>{file}) << "the path as it stands, one file";
-  const qint64 pid = fake.nextPid - 1;
-  Run(file);
-  Action("mnuviewcalc")->trigger();
-  EXPECT_EQ(fake.started.size(), 1u) << "no second copy";
-  EXPECT_EQ(fake.activated, (std::vector<qint64>{pid, pid}));
-  fake.running.clear();  // the program has ended
-  Run(file);
-  EXPECT_EQ(fake.started.size(), 2u);
-  EXPECT_TRUE(fake.asked.empty());
-}
-
-TEST_F(ShellProgram, AnotherProgramChosenMeanwhileIsStartedNotTheFirstBroughtForward) {
-  Open();
-  const QString first = MakeFile(QStringLiteral("calc"), true);
-  const QString second = MakeFile(QStringLiteral("editor"), true);
-  Run(first);
-  const qint64 firstPid = fake.nextPid - 1;
-  Run(second);  // chosen in the options dialog while the first still runs
-  EXPECT_EQ(fake.started, (std::vector<QString>{first, second}));
-  EXPECT_TRUE(fake.activated.empty());
-  const qint64 secondPid = fake.nextPid - 1;
-  EXPECT_NE(firstPid, secondPid);
-  Run(second);
-  EXPECT_EQ(fake.started.size(), 2u) << "no second copy of the one now named";
-  EXPECT_EQ(fake.activated, std::vector<qint64>{secondPid});
-  EXPECT_TRUE(fake.asked.empty());
-}
-
-TEST_F(ShellProgram, TheDefaultIsTheDesktopsCalculatorOnPath) {
-  const QString calculator = MakeFile(QStringLiteral("speedcrunch"), true);
-  MakeFile(QStringLiteral("xcalc"), true);  // later in the list
-  MakeFile(QStringLiteral("kcalc"), false);  // not runnable: passed over
-  qputenv("PATH", bin.path().toLocal8Bit());
-  Open();
-  for (const char* stored : {"c:\\windows\\calc.exe", "C:/WINDOWS/Calc.EXE"}) {
-    fake.running.clear();
-    fake.started.clear();
-    Run(QString::fromLatin1(stored));
-    EXPECT_EQ(fake.started, std::vector<QString>{calculator}) << stored;
-  }
-  EXPECT_TRUE(fake.asked.empty());
-
-  QTemporaryDir empty;
-  qputenv("PATH", empty.path().toLocal8Bit());
-  fake.running.clear();
-  fake.started.clear();
-  fake.answers = {Answer::Ok};
-  Run(QStringLiteral("c:\\windows\\calc.exe"));
-  ExpectOneMessage(NotFound(QStringLiteral("c:\\windows\\calc.exe")), QStringLiteral("Error."), Icon::Information);
-}
-
-// ---- compact view -------------------------------------------------------------
-
-class CompactView : public MainWindow {
- protected:
-  ui::FrmSmall* OpenSmall() {
-    Find<QAction>("mnuview2small")->trigger();
-    ui::FrmSmall* small = window->compactView();
-    EXPECT_NE(small, nullptr);
-    if (small) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(small));
-    }
-    return small;
-  }
-  QString Label(ui::FrmSmall* small, const char* name) {
-    auto* label = small->findChild<QLabel*>(QString::fromLatin1(name));
-    EXPECT_NE(label, nullptr) << name;
-    return label ? label->text() : QString();
-  }
-  bool BackInMain() {
-    return QTest::qWaitFor([&] { return window->compactView() == nullptr && window->isVisible(); }, 3000) &&
-           QTest::qWaitForWindowActive(window.get());
-  }
-};
-
-TEST_F(CompactView, NothingChosenShowsOnlyTheFixedText) {
-  Open();
-  ui::FrmSmall* small = OpenSmall();
-  ASSERT_NE(small, nullptr);
-  EXPECT_FALSE(window->isVisible()) << "it takes the main window's place";
-  EXPECT_EQ(small->windowTitle(), QStringLiteral("Small (press Esc or click below to return)"));
-  EXPECT_EQ(small->size(), QSize(265, 47));
-  EXPECT_EQ(small->pos(), QPoint(3, 23));
-  EXPECT_TRUE(small->windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_FALSE(small->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                                       Qt::WindowSystemMenuHint));
-  EXPECT_EQ(Label(small, "lbl1"), QStringLiteral("Quantity:----------------------->"));
-  for (const char* name : {"lbl2", "lbl3", "lbl4", "lbl5", "lbl6"}) EXPECT_EQ(Label(small, name), QString()) << name;
-}
-
-TEST_F(CompactView, ShowsTheConversionAsItStoodWithItsColoursAndAlignments) {
-  Open();
-  Choose(QStringLiteral("Length"), QStringLiteral("metre (m)"), QStringLiteral("foot (ft)"));
-  Type(QStringLiteral("10"));
-  ASSERT_EQ(Result(), QStringLiteral("32.808"));
-  ui::FrmSmall* small = OpenSmall();
-  ASSERT_NE(small, nullptr);
-  const struct {
-    const char* name;
-    QString text;
-    QRgb colour;
-    Qt::Alignment alignment;
-    QRect geometry;
-  } rows[] = {
-      {"lbl1", QStringLiteral("Quantity:----------------------->"), 0x800080, Qt::AlignRight, {0, 0, 145, 13}},
-      {"lbl4", QStringLiteral("Length"), 0x0000FF, Qt::AlignLeft, {144, 0, 121, 13}},
-      {"lbl2", QStringLiteral("metre (m)"), 0xFF0000, Qt::AlignLeft, {0, 16, 145, 13}},
-      {"lbl5", QStringLiteral("10"), 0x0000FF, Qt::AlignRight, {144, 16, 121, 13}},
-      {"lbl3", QStringLiteral("foot (ft)"), 0xFF0000, Qt::AlignLeft, {0, 32, 145, 13}},
-      {"lbl6", QStringLiteral("32.808"), 0x0000FF, Qt::AlignRight, {144, 32, 121, 13}},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    auto* label = small->findChild<QLabel*>(QString::fromLatin1(row.name));
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), row.text);
-    EXPECT_EQ(label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, row.colour);
-    EXPECT_TRUE(label->alignment() & row.alignment);
-    EXPECT_EQ(label->geometry(), row.geometry);
-    EXPECT_LE(QFontMetrics(label->font()).height(), 13) << "each row fits its 195 twips";
-    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << "nothing cut";
-  }
-}
-
-TEST_F(CompactView, EscEnterAndAnyClickGoBackOtherKeysDoNothing) {
-  Open();
-  Choose(QStringLiteral("Length"), QStringLiteral("metre (m)"), QStringLiteral("foot (ft)"));
-  Type(QStringLiteral("10"));
-  const std::vector<std::pair<std::string, std::function<void(ui::FrmSmall*)>>> ways = {
-      {"Esc", [](ui::FrmSmall* s) { QTest::keyClick(s, Qt::Key_Escape); }},
-      {"Enter", [](ui::FrmSmall* s) { QTest::keyClick(s, Qt::Key_Return); }},
-      {"keypad Enter", [](ui::FrmSmall* s) { QTest::keyClick(s, Qt::Key_Enter); }},
-      {"click on the background", [](ui::FrmSmall* s) { QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(264, 46)); }},
-      {"click on lbl1", [](ui::FrmSmall* s) { QTest::mouseClick(s->findChild<QLabel*>("lbl1"), Qt::LeftButton); }},
-      {"click on lbl6", [](ui::FrmSmall* s) { QTest::mouseClick(s->findChild<QLabel*>("lbl6"), Qt::LeftButton); }},
-      {"closed by the window manager", [](ui::FrmSmall* s) { s->close(); }},
-  };
-  for (const auto& [name, way] : ways) {
-    SCOPED_TRACE(name);
-    ui::FrmSmall* small = OpenSmall();
-    ASSERT_NE(small, nullptr);
-    for (Qt::Key key : {Qt::Key_A, Qt::Key_Space, Qt::Key_Tab, Qt::Key_F2}) QTest::keyClick(small, key);
-    EXPECT_TRUE(small->isVisible()) << "other keys do nothing";
-    EXPECT_FALSE(window->isVisible());
-    decimalPlaces = 1;
-    way(small);
-    EXPECT_TRUE(BackInMain());
-    EXPECT_EQ(Result(), QStringLiteral("32.8")) << "the return recomputes";
-    decimalPlaces = 3;
-    window->Calculate();
-  }
-  EXPECT_TRUE(fake.asked.empty());
-}
-
-TEST_F(CompactView, StaysTopmostAndLeavesAnAlwaysOnTopMainWindowTopmost) {
-  fake.screenWidth = 800;
-  Open();
-  EXPECT_FALSE(Action("mnusmall")->isEnabled()) << "menu bar: greyed over 681 pixels";
-  Action("mnualwaystoponoff0")->trigger();
-  ui::FrmSmall* small = OpenSmall();  // the pop-up item always works
-  ASSERT_NE(small, nullptr);
-  auto calls = [&](QWidget* w) {
-    int n = 0;
-    for (const auto& c : fake.topmost) n += c.window == w && c.on;
-    return n;
-  };
-  const int before = calls(small);
-  EXPECT_GE(before, 1);
-  window->show();  // another window takes the focus, then the strip gets it back
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  window->hide();
-  small->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(small));
-  EXPECT_GT(calls(small), before) << "topmost again when it gets the focus";
-  QTest::keyClick(small, Qt::Key_Escape);
-  ASSERT_TRUE(BackInMain());
-  EXPECT_EQ(fake.topmost.back().window, window.get());
-  EXPECT_TRUE(fake.topmost.back().on);
-  EXPECT_TRUE(Action("mnualwaystoponoff0")->isChecked());
-}
-
-TEST_F(CompactView, ASecondStartBringsTheCompactViewForwardNotTheMainWindow) {
-  Open();
-  ui::FrmSmall* small = OpenSmall();
-  ASSERT_NE(small, nullptr);
-  small->showMinimized();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return small->isMinimized(); }, 2000));
-  window->BringForward();  // what a second start asks for
-  EXPECT_FALSE(window->isVisible()) << "only one of the two windows is on the screen";
-  ASSERT_EQ(window->compactView(), small);
-  EXPECT_FALSE(small->isMinimized());
-  EXPECT_TRUE(small->isVisible());
-  EXPECT_TRUE(QTest::qWaitForWindowActive(small));
-  QTest::keyClick(small, Qt::Key_Escape);
-  EXPECT_TRUE(BackInMain());
-}
-
-TEST_F(CompactView, TheMenuBarItemOpensItOnSmallScreens) {
-  fake.screenWidth = 640;
-  Open();
-  ASSERT_TRUE(Action("mnusmall")->isEnabled());
-  Action("mnusmall")->trigger();
-  ASSERT_NE(window->compactView(), nullptr);
-  EXPECT_TRUE(window->compactView()->isVisible());
-  EXPECT_FALSE(window->isVisible());
-}
-
-// ---- activation -----------------------------------------------------------------
-
 TEST_F(MainWindow, ReturningFromAMessageBoxDoesNotRecompute) {
   Open();
   Pick("cboquantity", QStringLiteral("Temperature"));
-  ASSERT_TRUE(window->selectionText().isEmpty());
+  ASSERT_TRUE(main->selectionText().isEmpty());
   {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Try again."),
-                    QStringLiteral("Please select a quantity and units."), QMessageBox::Ok, window.get());
+                    QStringLiteral("Please select a quantity and units."), QMessageBox::Ok, main.get());
     box.setWindowModality(Qt::NonModal);
     box.show();
     box.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
     box.hide();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
   }
-  EXPECT_TRUE(window->selectionText().isEmpty()) << "no Calculate: the next click prompts again";
+  EXPECT_TRUE(main->selectionText().isEmpty()) << "no Calculate: the next click prompts again";
   fake.answers = {Answer::Ok};
   ClickOn("lblquantity");
   EXPECT_EQ(fake.asked.size(), 1u);
   ReturnFromAnotherWindow();
-  EXPECT_EQ(window->selectionText(), QStringLiteral("Temperature")) << "from one of the program's windows";
+  EXPECT_EQ(main->selectionText(), QStringLiteral("Temperature")) << "from one of the program's windows";
 }
 
 // ---- clock and lists -------------------------------------------------------------
@@ -1069,7 +729,7 @@ TEST_F(MainWindow, TheClockFitsTheLongestTimeOfTheUsersFormat) {
   auto* clock = Find<QLabel>("lblclock");
   const QFontMetrics metrics(clock->font());
   EXPECT_GE(clock->width(), metrics.horizontalAdvance(fake.longestTime));
-  EXPECT_LE(clock->geometry().right(), window->centralWidget()->width() - 1);
+  EXPECT_LE(clock->geometry().right(), main->centralWidget()->width() - 1);
   EXPECT_GT(clock->x(), Find<QLabel>("Image1")->geometry().right()) << "clear of the icon";
   EXPECT_EQ(clock->text(), QStringLiteral("6:04:40 AM"));
   EXPECT_TRUE(clock->alignment() & Qt::AlignHCenter);
@@ -1102,128 +762,6 @@ TEST_F(MainWindow, OpenListsKeepTheBoxColoursAndAboutSixteenRows) {
 }
 
 // ---- help and About -------------------------------------------------------------
-
-TEST_F(MainWindow, HelpOpensAtItsPagesFromTheMenusAndF1AndClosesWithTheProgram) {
-  Open();
-  Action("mnuhelphelp")->trigger();
-  ui::HelpWindow* help = window->help();
-  ASSERT_NE(help, nullptr);
-  EXPECT_TRUE(help->isVisible());
-  EXPECT_FALSE(help->isModal());
-  EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/contents.html")));
-  EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("The settings file and where it lives")));
-
-  Action("mnuhelphelpon")->trigger();
-  EXPECT_EQ(window->help(), help) << "one help window";
-  EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/usinghelp.html")));
-
-  // F1 from the value box, and from another window of the program.
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  QTest::keyClick(Value(), Qt::Key_F1);
-  EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/contents.html")));
-  help->browser()->setSource(QUrl(QStringLiteral("qrc:/help/menus.html")));
-  QWidget other;
-  other.show();
-  QTest::keyClick(&other, Qt::Key_F1);
-  EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/contents.html")));
-  EXPECT_TRUE(fake.asked.empty());
-
-  // F1 while a modal window is up: the help opens as one of its windows, so
-  // that it takes input, and does not stay behind when the modal one goes.
-  qApp->setProperty("tavolenExpectModal", true);
-  bool usable = false;
-  QTimer::singleShot(0, [&] {
-    QWidget* about = QApplication::activeModalWidget();
-    ASSERT_NE(about, nullptr);
-    QTest::keyClick(about, Qt::Key_F1);
-    usable = window->help() && window->help()->isVisible() && window->help()->parentWidget() == about;
-    QTest::keyClick(about, Qt::Key_Escape);
-  });
-  Action("mnuhelpabout")->trigger();
-  qApp->setProperty("tavolenExpectModal", false);
-  EXPECT_TRUE(usable);
-  Action("mnuhelphelp")->trigger();
-  help = window->help();
-  ASSERT_NE(help, nullptr);
-  EXPECT_TRUE(help->isVisible());
-
-  QPointer<ui::HelpWindow> watch(help);
-  window->close();
-  EXPECT_TRUE(watch.isNull()) << "closing the main window closes the help";
-}
-
-TEST(HelpBook, EveryPageLinksBackAndTheSearchCrossesPages) {
-  ui::HelpWindow help;
-  help.show();
-  QTextBrowser* browser = help.browser();
-  const QString contents = browser->toHtml();
-  for (const char* page : {"converting", "quantities", "menus", "options", "compact", "tables", "settings",
-                           "convert", "usinghelp"}) {
-    SCOPED_TRACE(page);
-    EXPECT_TRUE(contents.contains(QString::fromLatin1(page) + QStringLiteral(".html")));
-    browser->setSource(QUrl(QStringLiteral("qrc:/help/%1.html").arg(QString::fromLatin1(page))));
-    EXPECT_FALSE(browser->toPlainText().trimmed().isEmpty());
-    EXPECT_TRUE(browser->toHtml().contains(QStringLiteral("contents.html")));
-  }
-  browser->setSource(QUrl(QStringLiteral("qrc:/help/settings.html")));
-  EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("tavolen --settings-path")));
-  EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("~/.config/tavolen/tavoln.ini")));
-
-  // Back and Forward go through what was seen.
-  browser->backward();
-  EXPECT_EQ(browser->source().fileName(), QStringLiteral("usinghelp.html"));
-  browser->forward();
-  EXPECT_EQ(browser->source().fileName(), QStringLiteral("settings.html"));
-
-  browser->setSource(QUrl(QStringLiteral("qrc:/help/contents.html")));
-  EXPECT_TRUE(help.Find(QStringLiteral("--batch")));
-  EXPECT_EQ(browser->source().fileName(), QStringLiteral("convert.html"));
-  EXPECT_EQ(browser->textCursor().selectedText(), QStringLiteral("--batch"));
-  EXPECT_FALSE(help.Find(QStringLiteral("no such words anywhere")));
-}
-
-TEST_F(MainWindow, AboutIsModalCentredWithADoneButton) {
-  Open();
-  Action("mnualwaystoponoff0")->trigger();
-  qApp->setProperty("tavolenExpectModal", true);
-  QString title;
-  bool isDefault = false, modal = false;
-  QPoint at, expected;
-  bool topmost = false;
-  QTimer::singleShot(0, [&] {
-    auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(about, nullptr);
-    title = about->windowTitle();
-    modal = about->isModal();
-    auto* done = about->findChild<QPushButton*>(QStringLiteral("cmdDone"));
-    ASSERT_NE(done, nullptr);
-    EXPECT_EQ(done->text(), QStringLiteral("&Done"));
-    isDefault = done->isDefault();
-    const QRect screen = about->screen()->geometry();
-    at = about->frameGeometry().topLeft();
-    expected = QPoint((screen.width() - about->frameGeometry().width()) / 2,
-                      (screen.height() - about->frameGeometry().height()) / 2);
-    for (const auto& c : fake.topmost) topmost |= c.window == about && c.on;
-    QTest::keyClick(about, Qt::Key_Escape);  // the cancel button
-  });
-  Action("mnuhelpabout")->trigger();
-  qApp->setProperty("tavolenExpectModal", false);
-  EXPECT_EQ(title, QStringLiteral("About Tavolen v3.0..."));
-  EXPECT_TRUE(modal);
-  EXPECT_TRUE(isDefault);
-  EXPECT_EQ(at, expected) << "centred on the screen";
-  EXPECT_TRUE(topmost) << "above an always-on-top main window";
-
-  // Enter presses "&Done".
-  qApp->setProperty("tavolenExpectModal", true);
-  bool closed = false;
-  QTimer::singleShot(0, [&] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
-  Action("mnuhelpabout")->trigger();
-  closed = QApplication::activeModalWidget() == nullptr;
-  qApp->setProperty("tavolenExpectModal", false);
-  EXPECT_TRUE(closed);
-}
 
 }  // namespace
 }  // namespace tavolen

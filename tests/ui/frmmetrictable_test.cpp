@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "fake_platform.h"
+#include "main_window_fixture.h"
 #include "table_window_test_util.h"
 #include "ui/frmmetrictable.h"
 #include "ui/twips.h"
@@ -27,17 +28,17 @@ using testing::StateOf;
 using ui::FrmMetricTable;
 using ui::Px;
 
-class MetricTable : public ::testing::Test {
+class MetricTable : public testing::MainWindowFixture {
  protected:
   void SetUp() override {
-    platform::Install(&fake);
-    main.setGeometry(20, 20, 300, 100);
-    main.show();
-    window = std::make_unique<FrmMetricTable>(&main);
+    MainWindowFixture::SetUp();
+    Open();
+    main->move(20, 20);
+    window = MakeTable<FrmMetricTable>();
   }
   void TearDown() override {
     window.reset();
-    platform::Install(nullptr);
+    MainWindowFixture::TearDown();
   }
 
   QWidget* Picture() { return window->findChild<QWidget*>(QStringLiteral("Image1")); }
@@ -53,8 +54,6 @@ class MetricTable : public ::testing::Test {
   }
   bool RowInView(int line) { return QRectF(Client()->rect()).contains(RowInClient(line)); }
 
-  testing::FakeServices fake;
-  QWidget main;
   std::unique_ptr<FrmMetricTable> window;
 };
 
@@ -235,15 +234,15 @@ TEST_F(MetricTable, AlwaysOnTopThroughThePlatformWithoutMovingOrResizing) {
 }
 
 TEST_F(MetricTable, BackShowsTheMainWindowAndAShowLaterKeepsViewPlaceAndTopmost) {
-  testing::ExpectBackAndShowKeepTheState(window.get(), &main, fake, "mnucancel", Picture(), 120, {100, 60});
+  testing::ExpectBackAndShowKeepTheState(window.get(), main.get(), fake, "mnucancel", Picture(), 120, {100, 60});
 }
 
 TEST_F(MetricTable, FirstShownRightOfTheMainWindow) {
-  main.move(30, 30);
+  main->move(30, 30);
   window->ShowForward();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  EXPECT_GT(window->frameGeometry().left(), main.frameGeometry().right());
-  EXPECT_TRUE(main.screen()->availableGeometry().contains(window->frameGeometry()));
+  EXPECT_GT(window->frameGeometry().left(), main->frameGeometry().right());
+  EXPECT_TRUE(main->screen()->availableGeometry().contains(window->frameGeometry()));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "fake_platform.h"
+#include "main_window_fixture.h"
 #include "table_window_test_util.h"
 #include "ui/frmmain.h"
 #include "ui/helpwindow.h"
@@ -38,18 +39,17 @@ using testing::StateOf;
 using ui::FrmPhysConst;
 using ui::Px;
 
-class PhysConst : public ::testing::Test {
+class PhysConst : public testing::MainWindowFixture {
  protected:
   void SetUp() override {
-    platform::Install(&fake);
-    main.setWindowTitle(QStringLiteral("main"));
-    main.setGeometry(20, 20, 300, 100);
-    main.show();
-    window = std::make_unique<FrmPhysConst>(&main);
+    MainWindowFixture::SetUp();
+    Open();
+    main->move(20, 20);
+    window = MakeTable<FrmPhysConst>();
   }
   void TearDown() override {
     window.reset();
-    platform::Install(nullptr);
+    MainWindowFixture::TearDown();
   }
 
   QLabel* Label(int index) {
@@ -80,8 +80,6 @@ class PhysConst : public ::testing::Test {
     return Client()->rect().contains(QRect(label->mapTo(Client(), text.topLeft()), text.size()));
   }
 
-  testing::FakeServices fake;
-  QWidget main;
   std::unique_ptr<FrmPhysConst> window;
 };
 
@@ -316,29 +314,30 @@ TEST_F(PhysConst, FullTableAtTheTopOfTheScreenFromItsFirstRowThenSmallFromTheTop
 
 TEST_F(PhysConst, AlwaysOnTopThroughThePlatformWithoutMovingOrResizing) {
   ShowAndWait(window.get());
+  const std::size_t before = fake.topmost.size();
   testing::ExpectOnTopThroughThePlatform(window.get(), fake, {true, false, true});
-  EXPECT_EQ(fake.topmost.size(), 3u);
+  EXPECT_EQ(fake.topmost.size(), before + 3);
 }
 
 TEST_F(PhysConst, BackShowsTheMainWindowAndAShowLaterKeepsViewPlaceAndTopmost) {
-  testing::ExpectBackAndShowKeepTheState(window.get(), &main, fake, "mnuback", Panel(), 1200, {90, 0});
+  testing::ExpectBackAndShowKeepTheState(window.get(), main.get(), fake, "mnuback", Panel(), 1200, {90, 0});
 }
 
 TEST_F(PhysConst, FirstShownBesideTheMainWindowWithinTheScreen) {
-  const QRect area = main.screen()->availableGeometry();
+  const QRect area = main->screen()->availableGeometry();
   struct Case {
     QPoint mainAt;
     bool below;  // else pushed up into the screen
   };
   for (const Case& c : {Case{{20, 20}, true}, Case{{area.right() - 100, area.bottom() - 60}, false}}) {
-    window = std::make_unique<FrmPhysConst>(&main);
-    main.move(c.mainAt);
+    window = MakeTable<FrmPhysConst>();
+    main->move(c.mainAt);
     window->ShowForward();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const QRect placed = window->frameGeometry();
     EXPECT_TRUE(area.contains(placed)) << c.mainAt.x();
     if (c.below) {
-      EXPECT_GT(placed.top(), main.frameGeometry().bottom());
+      EXPECT_GT(placed.top(), main->frameGeometry().bottom());
     }
     // Where the user moves it, it stays.
     window->move(placed.topLeft() + QPoint(5, 5));
@@ -350,27 +349,17 @@ TEST_F(PhysConst, FirstShownBesideTheMainWindowWithinTheScreen) {
 
 // ---- preloading and the main window's menus --------------------------------
 
-class Tables : public ::testing::Test {
+class Tables : public testing::MainWindowFixture {
  protected:
-  void SetUp() override { platform::Install(&fake); }
-  void TearDown() override {
-    window.reset();
-    platform::Install(nullptr);
-  }
   void Start(const QByteArray& ini) {
-    QFile file(fake.IniPath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(ini);
-    file.close();
-    window = std::make_unique<ui::FrmMain>();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    WriteIni(ini);
+    main = std::make_unique<ui::FrmMain>();
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
     QTest::qWait(20);  // the first paint has run
   }
-  QAction* Action(const char* name) { return ActionOf(window.get(), name); }
+  QAction* Action(const char* name) { return ActionOf(main.get(), name); }
 
-  testing::FakeServices fake;
-  std::unique_ptr<ui::FrmMain> window;
 };
 
 TEST_F(Tables, PreloadedHiddenExactlyWhenTheKeyIsOne) {
@@ -386,24 +375,24 @@ TEST_F(Tables, PreloadedHiddenExactlyWhenTheKeyIsOne) {
     if (c.phys) ini += QByteArray("loadphysicaltable=") + c.phys + "\n";
     if (c.metric) ini += QByteArray("loadmetrictable=") + c.metric + "\n";
     Start(ini);
-    EXPECT_EQ(window->physConst() != nullptr, c.physLoaded);
-    EXPECT_EQ(window->metricTable() != nullptr, c.metricLoaded);
-    for (QWidget* loaded : {static_cast<QWidget*>(window->physConst()), static_cast<QWidget*>(window->metricTable())})
+    EXPECT_EQ(main->physConst() != nullptr, c.physLoaded);
+    EXPECT_EQ(main->metricTable() != nullptr, c.metricLoaded);
+    for (QWidget* loaded : {static_cast<QWidget*>(main->physConst()), static_cast<QWidget*>(main->metricTable())})
       EXPECT_TRUE(loaded == nullptr || !loaded->isVisible());
     // Loaded once: later paints keep the same windows.
-    QPointer<QWidget> phys = window->physConst(), metric = window->metricTable();
-    window->centralWidget()->repaint();
-    EXPECT_EQ(window->physConst(), phys.data());
-    EXPECT_EQ(window->metricTable(), metric.data());
+    QPointer<QWidget> phys = main->physConst(), metric = main->metricTable();
+    main->centralWidget()->repaint();
+    EXPECT_EQ(main->physConst(), phys.data());
+    EXPECT_EQ(main->metricTable(), metric.data());
     EXPECT_TRUE(fake.asked.empty());
   }
 }
 
 TEST_F(Tables, BothMenusShowTheWindowsWithoutBlockingAndKeepThem) {
   Start("[settings]\nloadphysicaltable=1\nloadmetrictable=0\n");
-  QPointer<QWidget> phys = window->physConst();
+  QPointer<QWidget> phys = main->physConst();
   ASSERT_NE(phys, nullptr);
-  ASSERT_EQ(window->metricTable(), nullptr);
+  ASSERT_EQ(main->metricTable(), nullptr);
   struct Case {
     const char* menuAction;
     const char* back;
@@ -413,15 +402,15 @@ TEST_F(Tables, BothMenusShowTheWindowsWithoutBlockingAndKeepThem) {
                         Case{"mnuviewmetric", "mnucancel", false}, Case{"mnuview2metric", "mnucancel", false}}) {
     SCOPED_TRACE(c.menuAction);
     Action(c.menuAction)->trigger();  // returns at once: modeless
-    QMainWindow* shown = c.phys ? static_cast<QMainWindow*>(window->physConst())
-                                : static_cast<QMainWindow*>(window->metricTable());
+    QMainWindow* shown = c.phys ? static_cast<QMainWindow*>(main->physConst())
+                                : static_cast<QMainWindow*>(main->metricTable());
     ASSERT_NE(shown, nullptr);
     if (c.phys) {
       EXPECT_EQ(shown, phys.data()) << "the preloaded window, not a second one";
     }
     EXPECT_TRUE(shown->isVisible());
     EXPECT_FALSE(shown->isModal());
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     QPointer<QWidget> before = shown;
     ActionOf(shown, "mnusizesize0")->trigger();
@@ -446,41 +435,41 @@ TEST_F(Tables, BackFromATableWhileTheCompactViewIsUpLeavesIt) {
   };
   for (const Case& c : {Case{"mnuback", true}, Case{"mnucancel", false}}) {
     SCOPED_TRACE(c.back);
-    if (c.phys) window->ShowPhysConst();
-    else window->ShowMetricTable();
-    QWidget* table = c.phys ? static_cast<QWidget*>(window->physConst()) : static_cast<QWidget*>(window->metricTable());
+    if (c.phys) main->ShowPhysConst();
+    else main->ShowMetricTable();
+    QWidget* table = c.phys ? static_cast<QWidget*>(main->physConst()) : static_cast<QWidget*>(main->metricTable());
     Action("mnuview2small")->trigger();
-    QPointer<QWidget> small = window->compactView();
+    QPointer<QWidget> small = main->compactView();
     ASSERT_NE(small, nullptr);
-    ASSERT_FALSE(window->isVisible());
+    ASSERT_FALSE(main->isVisible());
     ActionOf(table, c.back)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return small.isNull(); }, 2000)) << "the compact view closed";
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(main->isVisible());
     EXPECT_FALSE(table->isVisible());
   }
 }
 
 TEST_F(Tables, F1InEitherWindowOpensTheHelpAtItsContents) {
   Start("[settings]\n");
-  window->ShowPhysConst();
-  window->ShowMetricTable();
-  for (QWidget* table : {static_cast<QWidget*>(window->physConst()), static_cast<QWidget*>(window->metricTable())}) {
+  main->ShowPhysConst();
+  main->ShowMetricTable();
+  for (QWidget* table : {static_cast<QWidget*>(main->physConst()), static_cast<QWidget*>(main->metricTable())}) {
     SCOPED_TRACE(table->windowTitle().toStdString());
-    delete window->help();
+    delete main->help();
     table->activateWindow();
     QTest::keyClick(table->findChild<QWidget*>(QStringLiteral("VScroll1")), Qt::Key_F1);
-    ASSERT_NE(window->help(), nullptr);
-    EXPECT_TRUE(window->help()->isVisible());
-    EXPECT_EQ(window->help()->browser()->source(), QUrl(QString::fromLatin1(ui::HelpWindow::kContents)));
+    ASSERT_NE(main->help(), nullptr);
+    EXPECT_TRUE(main->help()->isVisible());
+    EXPECT_EQ(main->help()->browser()->source(), QUrl(QString::fromLatin1(ui::HelpWindow::kContents)));
   }
 }
 
 TEST_F(Tables, ClosingTheMainWindowDestroysThem) {
   Start("[settings]\nloadphysicaltable=1\nloadmetrictable=1\n");
-  QPointer<QWidget> phys = window->physConst(), metric = window->metricTable();
-  window->ShowPhysConst();
+  QPointer<QWidget> phys = main->physConst(), metric = main->metricTable();
+  main->ShowPhysConst();
   ASSERT_TRUE(phys && metric);
-  window->close();
+  main->close();
   EXPECT_TRUE(phys.isNull());
   EXPECT_TRUE(metric.isNull());
 }

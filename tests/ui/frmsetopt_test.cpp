@@ -40,7 +40,7 @@ class OptionsDialog : public testing::DialogTest {
   // Opened as the pop-up menu opens it: modeless, so the test goes on.
   FrmSetOpt& Open() {
     if (!main) OpenMain();
-    InMain<QAction>("mnuview2numfor")->trigger();
+    Find<QAction>("mnuview2numfor")->trigger();
     FrmSetOpt* dialog = main->options();
     EXPECT_NE(dialog, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
@@ -416,7 +416,7 @@ TEST_F(OptionsDialog, ModalFromTheFileMenu) {
     sawModal = dialog == main->options() && dialog->isModal();
     In<QPushButton>(dialog, QStringLiteral("cmdcancel"))->click();
   });
-  InMain<QAction>("mnufilesetopt")->trigger();  // returns when the dialog has closed
+  Find<QAction>("mnufilesetopt")->trigger();  // returns when the dialog has closed
   EXPECT_TRUE(sawModal);
   EXPECT_TRUE(Closed());
 }
@@ -434,7 +434,7 @@ TEST_F(OptionsDialog, ModelessFromThePopupMenuAndOneAtATime) {
 
   // Either menu's "&Set Options..." brings the open one forward.
   for (const char* item : {"mnufilesetopt", "mnuview2numfor"}) {
-    InMain<QAction>(item)->trigger();
+    Find<QAction>(item)->trigger();
     EXPECT_EQ(main->options(), &dialog) << item;
     EXPECT_EQ(main->findChildren<FrmSetOpt*>().size(), 1) << item;
     EXPECT_FALSE(dialog.isModal());

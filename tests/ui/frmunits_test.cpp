@@ -24,7 +24,8 @@ class QuantitiesDialog : public testing::DialogTest {
   // can act on it.
   FrmUnits& Open() {
     if (!main) OpenMain();
-    dialog = std::make_unique<FrmUnits>(main.get(), main.get());
+    dialog = std::make_unique<FrmUnits>(main.get());
+    QObject::connect(dialog.get(), &FrmUnits::quantitiesChosen, main.get(), &ui::FrmMain::OfferQuantities);
     dialog->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     return *dialog;
@@ -187,7 +188,7 @@ TEST_F(QuantitiesDialog, OkWithoutAChangeEmptiesListsValueAndResult) {
   for (const char* list : {"cboquantity", "cbounit1", "cbounit2"}) EXPECT_EQ(List(list)->currentIndex(), -1) << list;
   EXPECT_EQ(List("cbounit1")->count(), 0);
   EXPECT_EQ(List("cbounit2")->count(), 0);
-  EXPECT_EQ(Value(), QString());
+  EXPECT_EQ(ValueText(), QString());
   EXPECT_EQ(Result(), QString());
   QByteArray all = "[units]\n";
   for (int i : All()) {
@@ -209,7 +210,7 @@ TEST_F(QuantitiesDialog, DeselectAllAndOkLeaveAnEmptyListAndThePrompt) {
   main->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
   fake.answers.push_back(platform::Answer::Ok);
-  QTest::mouseClick(InMain<QWidget>("client"), Qt::LeftButton, {}, QPoint(2, 130));
+  QTest::mouseClick(Find<QWidget>("client"), Qt::LeftButton, {}, QPoint(2, 130));
   ASSERT_EQ(fake.asked.size(), 1u);
   EXPECT_EQ(fake.asked[0].text, QStringLiteral("Please select a quantity and units."));
   EXPECT_EQ(fake.asked[0].title, QStringLiteral("Try again."));
@@ -231,7 +232,7 @@ TEST_F(QuantitiesDialog, CancelLeavesFileAndWindowAsTheyWere) {
   EXPECT_EQ(List("cboquantity")->currentText(), QStringLiteral("Length"));
   EXPECT_EQ(Items("cbounit1"), units);
   EXPECT_EQ(List("cbounit2")->currentText(), QStringLiteral("foot (ft)"));
-  EXPECT_EQ(Value(), QStringLiteral("1"));
+  EXPECT_EQ(ValueText(), QStringLiteral("1"));
   EXPECT_EQ(Result(), QStringLiteral("3.281"));
 }
 

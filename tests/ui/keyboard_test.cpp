@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,7 +87,7 @@ class Keyboard : public testing::DialogTest {
  protected:
   ui::FrmSetOpt& OpenOptions() {
     if (!main) OpenMain();
-    InMain<QAction>("mnuview2numfor")->trigger();
+    Find<QAction>("mnuview2numfor")->trigger();
     ui::FrmSetOpt* dialog = main->options();
     EXPECT_NE(dialog, nullptr);
     // The active window itself (a dialog shares its owner's activation).
@@ -256,6 +257,30 @@ TEST_F(Keyboard, AShellPathTheSettingsCannotReadBackIsRefused) {
 
 // ---- the quantities dialog -----------------------------------------------------
 
+// Alt+U opens the quantities dialog at once: not after the 100 ms pressed
+// look Qt gives a button's access key, so no timer runs before it shows.
+TEST_F(Keyboard, TheAccessKeyOpensTheQuantitiesDialogAtOnce) {
+  ui::FrmSetOpt& options = OpenOptions();
+  bool timerRan = false, shownBeforeAnyTimer = false;
+  struct ShowWatch : QObject {
+    bool* timerRan;
+    bool* shownBeforeAnyTimer;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Show && qobject_cast<ui::FrmUnits*>(watched)) *shownBeforeAnyTimer = !*timerRan;
+      return false;
+    }
+  } watch;
+  watch.timerRan = &timerRan;
+  watch.shownBeforeAnyTimer = &shownBeforeAnyTimer;
+  qApp->installEventFilter(&watch);
+  WhenModal<ui::FrmUnits>([](ui::FrmUnits* units) { units->reject(); });
+  QTimer::singleShot(0, qApp, [&timerRan] { timerRan = true; });
+  QTest::keyClick(&options, Qt::Key_U, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return timerRan; }, 2000));
+  qApp->removeEventFilter(&watch);
+  EXPECT_TRUE(shownBeforeAnyTimer);
+}
+
 TEST_F(Keyboard, QuantitiesDialogFromTheOptionsDialog) {
   OpenOptions();
   for (int i = 0; i < 7; ++i) Press(Qt::Key_Tab);
@@ -300,19 +325,19 @@ TEST_F(Keyboard, QuantitiesDialogFromTheOptionsDialog) {
 
 // ---- the physical constants ----------------------------------------------------
 
-class ConstantsByKeyboard : public ::testing::Test {
+class ConstantsByKeyboard : public testing::MainWindowFixture {
  protected:
   void SetUp() override {
-    platform::Install(&fake);
-    main.setGeometry(20, 20, 300, 100);
-    main.show();
-    window = std::make_unique<ui::FrmPhysConst>(&main);
+    MainWindowFixture::SetUp();
+    Open();
+    main->move(20, 20);
+    window = MakeTable<ui::FrmPhysConst>();
     window->ShowForward();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
   void TearDown() override {
     window.reset();
-    platform::Install(nullptr);
+    MainWindowFixture::TearDown();
   }
   QLabel* Value(int index) {
     return window->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(index));
@@ -324,8 +349,6 @@ class ConstantsByKeyboard : public ::testing::Test {
     return client->rect().contains(QRect(label->mapTo(client, QPoint(0, 0)), label->size()));
   }
 
-  testing::FakeServices fake;
-  QWidget main;
   std::unique_ptr<ui::FrmPhysConst> window;
 };
 
@@ -457,7 +480,7 @@ TEST_F(Keyboard, CompactViewLabelsReadWithTheirMeaning) {
   OpenMain();
   Convert(QStringLiteral("Length"), QStringLiteral("metre (m)"), QStringLiteral("foot (ft)"), QStringLiteral("10"));
   const std::string result = Result().toStdString();
-  InMain<QAction>("mnuview2small")->trigger();
+  Find<QAction>("mnuview2small")->trigger();
   ui::FrmSmall* small = main->compactView();
   ASSERT_NE(small, nullptr);
   ExpectNamed(small, {

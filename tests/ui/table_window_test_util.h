@@ -115,7 +115,10 @@ void ExpectBackAndShowKeepTheState(Window* window, QWidget* main, FakeServices& 
     EXPECT_EQ(window->frameGeometry(), place);
     EXPECT_EQ(bar->isVisible(), !c.full);
     EXPECT_EQ(scrolled->y(), scrolledTo) << "scrolled as it was left";
-    EXPECT_EQ(fake.topmost.size(), calls) << "the flag is not set again, nor taken back";
+    // Applied again as it is shown (a native window made anew would lack it).
+    ASSERT_GT(fake.topmost.size(), calls);
+    EXPECT_EQ(fake.topmost.back().window, window);
+    EXPECT_EQ(fake.topmost.back().on, c.topmost) << "the flag kept, not taken back";
   }
 }
 
