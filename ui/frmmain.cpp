@@ -162,6 +162,7 @@ bool IsMouseEvent(const QEvent* event) {
 }  // namespace
 
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
+  const SettingsSnapshot settingsOnce;  // the keys read below: one read of the file
   setObjectName(QStringLiteral("frmmain"));
   setWindowTitle(QStringLiteral("Tavolen 3.0"));
   setWindowIcon(ProgramIcon());
@@ -523,6 +524,7 @@ void FrmMain::ApplyTopmost() { platform::Current().SetTopmost(this, topOn_->isCh
 void FrmMain::PreloadTables() {
   // The table windows are loaded hidden when the settings ask for it. This
   // runs on every paint: a window already loaded needs no file read.
+  const SettingsSnapshot settingsOnce;
   if (!metricTable_ && GetINI("settings", "loadmetrictable", "0") == "1") LoadMetricTable();
   if (!physConst_ && GetINI("settings", "loadphysicaltable", "0") == "1") LoadPhysConst();
 }
