@@ -75,7 +75,7 @@ std::string GetINI(std::string_view section, std::string_view key, std::string_v
 // the scope. Scopes nest; outside any, each key is read when asked for.
 class SettingsSnapshot {
  public:
-  SettingsSnapshot();
+  [[nodiscard]] SettingsSnapshot();  // a temporary would end at once
   ~SettingsSnapshot();
   SettingsSnapshot(const SettingsSnapshot&) = delete;
   SettingsSnapshot& operator=(const SettingsSnapshot&) = delete;
