@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
-#include <utility>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <pwd.h>
@@ -184,10 +183,7 @@ namespace {
 struct Snapshot {
   int scopes = 0;
   bool taken = false;
-  // What decides which file is read: another program folder or user
-  // folder means another file.
-  std::string appPath;
-  fs::path userFile;
+  std::string appPath;  // another program folder has another file
   std::optional<std::string> text;  // nothing: no file, or one not read
 };
 
@@ -205,12 +201,10 @@ SettingsSnapshot::~SettingsSnapshot() {
 
 std::string GetINI(std::string_view section, std::string_view key, std::string_view defaultValue) {
   if (snapshot.scopes > 0) {
-    fs::path userFile = UserSettingsFile();
-    if (!snapshot.taken || snapshot.appPath != appPath || snapshot.userFile != userFile) {
+    if (!snapshot.taken || snapshot.appPath != appPath) {
       const std::optional<fs::path> file = ReadSettingsFile();
       snapshot.text = file ? profile::ReadText(*file) : std::nullopt;
       snapshot.appPath = appPath;
-      snapshot.userFile = std::move(userFile);
       snapshot.taken = true;
     }
     return profile::ReadStringIn(snapshot.text, section, key, defaultValue, 255);
