@@ -624,15 +624,21 @@ bool Write(const fs::path& file, const fs::path* seed, std::string_view section,
 
 }  // namespace
 
-std::string ReadString(const fs::path& file, std::string_view section, std::string_view key,
-                       std::string_view defaultValue, std::size_t bufferSize) {
+std::optional<std::string> ReadText(const fs::path& file) {
+  std::string content;
+  if (LoadFile(file, content) != Load::Ok) return std::nullopt;
+  return content;
+}
+
+std::string ReadStringIn(const std::optional<std::string>& text, std::string_view section,
+                         std::string_view key, std::string_view defaultValue,
+                         std::size_t bufferSize) {
   if (bufferSize == 0) return {};
   const std::size_t limit = bufferSize - 1;
   section = Trim(section);
   key = Trim(key);
-  std::string content;
-  if (!section.empty() && !key.empty() && LoadFile(file, content) == Load::Ok) {
-    const Location loc = Locate(content, SplitLines(content), section, key);
+  if (text && !section.empty() && !key.empty()) {
+    const Location loc = Locate(*text, SplitLines(*text), section, key);
     if (loc.key >= 0) return CutToChars(Unquote(loc.found.value), limit);
   }
   // The Windows service drops the default's trailing blanks.
@@ -640,6 +646,14 @@ std::string ReadString(const fs::path& file, std::string_view section, std::stri
     defaultValue.remove_suffix(1);
   }
   return CutToChars(defaultValue, limit);
+}
+
+std::string ReadString(const fs::path& file, std::string_view section, std::string_view key,
+                       std::string_view defaultValue, std::size_t bufferSize) {
+  // Without a name to look for, the file is not touched.
+  const bool named = bufferSize != 0 && !Trim(section).empty() && !Trim(key).empty();
+  return ReadStringIn(named ? ReadText(file) : std::nullopt, section, key, defaultValue,
+                      bufferSize);
 }
 
 bool WriteString(const fs::path& file, std::string_view section, std::string_view key,

@@ -46,6 +46,15 @@ std::string ReadString(const std::filesystem::path& file, std::string_view secti
                        std::string_view key, std::string_view defaultValue,
                        std::size_t bufferSize = 255);
 
+// The text ReadString reads keys from, with its refusals: nothing when the
+// file is absent or cannot be read or trusted. For many keys from one read.
+std::optional<std::string> ReadText(const std::filesystem::path& file);
+
+// ReadString over a text ReadText gave; nothing reads as no file.
+std::string ReadStringIn(const std::optional<std::string>& text, std::string_view section,
+                         std::string_view key, std::string_view defaultValue,
+                         std::size_t bufferSize = 255);
+
 // Like WritePrivateProfileString: creates the file, the section (at the end of
 // the file) and the key (after the last key line of its section) as needed,
 // or replaces the value of the first matching key. False when nothing could

@@ -165,13 +165,45 @@ fs::path WrittenSettingsFile() {
   return user.empty() ? beside : user;
 }
 
+namespace {
+
+// The copy a SettingsSnapshot serves; per thread, so no lock is needed.
+struct Snapshot {
+  int scopes = 0;
+  bool taken = false;
+  std::string appPath;  // another program folder has another file
+  std::optional<std::string> text;  // nothing: no file, or one not read
+};
+
+thread_local Snapshot snapshot;
+
+}  // namespace
+
+SettingsSnapshot::SettingsSnapshot() {
+  ++snapshot.scopes;
+}
+
+SettingsSnapshot::~SettingsSnapshot() {
+  if (--snapshot.scopes == 0) snapshot = Snapshot{};
+}
+
 std::string GetINI(std::string_view section, std::string_view key, std::string_view defaultValue) {
+  if (snapshot.scopes > 0) {
+    if (!snapshot.taken || snapshot.appPath != appPath) {
+      const std::optional<fs::path> file = ReadSettingsFile();
+      snapshot.text = file ? profile::ReadText(*file) : std::nullopt;
+      snapshot.appPath = appPath;
+      snapshot.taken = true;
+    }
+    return profile::ReadStringIn(snapshot.text, section, key, defaultValue, 255);
+  }
   const std::optional<fs::path> file = ReadSettingsFile();
   // An empty name reads as no file: the defaults.
   return profile::ReadString(file.value_or(fs::path()), section, key, defaultValue, 255);
 }
 
 int WriteINIKeys(std::string_view section, std::span<const profile::KeyValue> pairs) {
+  snapshot.taken = false;  // the next read sees this write
   const fs::path beside = SettingsFile();
   const fs::path file = WrittenSettingsFile();
   if (file == beside) return profile::WriteStrings(beside, section, pairs) ? 1 : 0;

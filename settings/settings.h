@@ -67,6 +67,20 @@ int PrintSettingsPath();
 // key present with an empty value.
 std::string GetINI(std::string_view section, std::string_view key, std::string_view defaultValue);
 
+// While one lives, GetINI on its thread serves every key from one read of
+// the settings file, found and read with the usual refusals at the first
+// key asked for: a window reading many keys as it opens finds the file
+// once, not once per key. A write through WriteINI or WriteINIKeys drops
+// that copy, so the next read sees it; a change by anyone else shows after
+// the scope. Scopes nest; outside any, each key is read when asked for.
+class SettingsSnapshot {
+ public:
+  [[nodiscard]] SettingsSnapshot();  // a temporary would end at once
+  ~SettingsSnapshot();
+  SettingsSnapshot(const SettingsSnapshot&) = delete;
+  SettingsSnapshot& operator=(const SettingsSnapshot&) = delete;
+};
+
 // Writes one key at once, creating file, section and key as needed. Non-zero
 // on success; callers ignore it.
 int WriteINI(std::string_view section, std::string_view key, std::string_view value);

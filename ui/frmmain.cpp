@@ -163,6 +163,7 @@ bool IsMouseEvent(const QEvent* event) {
 }  // namespace
 
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
+  const SettingsSnapshot settingsOnce;  // the keys read below: one read of the file
   setObjectName(QStringLiteral("frmmain"));
   setWindowTitle(tr("Tavolen 3.0"));
   setWindowIcon(ProgramIcon());
@@ -504,6 +505,7 @@ void FrmMain::ApplyTopmost() { wm_->SetTopmost(topOn_->isChecked()); }
 void FrmMain::PreloadTables() {
   // The table windows are loaded hidden when the settings ask for it. This
   // runs on every paint: a window already loaded needs no file read.
+  const SettingsSnapshot settingsOnce;
   if (!metricTable_ && keys::ReadFlag(keys::kLoadMetricTable)) LoadMetricTable();
   if (!physConst_ && keys::ReadFlag(keys::kLoadPhysicalTable)) LoadPhysConst();
 }

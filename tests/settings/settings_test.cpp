@@ -229,6 +229,130 @@ TEST_F(SettingsFileTest, FailedWriteGivesZero) {
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 
+// ------------------------------------------------ many keys from one read
+
+TEST_F(SettingsFileTest, ASnapshotServesOneReadUntilAWriteOrItsEnd) {
+  Fixture("[settings]\nclock=1\n");
+  {
+    const SettingsSnapshot once;
+    EXPECT_EQ(GetINI("settings", "clock", "0"), "1");
+    // Changed under it by someone else: the copy read first is served.
+    Fixture("[settings]\nclock=0\ntop=450\n");
+    EXPECT_EQ(GetINI("settings", "clock", "0"), "1");
+    EXPECT_EQ(GetINIPosition("settings", "top", 200), 200);
+    // A write of ours is seen by the next read, and so is the file as it
+    // now is.
+    ASSERT_EQ(WriteINI("settings", "left", "300"), 1);
+    EXPECT_EQ(GetINIPosition("settings", "left", 200), 300);
+    EXPECT_EQ(GetINIPosition("settings", "top", 200), 450);
+    Fixture("[settings]\nclock=1\ntop=450\nleft=15\n");
+    ASSERT_EQ(WriteINIKeys("settings", {{"numericformatting", "1"}, {"clock", "0"}}), 1);
+    EXPECT_EQ(GetINI("settings", "clock", "1"), "0");
+    EXPECT_EQ(GetINIPosition("settings", "left", 200), 15);
+    LoadNumberFormat();
+    EXPECT_EQ(decimalPlaces, 1);
+    Fixture("[settings]\nclock=2\n");
+    EXPECT_EQ(GetINI("settings", "clock", "0"), "0");
+  }
+  EXPECT_EQ(GetINI("settings", "clock", "0"), "2") << "after the scope each key is read anew";
+}
+
+TEST_F(SettingsFileTest, ASnapshotOfNoFileGivesDefaultsUntilItEnds) {
+  {
+    const SettingsSnapshot once;
+    EXPECT_EQ(GetINI("settings", "clock", "0"), "0");
+    Fixture("[settings]\nclock=1\n");
+    EXPECT_EQ(GetINI("settings", "clock", "0"), "0");
+  }
+  EXPECT_EQ(GetINI("settings", "clock", "0"), "1");
+}
+
+TEST_F(SettingsFileTest, NestedSnapshotsEndWithTheOutermost) {
+  Fixture("[settings]\nclock=1\n");
+  const SettingsSnapshot outer;
+  {
+    const SettingsSnapshot inner;
+    EXPECT_EQ(GetINI("settings", "clock", "0"), "1");
+  }
+  Fixture("[settings]\nclock=0\n");
+  EXPECT_EQ(GetINI("settings", "clock", "0"), "1");
+}
+
+TEST_F(SettingsFileTest, ASnapshotFollowsTheProgramFolder) {
+  // Another program folder is another settings file.
+  Fixture("[settings]\nclock=1\n");
+  fs::create_directories(dir_ / "other");
+  WriteBytes(dir_ / "other" / "tavoln.ini", "[settings]\nclock=2\n");
+  const SettingsSnapshot once;
+  EXPECT_EQ(GetINI("settings", "clock", "0"), "1");
+  appPath = BuildAppPath((dir_ / "other").string());
+  EXPECT_EQ(GetINI("settings", "clock", "0"), "2");
+}
+
+// Every file a plain read refuses is refused in a snapshot too: defaults,
+// the same one line on standard error, and no wait on a FIFO.
+struct RefusedCase {
+  const char* name;
+  void (*make)(const fs::path& file);
+  const char* why;  // the line's reason; nullptr: nothing said
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const RefusedCase kRefusedCases[] = {
+    {"AnotherUsersFile",
+     [](const fs::path& file) {
+       WriteBytes(file, "[settings]\nclock=1\n");
+       profile::PretendAnotherUserOwns(file);
+     },
+     "belongs to another user"},
+    {"WritableByOthers",
+     [](const fs::path& file) {
+       WriteBytes(file, "[settings]\nclock=1\n");
+       fs::permissions(file, fs::perms(0666));
+     },
+     "other users can write"},
+    {"OverTheLimit",
+     [](const fs::path& file) {
+       WriteBytes(file, "[settings]\nclock=1\n");
+       fs::resize_file(file, profile::maxFileSize + 1);
+     },
+     "it is larger than 16 MiB"},
+    {"Fifo", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, nullptr},
+};
+
+class SnapshotRefusal : public SettingsFileTest, public ::testing::WithParamInterface<RefusedCase> {
+ protected:
+  void TearDown() override {
+    profile::ForgetPretendedOwners();
+    SettingsFileTest::TearDown();
+  }
+};
+
+TEST_P(SnapshotRefusal, RefusesWhatAPlainReadRefuses) {
+  const fs::path file = dir_ / "tavoln.ini";
+  GetParam().make(file);
+  ::testing::internal::CaptureStderr();
+  {
+    const SettingsSnapshot once;
+    EXPECT_EQ(GetINI("settings", "clock", "0"), "0");
+    EXPECT_EQ(GetINIPosition("settings", "top", 200), 200);
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  if (GetParam().why == nullptr) {
+    EXPECT_EQ(said, "");
+  } else {
+    EXPECT_NE(said.find("tavolen: not reading " + file.string() + ": "), std::string::npos) << said;
+    EXPECT_NE(said.find(GetParam().why), std::string::npos) << said;
+  }
+  EXPECT_EQ(GetINI("settings", "clock", "0"), "0") << "and read plainly";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SnapshotRefusal, ::testing::ValuesIn(kRefusedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ------------------------------------------------------ where the file lives
 
 struct LocationCase {

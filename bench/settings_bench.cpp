@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
+// The keys the main window reads as it is built (shell program, places,
+// clock, position, the 32 quantity flags), each found and read on its own
+// and all of them from one read in a SettingsSnapshot.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bench_util.h"
+
+#include "settings/settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tavolen;
+
+constexpr const char* kQuantityKeys[] = {
+    "acceleration", "angle", "angularvelocity", "area", "capacitance", "charge", "conductance",
+    "density", "dynamicviscosity", "electricfieldstrength", "energy", "force", "illumination",
+    "kinematicviscosity", "light", "magneticfieldstrength", "magneticflux",
+    "magneticfluxdensity", "magnetomotiveforce", "mass", "power", "powerdensity",
+    "pressureandstress", "temperature", "thermalconductivity", "time", "torque", "velocity",
+    "volume(dry)", "volume(liquid)", "length", "flow",
+};
+
+// A program folder of its own with a settings file a user has used, and
+// no per-user file.
+class ProgramFolder {
+ public:
+  ProgramFolder() {
+    folder_ = fs::temp_directory_path() / ("tavolen-settings-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+    std::ofstream(folder_ / "tavoln.ini")
+        << "[settings]\nshellprog=/usr/bin/gnome-calculator\nclock=1\nleft=1500\ntop=1200\n"
+           "numericformatting=2\nloadmetrictable=0\nloadphysicaltable=0\n[units]\nangle=0\n";
+    ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+    appPath = BuildAppPath(folder_.string());
+  }
+  ~ProgramFolder() {
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+
+ private:
+  fs::path folder_;
+};
+
+void ReadMainWindowKeys() {
+  benchmark::DoNotOptimize(GetINI("settings", "shellprog", defaultShellProgram));
+  LoadNumberFormat();
+  benchmark::DoNotOptimize(GetINIWholeNumber("settings", "clock", 0));
+  benchmark::DoNotOptimize(GetINIPosition("settings", "left", 200));
+  benchmark::DoNotOptimize(GetINIPosition("settings", "top", 200));
+  for (const char* key : kQuantityKeys) benchmark::DoNotOptimize(GetINI("units", key, "1"));
+}
+
+// Argument 0: each key read alone; 1: within one snapshot.
+void BM_MainWindowKeys(benchmark::State& state) {
+  const ProgramFolder folder;
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      ReadMainWindowKeys();
+    } else {
+      const SettingsSnapshot once;
+      ReadMainWindowKeys();
+    }
+  }
+}
+BENCHMARK(BM_MainWindowKeys)->Arg(0)->Arg(1)->ComputeStatistics("min", tavolen::bench::Min);
+
+}  // namespace
