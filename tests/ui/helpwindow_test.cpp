@@ -49,9 +49,6 @@ using platform::Answer;
 using platform::Icon;
 using ui::FrmMain;
 
-const QString kTooBig = QStringLiteral(
-    "You have entered a number that is too big to calculate! Please re=enter your value!");
-
 class Help : public testing::MainWindowFixture {};
 
 TEST_F(Help, HelpOpensAtItsPagesFromTheMenusAndF1AndClosesWithTheProgram) {
