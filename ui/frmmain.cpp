@@ -202,9 +202,7 @@ void FrmMain::BuildControls() {
   client->setObjectName(QStringLiteral("client"));
   client->setFixedSize(Px(kClientWidth), Px(kClientHeight));
   client->setAutoFillBackground(true);
-  QPalette palette = client->palette();
-  palette.setColor(QPalette::Window, kLightYellow);
-  client->setPalette(palette);
+  FixedBackground(client, QPalette::Window, kLightYellow);
   setCentralWidget(client);
 
   const QFont small = TimesNewRoman(9);
@@ -223,25 +221,21 @@ void FrmMain::BuildControls() {
   txtunit1_->setGeometry(Px(3480), Px(960), Px(2415), Px(285));
   txtunit1_->setMaxLength(kTypedValueLength);
   txtunit1_->setContextMenuPolicy(Qt::NoContextMenu);  // the program's own paste is the way in
-  QPalette cyan = txtunit1_->palette();
-  cyan.setColor(QPalette::Base, QColor(0xC0, 0xFF, 0xFF));
-  txtunit1_->setPalette(cyan);
+  FixedBackground(txtunit1_, QPalette::Base, QColor(0xC0, 0xFF, 0xFF));
 
   Caption(client, "Label1", tr("Result:"), {3480, 1320, 585, 240}, small, green);
   lblconv_ = Caption(client, "lblconv", QString(), {3480, 1560, 2415, 285}, font(), Qt::black);
   lblconv_->setFrameStyle(QFrame::Box | QFrame::Plain);
   lblconv_->setLineWidth(1);
   lblconv_->setAutoFillBackground(true);
-  QPalette result = lblconv_->palette();
-  result.setColor(QPalette::Window, QColor(0x80, 0xFF, 0xFF));
-  lblconv_->setPalette(result);
+  FixedBackground(lblconv_, QPalette::Window, QColor(0x80, 0xFF, 0xFF));
 
   image1_ = new QLabel(client);
   image1_->setObjectName(QStringLiteral("Image1"));
   image1_->setPixmap(ProgramPicture(32, devicePixelRatioF()));
   image1_->setGeometry(Px(kImageLeftClockOn), Px(kImageTop), Px(480), Px(480));
 
-  lblclock_ = Caption(client, "lblclock", QString(), {5115, 255, 0, 0}, font(), QColor(0xFF, 0x00, 0x00));
+  lblclock_ = Caption(client, "lblclock", QString(), {5115, 255, 0, 0}, font(), kRed);
   lblclock_->setAlignment(Qt::AlignCenter);
 
   tmr1_ = new QTimer(this);

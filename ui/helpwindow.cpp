@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include "platform/window_manager.h"
 #include "ui/accessibility.h"
+#include "ui/look.h"
 
 static void InitHelpResource() { Q_INIT_RESOURCE(help); }
 
@@ -66,6 +67,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   browser_->setObjectName(QStringLiteral("browser"));
   browser_->setOpenExternalLinks(false);  // the book only; nothing leaves the program
   browser_->setOpenLinks(true);
+  // The pages are light yellow: black text and the usual link colours on
+  // them, whatever the desktop's palette.
+  FixedBackground(browser_, QPalette::Base, kLightYellow);
+  Colour(browser_, QPalette::Link, QColor(0x00, 0x00, 0xEE));
+  Colour(browser_, QPalette::LinkVisited, QColor(0x55, 0x1A, 0x8B));
 
   auto* bar = new QHBoxLayout;
   bar->addWidget(back);
