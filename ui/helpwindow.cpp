@@ -70,8 +70,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   // The pages are light yellow: black text and the usual link colours on
   // them, whatever the desktop's palette.
   FixedBackground(browser_, QPalette::Base, kLightYellow);
-  Colour(browser_, QPalette::Link, QColor(0x00, 0x00, 0xEE));
-  Colour(browser_, QPalette::LinkVisited, QColor(0x55, 0x1A, 0x8B));
+  // Links take their colour as a page is read, from the desktop's palette:
+  // a light blue on a dark desktop, faint on the yellow.
+  browser_->document()->setDefaultStyleSheet(QStringLiteral("a { color: #0000EE; }"));
 
   auto* bar = new QHBoxLayout;
   bar->addWidget(back);

@@ -24,7 +24,9 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextBlock>
 #include <QTextFrame>
+#include <QUrl>
 #include <QToolButton>
 #include <QAbstractItemView>
 #include <cmath>
@@ -176,12 +178,12 @@ class Contrast : public testing::MainWindowFixture, public ::testing::WithParamI
         expect(bar, "menu bar", Role(bar, QPalette::ButtonText), Role(bar, QPalette::Window));
         expect(bar, "menu bar", Role(bar, QPalette::WindowText), Role(bar, QPalette::Window));
       } else if (auto* browser = qobject_cast<QTextBrowser*>(widget)) {
-        // A page may colour its own background; the text takes the palette's.
-        const QTextFrameFormat page = browser->document()->rootFrame()->frameFormat();
-        const QColor back = page.background().style() != Qt::NoBrush ? page.background().color()
-                                                                      : Role(browser->viewport(), QPalette::Base);
-        expect(browser, "page text", Role(browser, QPalette::Text), back);
-        expect(browser, "page link", Role(browser, QPalette::Link), back);
+        const QUrl shown = browser->source();
+        for (const char* page : kHelpPages) {
+          browser->setSource(QUrl(QStringLiteral("qrc:/help/%1.html").arg(QString::fromLatin1(page))));
+          CheckPage(browser, page, expect);
+        }
+        browser->setSource(shown);
       }
     }
     if (const char* folder = std::getenv("TAVOLEN_SCREENSHOTS")) {
@@ -192,6 +194,30 @@ class Contrast : public testing::MainWindowFixture, public ::testing::WithParamI
     return low;
   }
 
+  // Every run of text on the page: its own colour, else the palette's text,
+  // on the page's background (a page may colour its own), else the base.
+  template <typename Expect>
+  static void CheckPage(QTextBrowser* browser, const char* page, const Expect& expect) {
+    const QTextDocument* document = browser->document();
+    const QTextFrameFormat frame = document->rootFrame()->frameFormat();
+    const QColor back = frame.background().style() != Qt::NoBrush ? frame.background().color()
+                                                                   : Role(browser->viewport(), QPalette::Base);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.isValid() || fragment.text().trimmed().isEmpty()) continue;
+        const QTextCharFormat format = fragment.charFormat();
+        const QColor text = format.foreground().style() != Qt::NoBrush ? format.foreground().color()
+                                                                       : Role(browser, QPalette::Text);
+        const QColor under = format.background().style() != Qt::NoBrush ? format.background().color() : back;
+        const QByteArray what = QByteArray(page) + ": " + fragment.text().left(30).toUtf8();
+        expect(browser, what.constData(), text, under);
+      }
+    }
+  }
+
+  static constexpr const char* kHelpPages[] = {"contents", "converting", "quantities", "menus",    "options",
+                                               "compact",  "tables",     "settings",   "convert", "usinghelp"};
   QPalette saved_;
   std::vector<std::unique_ptr<QWidget>> windows_;
 };
