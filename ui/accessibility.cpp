@@ -4,7 +4,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAbstractScrollArea>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QFocusFrame>
 #include <QPointer>
@@ -233,6 +236,30 @@ void NameControls(QWidget* window) {
     if (bar->focusPolicy() & Qt::TabFocus) new FocusMarker(bar);
   if (windowName == QLatin1String("frmmain"))
     if (auto* result = window->findChild<QLabel*>(QStringLiteral("lblconv"))) new ResultAnnouncer(result);
+}
+
+bool IsPopupMenuKey(const QKeyEvent* key) {
+  const QKeyCombination combination = key->keyCombination();
+  return combination == QKeyCombination(Qt::Key_Menu) || combination == (Qt::SHIFT | Qt::Key_F10);
+}
+
+QPoint KeyboardPopupPlace(const QWidget* focus) {
+  QRect at = focus->rect();
+  if (focus->testAttribute(Qt::WA_InputMethodEnabled)) {
+    const QRect cursor = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect() & focus->rect();
+    if (!cursor.isEmpty()) at = cursor;
+  }
+  return focus->mapToGlobal(QPoint(at.left(), at.bottom() + 1));
+}
+
+bool OpenOwnPopupMenu(QWidget* focus) {
+  // A scroll area's menu is asked of its viewport, where the mouse would be.
+  QWidget* receiver = focus;
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(focus)) receiver = area->viewport();
+  const QPoint global = KeyboardPopupPlace(focus);
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, receiver->mapFromGlobal(global), global);
+  QCoreApplication::sendEvent(receiver, &event);
+  return event.isAccepted();
 }
 
 }  // namespace tavolen::ui

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -34,6 +35,7 @@
 #include "platform/platform.h"
 #include "platform/window_manager.h"
 #include "settings/keys.h"
+#include "ui/accessibility.h"
 #include "ui/catalogue_text.h"
 #include "ui/frmmetrictable.h"
 #include "ui/frmphysconst.h"
@@ -585,8 +587,30 @@ void FrmMain::OnAppEvent(QObject* watched, QEvent* event, bool* handled) {
         ShowHelp(QString::fromLatin1(HelpWindow::kContents));
         *handled = true;
       }
+      // Shift+F10 and the Menu key open the pop-up menu a right click
+      // opens: here this window's, at the focused control; in the other
+      // windows the focused control's own. An open menu or list keeps them.
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (IsPopupMenuKey(key) && widget != nullptr && widget->window()->windowType() != Qt::Popup) {
+        QWidget* window = widget->window();
+        QWidget* focus = window->focusWidget() ? window->focusWidget() : widget;
+        if (window == this) {
+          OpenPopupMenu(KeyboardPopupPlace(focus == this ? centralWidget() : focus));
+          *handled = true;
+        } else {
+          *handled = OpenOwnPopupMenu(focus);
+        }
+      }
       break;
     }
+    case QEvent::ContextMenu:
+      // The Menu key's own request, which some platforms send after the
+      // key: the key has opened the menu already.
+      if (auto* widget = qobject_cast<QWidget*>(watched);
+          widget != nullptr && widget->window() == this &&
+          static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+        *handled = true;
+      break;
     case QEvent::WindowActivate: {
       // Coming back to this window from another of the program's windows
       // recomputes; from a message box it does not. (The window that
@@ -661,7 +685,7 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
       auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() == Qt::RightButton) {
-        mnuview2_->popup(mouse->globalPosition().toPoint());
+        OpenPopupMenu(mouse->globalPosition().toPoint());
         return true;
       }
       break;
@@ -690,6 +714,8 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
   }
   return QMainWindow::eventFilter(watched, event);
 }
+
+void FrmMain::OpenPopupMenu(QPoint at) { mnuview2_->popup(at); }
 
 // ---- clipboard, shell program, compact view, help, About ---------------------
 
