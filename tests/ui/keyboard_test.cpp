@@ -176,6 +176,32 @@ TEST_F(Keyboard, TheCompactViewByKeyboardAloneWhereTheMenuBarsSmallIsGreyed) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return main->compactView() != nullptr && !main->isVisible(); }, 3000));
 }
 
+TEST_F(Keyboard, TheOpenPopupMenuIsInTheProgramsTreeAndTheWindowsAreWindows) {
+  OpenMain();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(main.get())->role(), QAccessible::Window);
+  QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
+  ASSERT_NE(program, nullptr);
+  const int closed = program->childCount();
+  auto* popup = Find<QMenu>("mnuview2");
+  Press(Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 2000));
+  ASSERT_EQ(program->childCount(), closed + 1) << "the open menu, a window of its own, is one of the program's";
+  QAccessibleInterface* menu = program->child(closed);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->object(), popup);
+  EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
+  EXPECT_EQ(program->indexOfChild(menu), closed);
+  EXPECT_EQ(menu->parent(), program) << "the way up leads back";
+  QTest::keyClick(popup, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return program->childCount() == closed; }, 2000));
+
+  ui::HelpWindow help;
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&help)->role(), QAccessible::Window) << "not a filler";
+  Find<QAction>("mnuview2small")->trigger();
+  ASSERT_NE(main->compactView(), nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(main->compactView())->role(), QAccessible::Window);
+}
+
 TEST_F(Keyboard, PopupMenuKeysOpenAControlsOwnMenuInTheOtherWindows) {
   OpenMain();
   ui::HelpWindow help;
