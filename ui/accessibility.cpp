@@ -3,13 +3,19 @@
 #include "ui/accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QAbstractScrollArea>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QFocusFrame>
 #include <QPointer>
 #include <QScrollBar>
 #include <QLabel>
+#include <QMenu>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -201,6 +207,41 @@ class FocusMarker : public QObject {
   QPointer<QFocusFrame> frame_;
 };
 
+// The program as a screen reader finds it: Qt leaves the open pop-up
+// menus out of the application's windows, as each is a window of its own
+// that names the application as its parent; here they are its last
+// children, so that the way down and the way up agree.
+class ProgramAccessible : public QAccessibleApplication {
+ public:
+  int childCount() const override { return QAccessibleApplication::childCount() + static_cast<int>(Popups().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const int own = QAccessibleApplication::childCount();
+    if (index < own) return QAccessibleApplication::child(index);
+    const QList<QWidget*> popups = Popups();
+    return index - own < popups.size() ? QAccessible::queryAccessibleInterface(popups[index - own]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child != nullptr) {
+      const qsizetype at = Popups().indexOf(child->object());
+      if (at >= 0) return QAccessibleApplication::childCount() + static_cast<int>(at);
+    }
+    return QAccessibleApplication::indexOfChild(child);
+  }
+
+ private:
+  // The open pop-up menus whose parent is the application itself (a menu
+  // bar's menus have the bar's or their menu's).
+  static QList<QWidget*> Popups() {
+    QList<QWidget*> open;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (qobject_cast<QMenu*>(widget) == nullptr || !widget->isVisible()) continue;
+      QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(widget);
+      if (menu != nullptr && menu->parent() != nullptr && menu->parent()->object() == qApp) open << widget;
+    }
+    return open;
+  }
+};
+
 std::span<const Naming> NamingOf(const QWidget* window) {
   const QString windowName = window->objectName();
   for (const WindowNaming& w : kWindows)
@@ -220,6 +261,11 @@ QStringList MissingNamedControls(const QWidget* window) {
 
 void NameControls(QWidget* window) {
   const QString windowName = window->objectName();
+  // Windows that are plain widgets would be "fillers" to a screen reader.
+  for (const char* name : {"help", "frmsmall"})
+    if (windowName == QLatin1String(name)) GiveRole(window, QAccessible::Window);
+  static bool programNamed = false;
+  if (!std::exchange(programNamed, true)) QAccessible::registerAccessibleInterface(new ProgramAccessible);
   for (const Naming& n : NamingOf(window)) {
     auto* widget = window->findChild<QWidget*>(QString::fromLatin1(n.objectName));
     if (widget == nullptr) continue;  // MissingNamedControls tells; the tests ask it
@@ -233,6 +279,30 @@ void NameControls(QWidget* window) {
     if (bar->focusPolicy() & Qt::TabFocus) new FocusMarker(bar);
   if (windowName == QLatin1String("frmmain"))
     if (auto* result = window->findChild<QLabel*>(QStringLiteral("lblconv"))) new ResultAnnouncer(result);
+}
+
+bool IsPopupMenuKey(const QKeyEvent* key) {
+  const QKeyCombination combination = key->keyCombination();
+  return combination == QKeyCombination(Qt::Key_Menu) || combination == (Qt::SHIFT | Qt::Key_F10);
+}
+
+QPoint KeyboardPopupPlace(const QWidget* focus) {
+  QRect at = focus->rect();
+  if (focus->testAttribute(Qt::WA_InputMethodEnabled)) {
+    const QRect cursor = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect() & focus->rect();
+    if (!cursor.isEmpty()) at = cursor;
+  }
+  return focus->mapToGlobal(QPoint(at.left(), at.bottom() + 1));
+}
+
+bool OpenOwnPopupMenu(QWidget* focus) {
+  // A scroll area's menu is asked of its viewport, where the mouse would be.
+  QWidget* receiver = focus;
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(focus)) receiver = area->viewport();
+  const QPoint global = KeyboardPopupPlace(focus);
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, receiver->mapFromGlobal(global), global);
+  QCoreApplication::sendEvent(receiver, &event);
+  return event.isAccepted();
 }
 
 }  // namespace tavolen::ui

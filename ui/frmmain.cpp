@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -34,6 +35,7 @@
 #include "platform/platform.h"
 #include "platform/window_manager.h"
 #include "settings/keys.h"
+#include "ui/accessibility.h"
 #include "ui/catalogue_text.h"
 #include "ui/frmmetrictable.h"
 #include "ui/frmphysconst.h"
@@ -203,9 +205,7 @@ void FrmMain::BuildControls() {
   client->setObjectName(QStringLiteral("client"));
   client->setFixedSize(Px(kClientWidth), Px(kClientHeight));
   client->setAutoFillBackground(true);
-  QPalette palette = client->palette();
-  palette.setColor(QPalette::Window, kLightYellow);
-  client->setPalette(palette);
+  FixedBackground(client, QPalette::Window, kLightYellow);
   setCentralWidget(client);
 
   const QFont small = TimesNewRoman(9);
@@ -224,25 +224,21 @@ void FrmMain::BuildControls() {
   txtunit1_->setGeometry(Px(3480), Px(960), Px(2415), Px(285));
   txtunit1_->setMaxLength(kTypedValueLength);
   txtunit1_->setContextMenuPolicy(Qt::NoContextMenu);  // the program's own paste is the way in
-  QPalette cyan = txtunit1_->palette();
-  cyan.setColor(QPalette::Base, QColor(0xC0, 0xFF, 0xFF));
-  txtunit1_->setPalette(cyan);
+  FixedBackground(txtunit1_, QPalette::Base, QColor(0xC0, 0xFF, 0xFF));
 
   Caption(client, "Label1", tr("Result:"), {3480, 1320, 585, 240}, small, green);
   lblconv_ = Caption(client, "lblconv", QString(), {3480, 1560, 2415, 285}, font(), Qt::black);
   lblconv_->setFrameStyle(QFrame::Box | QFrame::Plain);
   lblconv_->setLineWidth(1);
   lblconv_->setAutoFillBackground(true);
-  QPalette result = lblconv_->palette();
-  result.setColor(QPalette::Window, QColor(0x80, 0xFF, 0xFF));
-  lblconv_->setPalette(result);
+  FixedBackground(lblconv_, QPalette::Window, QColor(0x80, 0xFF, 0xFF));
 
   image1_ = new QLabel(client);
   image1_->setObjectName(QStringLiteral("Image1"));
   image1_->setPixmap(ProgramPicture(32, devicePixelRatioF()));
   image1_->setGeometry(Px(kImageLeftClockOn), Px(kImageTop), Px(480), Px(480));
 
-  lblclock_ = Caption(client, "lblclock", QString(), {5115, 255, 0, 0}, font(), QColor(0xFF, 0x00, 0x00));
+  lblclock_ = Caption(client, "lblclock", QString(), {5115, 255, 0, 0}, font(), kRed);
   lblclock_->setAlignment(Qt::AlignCenter);
 
   tmr1_ = new QTimer(this);
@@ -593,8 +589,30 @@ void FrmMain::OnAppEvent(QObject* watched, QEvent* event, bool* handled) {
         ShowHelp(QString::fromLatin1(HelpWindow::kContents));
         *handled = true;
       }
+      // Shift+F10 and the Menu key open the pop-up menu a right click
+      // opens: here this window's, at the focused control; in the other
+      // windows the focused control's own. An open menu or list keeps them.
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (IsPopupMenuKey(key) && widget != nullptr && widget->window()->windowType() != Qt::Popup) {
+        QWidget* window = widget->window();
+        QWidget* focus = window->focusWidget() ? window->focusWidget() : widget;
+        if (window == this) {
+          OpenPopupMenu(KeyboardPopupPlace(focus == this ? centralWidget() : focus));
+          *handled = true;
+        } else {
+          *handled = OpenOwnPopupMenu(focus);
+        }
+      }
       break;
     }
+    case QEvent::ContextMenu:
+      // The Menu key's own request, which some platforms send after the
+      // key: the key has opened the menu already.
+      if (auto* widget = qobject_cast<QWidget*>(watched);
+          widget != nullptr && widget->window() == this &&
+          static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+        *handled = true;
+      break;
     case QEvent::WindowActivate: {
       // Coming back to this window from another of the program's windows
       // recomputes; from a message box it does not. (The window that
@@ -669,7 +687,7 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
       auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() == Qt::RightButton) {
-        mnuview2_->popup(mouse->globalPosition().toPoint());
+        OpenPopupMenu(mouse->globalPosition().toPoint());
         return true;
       }
       break;
@@ -698,6 +716,8 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
   }
   return QMainWindow::eventFilter(watched, event);
 }
+
+void FrmMain::OpenPopupMenu(QPoint at) { mnuview2_->popup(at); }
 
 // ---- clipboard, shell program, compact view, help, About ---------------------
 

@@ -118,6 +118,8 @@ class FrmMain : public QMainWindow {
   void PlaceClock();
   void ShellFailure(const QString& text, const QString& title, platform::Icon icon);
   void OnAppEvent(QObject* watched, QEvent* event, bool* handled);
+  // The pop-up menu mnuview2, its top-left corner at a global point.
+  void OpenPopupMenu(QPoint at);
 
   QComboBox* cboquantity_ = nullptr;
   QComboBox* cbounit1_ = nullptr;

@@ -16,6 +16,7 @@
 #include <iterator>
 
 #include "ui/accessibility.h"
+#include "ui/look.h"
 #include "ui/twips.h"
 
 namespace tavolen::ui {
@@ -197,9 +198,7 @@ FrmMetricTable::FrmMetricTable(const QWidget* mainWindow) : mainWindow_(mainWind
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
   client_->setAutoFillBackground(true);
-  QPalette white = client_->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  client_->setPalette(white);
+  FixedBackground(client_, QPalette::Window, Qt::white);
   setCentralWidget(client_);
 
   image1_ = new PrefixPicture(client_);

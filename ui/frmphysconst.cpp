@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "platform/window_manager.h"
 #include "ui/accessibility.h"
+#include "ui/look.h"
 #include "ui/twips.h"
 
 namespace tavolen::ui {
@@ -144,10 +145,14 @@ void FrmPhysConst::BuildTable() {
   pic1_ = new QWidget(client_);
   pic1_->setObjectName(QStringLiteral("pic1"));
   pic1_->setGeometry(0, 0, Px(kPanelWidth), Px(kPanelHeight));
+  // The red headings need a light page; the rows are black on it, as in
+  // the prefix table.
+  pic1_->setAutoFillBackground(true);
+  FixedBackground(pic1_, QPalette::Window, Qt::white);
 
   QFont heading = TableFont();
   heading.setBold(true);
-  const QColor red(0xFF, 0x00, 0x00);
+  const QColor red = kRed;
   const auto centre = Qt::AlignHCenter | Qt::AlignVCenter;
   const auto left = Qt::AlignLeft | Qt::AlignVCenter;
   struct Heading {
@@ -261,12 +266,16 @@ void FrmPhysConst::ShowRow(const QLabel* value) {
 
 void FrmPhysConst::ShowFocus(QLabel* value, bool focused) {
   // The focused value stands out as selected text does.
-  QPalette palette = value->palette();
-  const QPalette standard = QApplication::palette(value);
-  palette.setColor(QPalette::Window, focused ? standard.color(QPalette::Highlight) : standard.color(QPalette::Window));
-  palette.setColor(QPalette::WindowText,
-                   focused ? standard.color(QPalette::HighlightedText) : standard.color(QPalette::WindowText));
-  value->setPalette(palette);
+  // Unfocused, it takes the page's colours again.
+  if (focused) {
+    QPalette palette = value->palette();
+    const QPalette standard = QApplication::palette(value);
+    palette.setColor(QPalette::Window, standard.color(QPalette::Highlight));
+    palette.setColor(QPalette::WindowText, standard.color(QPalette::HighlightedText));
+    value->setPalette(palette);
+  } else {
+    value->setPalette(QPalette());
+  }
   value->setAutoFillBackground(focused);
 }
 

@@ -112,7 +112,7 @@ void FrmSetOpt::BuildControls() {
       {120, 2400, 4455, 495});
   question->setWordWrap(true);
   question->setAutoFillBackground(true);
-  Colour(question, QPalette::Window, QColor(0xFF, 0xFF, 0x80));
+  FixedBackground(question, QPalette::Window, QColor(0xFF, 0xFF, 0x80));
 
   spin1_ = new QScrollBar(Qt::Horizontal, this);
   Place(spin1_, "spin1", {4920, 2280, 495, 255});

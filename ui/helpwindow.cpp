@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include "platform/window_manager.h"
 #include "ui/accessibility.h"
+#include "ui/look.h"
 
 static void InitHelpResource() { Q_INIT_RESOURCE(help); }
 
@@ -66,6 +67,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   browser_->setObjectName(QStringLiteral("browser"));
   browser_->setOpenExternalLinks(false);  // the book only; nothing leaves the program
   browser_->setOpenLinks(true);
+  // The pages are light yellow: black text and the usual link colours on
+  // them, whatever the desktop's palette.
+  FixedBackground(browser_, QPalette::Base, kLightYellow);
+  // Links take their colour as a page is read, from the desktop's palette:
+  // a light blue on a dark desktop, faint on the yellow.
+  browser_->document()->setDefaultStyleSheet(QStringLiteral("a { color: #0000EE; }"));
 
   auto* bar = new QHBoxLayout;
   bar->addWidget(back);

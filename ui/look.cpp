@@ -23,6 +23,19 @@ void Colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
   widget->setPalette(palette);
 }
 
+void FixedBackground(QWidget* widget, QPalette::ColorRole background, const QColor& colour,
+                     const QColor& text) {
+  QPalette::ColorRole textRole = QPalette::WindowText;
+  if (background == QPalette::Base) textRole = QPalette::Text;
+  if (background == QPalette::Button) textRole = QPalette::ButtonText;
+  QPalette palette = widget->palette();
+  palette.setColor(background, colour);
+  palette.setColor(QPalette::Active, textRole, text);
+  palette.setColor(QPalette::Inactive, textRole, text);
+  palette.setColor(QPalette::Disabled, textRole, QColor(0x6D, 0x6D, 0x6D));
+  widget->setPalette(palette);
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect twips) {
   auto* label = new QLabel(text, parent);
   Place(label, name, twips);
@@ -43,7 +56,7 @@ void DialogLook(QDialog* dialog, int clientWidth, int clientHeight) {
   dialog->setFixedSize(Px(clientWidth), Px(clientHeight));
   dialog->setFont(DialogFont());
   dialog->setAutoFillBackground(true);
-  Colour(dialog, QPalette::Window, kLightYellow);
+  FixedBackground(dialog, QPalette::Window, kLightYellow);
 }
 
 }  // namespace tavolen::ui

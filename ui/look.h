@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The shared look of the windows: controls placed in twips, label colours,
-// the light-yellow background, and the dialogs' font and frame.
+// the fixed backgrounds with the text that goes with them, and the dialogs'
+// font and frame.
 #pragma once
 
 #include <QColor>
@@ -18,11 +19,24 @@ namespace tavolen::ui {
 
 // The background of the main window, its lists and the dialogs.
 inline const QColor kLightYellow{0xFF, 0xFF, 0xE0};
+// The text on every background the program fixes.
+inline const QColor kInk{0x00, 0x00, 0x00};
+// Red captions: pure red is too faint on white, grey or light yellow (under
+// 4.5:1); this one stays above 5:1 on all of them.
+inline const QColor kRed{0xD0, 0x00, 0x00};
+// The compact view's face, fixed as its coloured labels need a light one.
+inline const QColor kFace{0xF0, 0xF0, 0xF0};
 
 // Names the control and sets its geometry, given in twips.
 void Place(QWidget* widget, const char* name, QRect twips);
 // One colour of the widget's palette.
 void Colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+// A background the program fixes (a Window, Base or Button role), with the
+// text colour of the matching role, so that a dark desktop palette never
+// puts its light text on it. Disabled text gets a grey that still reads.
+// Everything the program does not fix follows the desktop's palette.
+void FixedBackground(QWidget* widget, QPalette::ColorRole background, const QColor& colour,
+                     const QColor& text = kInk);
 // A label placed in twips.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect twips);
 

@@ -50,6 +50,16 @@ timeout -k 5 100 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- sh -
   for n in 1 2 3 4 5 6 7 8 9 10; do xdotool key Down; done
   /usr/bin/python3 "$PROBE" focused "Magnetic constant: 4*PiE-7 (12.56637061E-7) H / m" "copies 12.56637061E-7" ||
     status=1
+  # Back to the main window: Shift+F10 opens its pop-up menu, which a
+  # screen reader finds in the tree with its items.
+  timeout 10 xdotool windowfocus --sync "$main"
+  xdotool key --clearmodifiers shift+F10
+  /usr/bin/python3 "$PROBE" popup "Small..." || status=1
+  xdotool key Escape
+  # F1: the help is a window, as the main window is.
+  /usr/bin/python3 "$PROBE" window frame "Tavolen 3.0" || status=1
+  xdotool key F1
+  /usr/bin/python3 "$PROBE" window frame "Tavolen 3.0 Help" || status=1
   kill $pid; wait $pid
   kill $bus 2>/dev/null
   exit $status' >"$work/log" 2>&1

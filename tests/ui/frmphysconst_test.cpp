@@ -194,7 +194,7 @@ TEST_F(PhysConst, HeadingsStandInRedOnTheFirstLine) {
     QLabel* label = Label(h.index);
     EXPECT_EQ(label->text(), QString::fromLatin1(h.text));
     EXPECT_EQ(label->pos(), QPoint(Px(h.left), 0));
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0xD0, 0x00, 0x00)) << "a red that reads on white";
   }
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Important Physical Constants"));
   EXPECT_EQ(Panel()->geometry(), QRect(0, 0, Px(7215), Px(6855)));

@@ -104,9 +104,9 @@ TEST_F(CompactView, ShowsTheConversionAsItStoodWithItsColoursAndAlignments) {
   } rows[] = {
       {"lbl1", QStringLiteral("Quantity:----------------------->"), 0x800080, Qt::AlignRight, {0, 0, 145, 13}},
       {"lbl4", QStringLiteral("Length"), 0x0000FF, Qt::AlignLeft, {144, 0, 121, 13}},
-      {"lbl2", QStringLiteral("metre (m)"), 0xFF0000, Qt::AlignLeft, {0, 16, 145, 13}},
+      {"lbl2", QStringLiteral("metre (m)"), 0xD00000, Qt::AlignLeft, {0, 16, 145, 13}},
       {"lbl5", QStringLiteral("10"), 0x0000FF, Qt::AlignRight, {144, 16, 121, 13}},
-      {"lbl3", QStringLiteral("foot (ft)"), 0xFF0000, Qt::AlignLeft, {0, 32, 145, 13}},
+      {"lbl3", QStringLiteral("foot (ft)"), 0xD00000, Qt::AlignLeft, {0, 32, 145, 13}},
       {"lbl6", QStringLiteral("32.808"), 0x0000FF, Qt::AlignRight, {144, 32, 121, 13}},
   };
   for (const auto& row : rows) {

@@ -12,6 +12,7 @@
 #include <QFocusFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -124,6 +125,102 @@ TEST_F(Keyboard, MainWindowConvertsAndCopiesWithoutTheMouse) {
   EXPECT_FALSE(Result().isEmpty());
   Press(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(fake.clipboard, Result()) << "Ctrl+C in the value box copies the result";
+}
+
+// Shift+F10 and the Menu key are the keyboard's right click.
+struct PopupKey {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+const PopupKey kPopupKeys[] = {{"Shift+F10", Qt::Key_F10, Qt::ShiftModifier}, {"Menu", Qt::Key_Menu, Qt::NoModifier}};
+
+TEST_F(Keyboard, PopupMenuKeysOpenTheMainPopupMenuBelowTheFocusedControl) {
+  OpenMain();
+  auto* popup = Find<QMenu>("mnuview2");
+  for (const PopupKey& k : kPopupKeys) {
+    for (const char* control : {"cboquantity", "cbounit1", "cbounit2", "txtunit1"}) {
+      SCOPED_TRACE(std::string(k.name) + " in " + control);
+      auto* widget = Find<QWidget>(control);
+      widget->setFocus();
+      Press(k.key, k.modifiers);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 2000));
+      EXPECT_EQ(QApplication::activePopupWidget(), popup);
+      const QRect at(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+      EXPECT_GE(popup->y(), at.bottom()) << "below the control, covering none of it";
+      EXPECT_NEAR(popup->x(), at.left(), at.width()) << "at the control";
+      QTest::keyClick(popup, Qt::Key_Escape);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !popup->isVisible(); }, 2000));
+      EXPECT_EQ(FocusedName(), control) << "the focus comes back where it was";
+    }
+  }
+  // F10 alone and Shift with another key are not the menu's.
+  Value()->setFocus();
+  Press(Qt::Key_F9, Qt::ShiftModifier);
+  Press(Qt::Key_Menu, Qt::ControlModifier);
+  EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(Keyboard, TheCompactViewByKeyboardAloneWhereTheMenuBarsSmallIsGreyed) {
+  fake.screenWidth = 1024;
+  OpenMain();
+  ASSERT_FALSE(Action("mnusmall")->isEnabled());
+  Press(Qt::Key_F10, Qt::ShiftModifier);
+  auto* popup = Find<QMenu>("mnuview2");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 2000));
+  // "&Set Options..." shares the S: the first S selects it, the second moves on.
+  QTest::keyClick(popup, Qt::Key_S);
+  QTest::keyClick(popup, Qt::Key_S);
+  ASSERT_EQ(popup->activeAction(), Action("mnuview2small"));
+  QTest::keyClick(popup, Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return main->compactView() != nullptr && !main->isVisible(); }, 3000));
+}
+
+TEST_F(Keyboard, TheOpenPopupMenuIsInTheProgramsTreeAndTheWindowsAreWindows) {
+  OpenMain();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(main.get())->role(), QAccessible::Window);
+  QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
+  ASSERT_NE(program, nullptr);
+  const int closed = program->childCount();
+  auto* popup = Find<QMenu>("mnuview2");
+  Press(Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 2000));
+  ASSERT_EQ(program->childCount(), closed + 1) << "the open menu, a window of its own, is one of the program's";
+  QAccessibleInterface* menu = program->child(closed);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->object(), popup);
+  EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
+  EXPECT_EQ(program->indexOfChild(menu), closed);
+  EXPECT_EQ(menu->parent(), program) << "the way up leads back";
+  QTest::keyClick(popup, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return program->childCount() == closed; }, 2000));
+
+  ui::HelpWindow help;
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&help)->role(), QAccessible::Window) << "not a filler";
+  Find<QAction>("mnuview2small")->trigger();
+  ASSERT_NE(main->compactView(), nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(main->compactView())->role(), QAccessible::Window);
+}
+
+TEST_F(Keyboard, PopupMenuKeysOpenAControlsOwnMenuInTheOtherWindows) {
+  OpenMain();
+  ui::HelpWindow help;
+  help.show();
+  help.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+  for (const PopupKey& k : kPopupKeys) {
+    SCOPED_TRACE(k.name);
+    for (const char* control : {"browser", "search"}) {
+      SCOPED_TRACE(control);
+      help.findChild<QWidget*>(QString::fromLatin1(control))->setFocus();
+      Press(k.key, k.modifiers);
+      ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 2000));
+      QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      EXPECT_NE(menu->objectName(), QStringLiteral("mnuview2")) << "the text's own menu";
+      EXPECT_FALSE(menu->actions().isEmpty());
+      menu->close();
+    }
+  }
 }
 
 // ---- the options dialog --------------------------------------------------------
