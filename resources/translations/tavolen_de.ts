@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Select initial unit:</source>
-        <translation>Ausgangseinheit wählen:</translation>
+        <translation>Ausgangseinheit:</translation>
     </message>
     <message>
         <source>The unit of the value you type</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Select final unit:</source>
-        <translation>Zieleinheit wählen:</translation>
+        <translation>Zieleinheit:</translation>
     </message>
     <message>
         <source>The unit of the result</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Enter inital value:</source>
-        <translation>Ausgangswert eingeben:</translation>
+        <translation>Wert eingeben:</translation>
     </message>
     <message>
         <source>The value to convert, at most 20 characters</source>
@@ -191,7 +191,7 @@
     <message>
         <source>Angular Velocity</source>
         <extracomment>The name of a physical quantity</extracomment>
-        <translation>Winkelgeschwindigkeit</translation>
+        <translation>Winkelgeschw.</translation>
     </message>
     <message>
         <source>Area</source>
@@ -301,7 +301,7 @@
     <message>
         <source>Pressure and Stress</source>
         <extracomment>The name of a physical quantity</extracomment>
-        <translation>Druck und mechanische Spannung</translation>
+        <translation>Druck und Spannung</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -1963,15 +1963,15 @@
     </message>
     <message>
         <source>Select initial unit:</source>
-        <translation>Ausgangseinheit wählen:</translation>
+        <translation>Ausgangseinheit:</translation>
     </message>
     <message>
         <source>Select final unit:</source>
-        <translation>Zieleinheit wählen:</translation>
+        <translation>Zieleinheit:</translation>
     </message>
     <message>
         <source>Enter inital value:</source>
-        <translation>Ausgangswert eingeben:</translation>
+        <translation>Wert eingeben:</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -2031,7 +2031,7 @@
     </message>
     <message>
         <source>&amp;Always On Top</source>
-        <translation>&amp;Immer im Vordergrund</translation>
+        <translation>&amp;Vordergrund</translation>
     </message>
     <message>
         <source>&amp;Small...</source>
@@ -2441,11 +2441,11 @@
     </message>
     <message>
         <source>Check off which units you want available...</source>
-        <translation>Kreuzen Sie an, welche Einheiten verfügbar sein sollen...</translation>
+        <translation>Verfügbare Einheiten ankreuzen...</translation>
     </message>
     <message>
         <source>&amp;Select All</source>
-        <translation>Alle aus&amp;wählen</translation>
+        <translation>Alle &amp;wählen</translation>
     </message>
     <message>
         <source>&amp;Deselect All</source>
