@@ -11,11 +11,11 @@
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
 #include <functional>
 #include <map>
 #include <set>
@@ -26,6 +26,7 @@
 #include "dialog_fixture.h"
 #include "platform/qt_services.h"
 #include "settings/settings.h"
+#include "tavolen/version.h"
 #include "ui/catalogue_text.h"
 #include "ui/frmme.h"
 #include "ui/frmmetrictable.h"
@@ -35,7 +36,6 @@
 #include "ui/frmunits.h"
 #include "ui/helpwindow.h"
 #include "ui/translations.h"
-#include "tavolen/version.h"
 
 namespace tavolen {
 namespace {
@@ -54,17 +54,18 @@ bool SameInGerman(const QString& text) {
       QStringLiteral("OK"),                                      // a German button word
       QStringLiteral("Symbol"),                                  // a German word too
       // Units named after people, or by their symbol alone.
-      QStringLiteral("Galileo (Gal)"), QStringLiteral("Kelvin (K)"), QStringLiteral("psi (lbf/in²)"),
-      QStringLiteral("(Btu·in/h·ft²·°F)")};
+      QStringLiteral("Galileo (Gal)"), QStringLiteral("Kelvin (K)"),
+      QStringLiteral("psi (lbf/in²)"), QStringLiteral("(Btu·in/h·ft²·°F)")};
   // The constants' units and values and the prefixes' symbols: symbols,
   // the same in every language.
   static const QSet<QString> symbols = {
-      QStringLiteral("kg"), QStringLiteral("g"),  QStringLiteral("mol"), QStringLiteral("J"), QStringLiteral("K"),
-      QStringLiteral("N"),  QStringLiteral("m"),  QStringLiteral("C"),   QStringLiteral("L"), QStringLiteral("atm"),
-      QStringLiteral("H"),  QStringLiteral("s"),  QStringLiteral("PiE"), QStringLiteral("E"), QStringLiteral("P"),
-      QStringLiteral("T"),  QStringLiteral("G"),  QStringLiteral("M"),   QStringLiteral("k"), QStringLiteral("h"),
-      QStringLiteral("da"), QStringLiteral("d"),  QStringLiteral("c"),   QStringLiteral("µ"), QStringLiteral("n"),
-      QStringLiteral("p"),  QStringLiteral("f"),  QStringLiteral("a"),
+      QStringLiteral("kg"),  QStringLiteral("g"),   QStringLiteral("mol"), QStringLiteral("J"),
+      QStringLiteral("K"),   QStringLiteral("N"),   QStringLiteral("m"),   QStringLiteral("C"),
+      QStringLiteral("L"),   QStringLiteral("atm"), QStringLiteral("H"),   QStringLiteral("s"),
+      QStringLiteral("PiE"), QStringLiteral("E"),   QStringLiteral("P"),   QStringLiteral("T"),
+      QStringLiteral("G"),   QStringLiteral("M"),   QStringLiteral("k"),   QStringLiteral("h"),
+      QStringLiteral("da"),  QStringLiteral("d"),   QStringLiteral("c"),   QStringLiteral("µ"),
+      QStringLiteral("n"),   QStringLiteral("p"),   QStringLiteral("f"),   QStringLiteral("a"),
       QStringLiteral("Pi")};  // and pi, the same word in German
   QString plain = text;
   plain.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
@@ -91,7 +92,9 @@ void Add(Texts& out, const std::string& where, const QString& text) {
 std::string Where(const QObject* object) {
   std::string path;
   for (const QObject* o = object; o != nullptr; o = o->parent()) {
-    const QString name = o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+    const QString name = o->objectName().isEmpty()
+                             ? QString::fromLatin1(o->metaObject()->className())
+                             : o->objectName();
     path = name.toStdString() + (path.empty() ? "" : "/" + path);
     if (o->isWidgetType() && static_cast<const QWidget*>(o)->isWindow()) break;
   }
@@ -117,7 +120,8 @@ void Walk(QWidget* window, Texts& out) {
     if (auto* label = qobject_cast<QLabel*>(w)) Add(out, at, label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(w)) Add(out, at, button->text());
     if (auto* group = qobject_cast<QGroupBox*>(w)) Add(out, at, group->title());
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) Add(out, at + " (placeholder)", edit->placeholderText());
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+      Add(out, at + " (placeholder)", edit->placeholderText());
     if (auto* menu = qobject_cast<QMenu*>(w)) Add(out, at + " (title)", menu->title());
     if (auto* list = qobject_cast<QComboBox*>(w))
       for (int i = 0; i < list->count(); ++i) Add(out, at + " (entry)", list->itemText(i));
@@ -219,7 +223,8 @@ class German : public testing::DialogTest {
       quantities->setCurrentIndex(i);
       emit quantities->activated(i);
       for (const char* list : {"cbounit1", "cbounit2"})
-        for (const QString& unit : Items(list)) Add(out, std::string("frmmain/") + list + " (entry)", unit);
+        for (const QString& unit : Items(list))
+          Add(out, std::string("frmmain/") + list + " (entry)", unit);
     }
     PickCatalogue("cboquantity", "Length");
     PickCatalogue("cbounit1", "foot (ft)");
@@ -321,7 +326,8 @@ TEST_F(German, CaptionsFitTheFixedLayouts) {
     // Every entry of the menu bar on the bar, none behind its "more" button.
     QMenuBar* bar = main->menuBar();
     for (QAction* entry : bar->actions())
-      EXPECT_LE(bar->actionGeometry(entry).right(), bar->width() - 1 - bar->style()->pixelMetric(QStyle::PM_MenuBarHMargin))
+      EXPECT_LE(bar->actionGeometry(entry).right(),
+                bar->width() - 1 - bar->style()->pixelMetric(QStyle::PM_MenuBarHMargin))
           << entry->text().toStdString();
     main->ShowOptions(false);
     ASSERT_NE(main->options(), nullptr);
@@ -336,7 +342,8 @@ TEST_F(German, CaptionsFitTheFixedLayouts) {
       ExpectCaptionsFit(&about);
       ui::HelpWindow help;
       help.show();
-      for (const QPushButton* button : help.findChildren<QPushButton*>())  // its own, not Qt's tool buttons
+      for (const QPushButton* button :
+           help.findChildren<QPushButton*>())  // its own, not Qt's tool buttons
         EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
     }
     auto constants = MakeTable<ui::FrmPhysConst>();
@@ -346,7 +353,8 @@ TEST_F(German, CaptionsFitTheFixedLayouts) {
     prefixes->ShowForward();
     auto* picture = In<QWidget>(prefixes.get(), QStringLiteral("Image1"));
     for (const auto& row : prefixes->Cells())
-      for (const auto& cell : row) EXPECT_LE(cell.box.right(), picture->width()) << cell.text.toStdString();
+      for (const auto& cell : row)
+        EXPECT_LE(cell.box.right(), picture->width()) << cell.text.toStdString();
     // The compact view with the longest names it can show.
     Choose(ui::CatalogueText("Magnetomotive Force"), {}, {});
     List("cbounit1")->setCurrentIndex(0);
@@ -354,7 +362,8 @@ TEST_F(German, CaptionsFitTheFixedLayouts) {
     main->ShowSmall();
     ASSERT_NE(main->compactView(), nullptr);
     for (const QLabel* label : main->compactView()->findChildren<QLabel*>())
-      EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+      EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
+          << label->text().toStdString();
     main->compactView()->ReturnToMain();
     main.reset();
   }
@@ -396,8 +405,10 @@ TEST_F(German, ConvertsAndWritesAsInEnglish) {
       EXPECT_EQ(QApplication::focusWidget(), Value());
       Value()->selectAll();
       QTest::keyClicks(Value(), QString::fromLatin1(c.value));
-      run.results << ui::CatalogueText(c.quantity) + u' ' + QString::fromStdString(ui::ChosenCatalogueText(List("cbounit1"))) +
-                         u' ' + QString::fromStdString(ui::ChosenCatalogueText(List("cbounit2"))) + u' ' + Result();
+      run.results << ui::CatalogueText(c.quantity) + u' ' +
+                         QString::fromStdString(ui::ChosenCatalogueText(List("cbounit1"))) + u' ' +
+                         QString::fromStdString(ui::ChosenCatalogueText(List("cbounit2"))) + u' ' +
+                         Result();
     }
     // Options and quantities chosen in the dialogs, then the program ends.
     main->ShowOptions(false);
@@ -406,7 +417,8 @@ TEST_F(German, ConvertsAndWritesAsInEnglish) {
     In<QCheckBox>(options, QStringLiteral("chkmetric"))->setChecked(true);
     In<QLineEdit>(options, QStringLiteral("txt1"))->setText(QStringLiteral("2"));
     WhenModal<ui::FrmUnits>([&](ui::FrmUnits* units) {
-      for (int box : {0, 7, 31}) In<QCheckBox>(units, QStringLiteral("chkunits%1").arg(box))->setChecked(false);
+      for (int box : {0, 7, 31})
+        In<QCheckBox>(units, QStringLiteral("chkunits%1").arg(box))->setChecked(false);
       In<QPushButton>(units, QStringLiteral("cdmok"))->click();
     });
     In<QPushButton>(options, QStringLiteral("cmdchangeunits"))->click();
@@ -421,8 +433,10 @@ TEST_F(German, ConvertsAndWritesAsInEnglish) {
   }
   const QStringList english = runs[kEnglish].results, german = runs[kGerman].results;
   ASSERT_EQ(english.size(), 2);
-  EXPECT_TRUE(english[0].endsWith(QStringLiteral("foot (ft) centimetre (cm) 381.000"))) << english[0].toStdString();
-  EXPECT_TRUE(english[1].endsWith(QStringLiteral("atmospheres (atm) psi (lbf/in²) 1807.461"))) << english[1].toStdString();
+  EXPECT_TRUE(english[0].endsWith(QStringLiteral("foot (ft) centimetre (cm) 381.000")))
+      << english[0].toStdString();
+  EXPECT_TRUE(english[1].endsWith(QStringLiteral("atmospheres (atm) psi (lbf/in²) 1807.461")))
+      << english[1].toStdString();
   for (int i = 0; i < 2; ++i)
     EXPECT_EQ(german[i].section(u' ', -4), english[i].section(u' ', -4)) << german[i].toStdString();
   EXPECT_TRUE(german[0].startsWith(QStringLiteral("Länge "))) << "the German list was used";
@@ -433,7 +447,8 @@ TEST_F(German, ConvertsAndWritesAsInEnglish) {
 
 // Qt's own message box buttons in German, where the system has Qt's German.
 TEST_F(German, MessageBoxesSpeakGermanToo) {
-  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                     QStringLiteral("/qtbase_de.qm")))
     GTEST_SKIP() << "Qt's German translation is not installed (qt6-translations-l10n)";
   std::map<std::string, QStringList> buttons;
   for (const char* lang : {kEnglish, kGerman}) {
