@@ -45,8 +45,6 @@ constexpr int kAcceptsPerWake = 32;
 // still acting on it.
 constexpr int kServeMs = 250;
 
-QString Tr(const char* text) { return QCoreApplication::translate("SingleInstance", text); }
-
 QString Error(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QString SocketName(const QString& path) { return path + QStringLiteral(".sock"); }
@@ -58,10 +56,10 @@ QString FolderProblem(const QString& folder) {
   struct stat st {};
   if (::lstat(QFile::encodeName(folder).constData(), &st) != 0)
     return QStringLiteral("%1: %2").arg(folder, Error(errno));
-  if (!S_ISDIR(st.st_mode)) return Tr("%1 is not a folder").arg(folder);
-  if (st.st_uid != ::geteuid()) return Tr("%1 belongs to another user").arg(folder);
+  if (!S_ISDIR(st.st_mode)) return QCoreApplication::translate("SingleInstance", "%1 is not a folder").arg(folder);
+  if (st.st_uid != ::geteuid()) return QCoreApplication::translate("SingleInstance", "%1 belongs to another user").arg(folder);
   if ((st.st_mode & 077) != 0)
-    return Tr("%1 can be reached by other users (mode %2)")
+    return QCoreApplication::translate("SingleInstance", "%1 can be reached by other users (mode %2)")
         .arg(folder, QString::number(st.st_mode & 07777, 8));
   return {};
 }
@@ -70,8 +68,8 @@ QString FolderProblem(const QString& folder) {
 QString EntryProblem(const QString& path, mode_t type) {
   struct stat st {};
   if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return {};
-  if ((st.st_mode & S_IFMT) != type) return Tr("%1 is not what it should be").arg(path);
-  if (st.st_uid != ::geteuid()) return Tr("%1 belongs to another user").arg(path);
+  if ((st.st_mode & S_IFMT) != type) return QCoreApplication::translate("SingleInstance", "%1 is not what it should be").arg(path);
+  if (st.st_uid != ::geteuid()) return QCoreApplication::translate("SingleInstance", "%1 belongs to another user").arg(path);
   return {};
 }
 
@@ -260,27 +258,27 @@ SingleInstance::~SingleInstance() {
 bool SingleInstance::Claim() {
   if (lockFd_ >= 0) return true;  // claimed already
   // A lock anyone else could plant or answer for is no lock: run without it.
-  problem_ = path_.isEmpty() ? Tr("no folder for the lock") : FolderProblem(QFileInfo(path_).absolutePath());
+  problem_ = path_.isEmpty() ? QCoreApplication::translate("SingleInstance", "no folder for the lock") : FolderProblem(QFileInfo(path_).absolutePath());
   if (!problem_.isEmpty()) return true;
 
   const QString lockName = LockName(path_);
   const int fd = ::open(QFile::encodeName(lockName).constData(),
                         O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd < 0) {
-    problem_ = errno == ELOOP ? Tr("%1 is not what it should be").arg(lockName)
-                              : Tr("cannot open the lock %1: %2").arg(lockName, Error(errno));
+    problem_ = errno == ELOOP ? QCoreApplication::translate("SingleInstance", "%1 is not what it should be").arg(lockName)
+                              : QCoreApplication::translate("SingleInstance", "cannot open the lock %1: %2").arg(lockName, Error(errno));
     return true;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    problem_ = Tr("%1 is not what it should be").arg(lockName);
+    problem_ = QCoreApplication::translate("SingleInstance", "%1 is not what it should be").arg(lockName);
   } else if (st.st_uid != ::geteuid()) {
-    problem_ = Tr("%1 belongs to another user").arg(lockName);
+    problem_ = QCoreApplication::translate("SingleInstance", "%1 belongs to another user").arg(lockName);
   } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(fd);
     if (error == EWOULDBLOCK) return false;  // a live instance holds it
-    problem_ = Tr("cannot lock %1: %2").arg(lockName, Error(error));
+    problem_ = QCoreApplication::translate("SingleInstance", "cannot lock %1: %2").arg(lockName, Error(error));
     return true;
   }
   if (!problem_.isEmpty()) {
@@ -299,9 +297,9 @@ void SingleInstance::Listen() {
   // Still the only instance when listening fails; later starts just can't reach us.
   auto cannot = [&](const QString& why) {
     std::fprintf(stderr, "tavolen: %s\n",
-                 qPrintable(Tr("cannot listen on %1: %2").arg(socketName, why)));
+                 qPrintable(QCoreApplication::translate("SingleInstance", "cannot listen on %1: %2").arg(socketName, why)));
   };
-  if (!SocketAddress(name, address)) return cannot(Tr("the name is too long"));
+  if (!SocketAddress(name, address)) return cannot(QCoreApplication::translate("SingleInstance", "the name is too long"));
   // Holding the lock, any socket file left there is a crashed instance's.
   ::unlink(name.constData());
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -391,7 +389,7 @@ SingleInstance::Start SingleInstance::StartHere(int timeoutMs) {
   if (Claim()) {
     if (!problem_.isEmpty()) {
       std::fprintf(stderr, "tavolen: %s\n",
-                   qPrintable(Tr("%1; starting without the one-instance rule").arg(problem_)));
+                   qPrintable(QCoreApplication::translate("SingleInstance", "%1; starting without the one-instance rule").arg(problem_)));
     }
     return Start::Here;
   }
@@ -401,16 +399,16 @@ SingleInstance::Start SingleInstance::StartHere(int timeoutMs) {
       return Start::HandedOver;
     case Answer::NoAnswer:
       std::fprintf(stderr, "tavolen: %s\n",
-                   qPrintable(Tr("another instance runs on this display but cannot be reached (%1); "
+                   qPrintable(QCoreApplication::translate("SingleInstance", "another instance runs on this display but cannot be reached (%1); "
                                  "not starting a second one")
                                   .arg(why)));
       return Start::Unreachable;
     case Answer::Untrusted:
       break;
   }
-  problem_ = Tr("the running instance is not the user's own");
+  problem_ = QCoreApplication::translate("SingleInstance", "the running instance is not the user's own");
   std::fprintf(stderr, "tavolen: %s\n",
-               qPrintable(Tr("%1; starting without the one-instance rule").arg(problem_)));
+               qPrintable(QCoreApplication::translate("SingleInstance", "%1; starting without the one-instance rule").arg(problem_)));
   return Start::Here;
 }
 
@@ -425,7 +423,7 @@ SingleInstance::Answer SingleInstance::Ask(const QString& path, int timeoutMs, Q
   if (!problem.isEmpty()) return fail(Answer::Untrusted, problem);
   sockaddr_un address {};
   if (!SocketAddress(QFile::encodeName(socketName), address))
-    return fail(Answer::NoAnswer, Tr("the name %1 is too long for a socket").arg(socketName));
+    return fail(Answer::NoAnswer, QCoreApplication::translate("SingleInstance", "the name %1 is too long for a socket").arg(socketName));
 
   timeoutMs = std::max(timeoutMs, 0);  // never forever
   const QDeadlineTimer deadline(timeoutMs);
@@ -445,7 +443,7 @@ SingleInstance::Answer SingleInstance::Ask(const QString& path, int timeoutMs, Q
   }
   const Descriptor socket(fd);
   // The socket file may be ours and the one listening behind it not.
-  if (!SameUser(fd)) return fail(Answer::Untrusted, Tr("%1 is served by another user").arg(socketName));
+  if (!SameUser(fd)) return fail(Answer::Untrusted, QCoreApplication::translate("SingleInstance", "%1 is served by another user").arg(socketName));
   const auto length = static_cast<ssize_t>(sizeof kActivate - 1);
   if (::send(fd, kActivate, static_cast<std::size_t>(length), MSG_NOSIGNAL) != length)
     return fail(Answer::NoAnswer, QStringLiteral("%1: %2").arg(socketName, Error(errno)));
@@ -453,16 +451,16 @@ SingleInstance::Answer SingleInstance::Ask(const QString& path, int timeoutMs, Q
   QByteArray got;
   while (!got.contains('\n') && got.size() < kMaxLine) {
     const qint64 left = deadline.remainingTime();
-    if (left == 0) return fail(Answer::NoAnswer, Tr("no answer within %1 ms").arg(timeoutMs));
+    if (left == 0) return fail(Answer::NoAnswer, QCoreApplication::translate("SingleInstance", "no answer within %1 ms").arg(timeoutMs));
     pollfd ready {fd, POLLIN, 0};
     if (::poll(&ready, 1, static_cast<int>(std::min<qint64>(left, 1000))) <= 0) continue;
     char buffer[kMaxLine];
     const ssize_t n = ::recv(fd, buffer, static_cast<std::size_t>(kMaxLine - got.size()), MSG_DONTWAIT);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
-    if (n <= 0) return fail(Answer::NoAnswer, Tr("it closed the connection without an answer"));
+    if (n <= 0) return fail(Answer::NoAnswer, QCoreApplication::translate("SingleInstance", "it closed the connection without an answer"));
     got.append(buffer, n);
   }
-  if (got != kDone) return fail(Answer::NoAnswer, Tr("it answered something else"));
+  if (got != kDone) return fail(Answer::NoAnswer, QCoreApplication::translate("SingleInstance", "it answered something else"));
   return Answer::Activated;
 }
 

@@ -136,7 +136,8 @@ class ResultAnnouncer : public QObject {
  private:
   void Announce() {
     const QString text = label_->text();
-    const QString name = text.isEmpty() ? Tr("Result:") : Tr("Result: %1").arg(text);
+    const QString name = text.isEmpty() ? Tr(QT_TRANSLATE_NOOP("Accessibility", "Result:"))
+                                          : Tr(QT_TRANSLATE_NOOP("Accessibility", "Result: %1")).arg(text);
     if (label_->accessibleName() != name) label_->setAccessibleName(name);  // one NameChanged
   }
 

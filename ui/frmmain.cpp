@@ -226,7 +226,8 @@ void FrmMain::BuildControls() {
   txtunit1_->setContextMenuPolicy(Qt::NoContextMenu);  // the program's own paste is the way in
   FixedBackground(txtunit1_, QPalette::Base, QColor(0xC0, 0xFF, 0xFF));
 
-  Caption(client, "Label1", tr("Result:"), {3480, 1320, 585, 240}, small, green);
+  // Wider than "Result:" needs: the translations are longer (nothing is beside it).
+  Caption(client, "Label1", tr("Result:"), {3480, 1320, 1215, 240}, small, green);
   lblconv_ = Caption(client, "lblconv", QString(), {3480, 1560, 2415, 285}, font(), Qt::black);
   lblconv_->setFrameStyle(QFrame::Box | QFrame::Plain);
   lblconv_->setLineWidth(1);
@@ -254,7 +255,7 @@ void FrmMain::BuildControls() {
   connect(cbounit1_, &QComboBox::activated, this, [this] { Calculate(); });
   connect(cbounit2_, &QComboBox::activated, this, [this] { Calculate(); });
   for (QComboBox* list : {cbounit1_, cbounit2_})
-    InstallUnitListSearch(list, [this] { return FindQuantity(Utf8(cboquantity_->currentText())); });
+    InstallUnitListSearch(list, [this] { return FindQuantity(ChosenCatalogueText(cboquantity_)); });
   connect(txtunit1_, &QLineEdit::textChanged, this, &FrmMain::txtunit1_Change);
 
   client->installEventFilter(this);

@@ -40,22 +40,22 @@ struct Prefix {
 constexpr Prefix kHeadings = {QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "Multiplication Factor"), QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "Prefix"),
                               QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "Symbol")};
 constexpr Prefix kPrefixes[] = {
-    {"1000 000 000 000 000 000 = 10¹⁸", "exa", "E"},
-    {"1000 000 000 000 000 = 10¹⁵", "peta", "P"},
-    {"1000 000 000 000 = 10¹²", "tera", "T"},
-    {"1000 000 000 = 10⁹", "giga", "G"},
-    {"1000 000 = 10⁶", "mega", "M"},
-    {"1000 = 10³", "kilo", "k"},
-    {"100 = 10²", "hecto", "h"},
-    {"10 = 10¹", "deka", "da"},
-    {"0.1 = 10⁻¹", "deci", "d"},
-    {"0.01 = 10⁻²", "centi", "c"},
-    {"0.001 = 10⁻³", "milli", "m"},
-    {"0.000 001 = 10⁻⁶", "micro", "µ"},
-    {"0.000 000 001 = 10⁻⁹", "nano", "n"},
-    {"0.000 000 000 001 = 10⁻¹²", "pico", "p"},
-    {"0.000 000 000 000 001 = 10⁻¹⁵", "femto", "f"},
-    {"0.000 000 000 000 000 001 = 10⁻¹⁸", "atto", "a"},
+    {"1000 000 000 000 000 000 = 10¹⁸", QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "exa"), "E"},
+    {"1000 000 000 000 000 = 10¹⁵", QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "peta"), "P"},
+    {"1000 000 000 000 = 10¹²", QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "tera"), "T"},
+    {"1000 000 000 = 10⁹", QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "giga"), "G"},
+    {"1000 000 = 10⁶", QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "mega"), "M"},
+    {"1000 = 10³", QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "kilo"), "k"},
+    {"100 = 10²", QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "hecto"), "h"},
+    {"10 = 10¹", QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "deka"), "da"},
+    {"0.1 = 10⁻¹", QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "deci"), "d"},
+    {"0.01 = 10⁻²", QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "centi"), "c"},
+    {"0.001 = 10⁻³", QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "milli"), "m"},
+    {"0.000 001 = 10⁻⁶", QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "micro"), "µ"},
+    {"0.000 000 001 = 10⁻⁹", QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "nano"), "n"},
+    {"0.000 000 000 001 = 10⁻¹²", QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "pico"), "p"},
+    {"0.000 000 000 000 001 = 10⁻¹⁵", QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "femto"), "f"},
+    {"0.000 000 000 000 000 001 = 10⁻¹⁸", QT_TRANSLATE_NOOP("tavolen::ui::FrmMetricTable", "atto"), "a"},
 };
 constexpr int kLines = 1 + static_cast<int>(std::size(kPrefixes));
 
@@ -149,7 +149,7 @@ class PrefixPicture : public QWidget {
       symbolW = fb.horizontalAdvance(FrmMetricTable::tr(kHeadings.symbol));
       for (const Prefix& p : kPrefixes) {
         factorW = std::max(factorW, FactorWidth(QString::fromUtf8(p.factor)));
-        prefixW = std::max(prefixW, fm.horizontalAdvance(QString::fromUtf8(p.prefix)));
+        prefixW = std::max(prefixW, fm.horizontalAdvance(FrmMetricTable::tr(p.prefix)));
         symbolW = std::max(symbolW, fm.horizontalAdvance(QString::fromUtf8(p.symbol)));
       }
       spare = kImageWidthPx - (2 * kSide + 2 * kGap + factorW + prefixW + symbolW);
@@ -169,9 +169,9 @@ class PrefixPicture : public QWidget {
     auto add = [&](int line, const Prefix& p) {
       const QFontMetricsF m(line == 0 ? bold_ : normal_);
       const qreal y = top + line * pitch;
-      // The headings are words, the rows the table's figures and symbols.
+      // The headings and the prefixes are words, the rest figures and symbols.
       const auto text = [line](const char* t) { return line == 0 ? FrmMetricTable::tr(t) : QString::fromUtf8(t); };
-      const QString factor = text(p.factor), prefix = text(p.prefix), symbol = text(p.symbol);
+      const QString factor = text(p.factor), prefix = FrmMetricTable::tr(p.prefix), symbol = text(p.symbol);
       // Headings: centred over the factors, left over the prefixes, centred
       // over the symbols; the factors themselves are right-aligned.
       const qreal fw = line == 0 ? m.horizontalAdvance(factor) : FactorWidth(factor);

@@ -25,8 +25,6 @@ QAction* Item(QMenu* menu, QActionGroup* group, const char* name, const QString&
   return a;
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("TableMenus", text); }
-
 // Beside the main window (below it or to its right), kept on the usable
 // area of the main window's screen.
 QPoint FirstPlace(const QWidget* mainWindow, QSize outer, bool rightOfMain) {
@@ -50,21 +48,21 @@ TableMenus BuildTableMenus(QMainWindow* window, const char* backName, std::funct
   auto* managed = new platform::ManagedWindow(window, platform::Frame::Standard);
   TableMenus m;
   QMenuBar* bar = window->menuBar();
-  m.back = bar->addAction(Tr("&Back..."));
+  m.back = bar->addAction(QCoreApplication::translate("TableMenus", "&Back..."));
   m.back->setObjectName(QString::fromLatin1(backName));
 
-  QMenu* size = bar->addMenu(Tr("&Size"));
+  QMenu* size = bar->addMenu(QCoreApplication::translate("TableMenus", "&Size"));
   size->setObjectName(QStringLiteral("mnusize"));
   auto* sizes = new QActionGroup(window);
-  m.full = Item(size, sizes, "mnusizesize0", Tr("&Full Table"));
-  m.small = Item(size, sizes, "mnusizesize1", Tr("&Small"));
+  m.full = Item(size, sizes, "mnusizesize0", QCoreApplication::translate("TableMenus", "&Full Table"));
+  m.small = Item(size, sizes, "mnusizesize1", QCoreApplication::translate("TableMenus", "&Small"));
   m.small->setChecked(true);
 
-  QMenu* always = bar->addMenu(Tr("&Always on top"));
+  QMenu* always = bar->addMenu(QCoreApplication::translate("TableMenus", "&Always on top"));
   always->setObjectName(QStringLiteral("mnualways"));
   auto* onOff = new QActionGroup(window);
-  m.on = Item(always, onOff, "mnualwaysonoff0", Tr("O&n"));
-  m.off = Item(always, onOff, "mnualwaysonoff1", Tr("O&ff"));
+  m.on = Item(always, onOff, "mnualwaysonoff0", QCoreApplication::translate("TableMenus", "O&n"));
+  m.off = Item(always, onOff, "mnualwaysonoff1", QCoreApplication::translate("TableMenus", "O&ff"));
   m.off->setChecked(true);
 
   QObject::connect(m.back, &QAction::triggered, window, [window, back] {

@@ -2,6 +2,181 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Select quantity:</source>
+        <translation>Größe wählen:</translation>
+    </message>
+    <message>
+        <source>The physical quantity to convert</source>
+        <translation>Die physikalische Größe, die umgerechnet wird</translation>
+    </message>
+    <message>
+        <source>Select initial unit:</source>
+        <translation>Ausgangseinheit:</translation>
+    </message>
+    <message>
+        <source>The unit of the value you type</source>
+        <translation>Die Einheit des eingegebenen Werts</translation>
+    </message>
+    <message>
+        <source>Select final unit:</source>
+        <translation>Zieleinheit:</translation>
+    </message>
+    <message>
+        <source>The unit of the result</source>
+        <translation>Die Einheit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>Enter inital value:</source>
+        <translation>Wert eingeben:</translation>
+    </message>
+    <message>
+        <source>The value to convert, at most 20 characters</source>
+        <translation>Der umzurechnende Wert, höchstens 20 Zeichen</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Ergebnis:</translation>
+    </message>
+    <message>
+        <source>The converted value; a double click copies it</source>
+        <translation>Der umgerechnete Wert; ein Doppelklick kopiert ihn</translation>
+    </message>
+    <message>
+        <source>Time of day</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>The clock; double-click the icon to turn it on or off</source>
+        <translation>Die Uhr; ein Doppelklick auf das Symbol schaltet sie ein oder aus</translation>
+    </message>
+    <message>
+        <source>Tavolen</source>
+        <translation>Tavolen</translation>
+    </message>
+    <message>
+        <source>Double-click to turn the clock on or off</source>
+        <translation>Ein Doppelklick schaltet die Uhr ein oder aus</translation>
+    </message>
+    <message>
+        <source>What is the maximum number of decimal places that you would like the converted result to have?  (0-3)</source>
+        <translation>Wie viele Nachkommastellen soll das umgerechnete Ergebnis höchstens haben?  (0-3)</translation>
+    </message>
+    <message>
+        <source>Decimal places</source>
+        <translation>Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Current shell program</source>
+        <translation>Aktuelles Shell-Programm</translation>
+    </message>
+    <message>
+        <source>The program that Run Shell Program starts</source>
+        <translation>Das Programm, das „Shell-Programm starten“ startet</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Esc, Enter or a click returns to the converter</source>
+        <translation>Esc, Eingabetaste oder ein Klick führt zum Umrechner zurück</translation>
+    </message>
+    <message>
+        <source>Initial unit:</source>
+        <translation>Ausgangseinheit:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Final unit:</source>
+        <translation>Zieleinheit:</translation>
+    </message>
+    <message>
+        <source>Tavolen 3.0</source>
+        <translation>Tavolen 3.0</translation>
+    </message>
+    <message>
+        <source>The program&apos;s picture</source>
+        <translation>Das Bild des Programms</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Schließt dieses Fenster</translation>
+    </message>
+    <message>
+        <source>Search the help</source>
+        <translation>Die Hilfe durchsuchen</translation>
+    </message>
+    <message>
+        <source>Type a word and press Enter to find it in the help pages</source>
+        <translation>Geben Sie ein Wort ein und drücken Sie die Eingabetaste, um es in den Hilfeseiten zu finden</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>The page shown before this one (Alt+Left)</source>
+        <translation>Die Seite vor dieser (Alt+Links)</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>The page shown after this one (Alt+Right)</source>
+        <translation>Die Seite nach dieser (Alt+Rechts)</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>The help&apos;s contents page</source>
+        <translation>Die Inhaltsseite der Hilfe</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Suchergebnis</translation>
+    </message>
+    <message>
+        <source>Important Physical Constants</source>
+        <translation>Wichtige physikalische Konstanten</translation>
+    </message>
+    <message>
+        <source>Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one</source>
+        <translation>Tab oder die Pfeiltasten wechseln zwischen den Werten; Eingabetaste, Leertaste oder Strg+C kopiert einen</translation>
+    </message>
+    <message>
+        <source>Scroll the table</source>
+        <translation>Tabelle blättern</translation>
+    </message>
+    <message>
+        <source>Also the arrow, page, Home and End keys</source>
+        <translation>Auch mit den Pfeil-, Bild-, Pos1- und Ende-Tasten</translation>
+    </message>
+    <message>
+        <source>Metric prefix table</source>
+        <translation>Tabelle der metrischen Präfixe</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>Ergebnis: %1</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Acceleration</source>
@@ -16,7 +191,7 @@
     <message>
         <source>Angular Velocity</source>
         <extracomment>The name of a physical quantity</extracomment>
-        <translation>Winkelgeschwindigkeit</translation>
+        <translation>Winkelgeschw.</translation>
     </message>
     <message>
         <source>Area</source>
@@ -126,7 +301,7 @@
     <message>
         <source>Pressure and Stress</source>
         <extracomment>The name of a physical quantity</extracomment>
-        <translation>Druck und mechanische Spannung</translation>
+        <translation>Druck und Spannung</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -1675,6 +1850,108 @@
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>%1 can be reached by other users (mode %2)</source>
+        <translation>%1 ist für andere Benutzer erreichbar (Modus %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not what it should be</source>
+        <translation>%1 ist nicht, was es sein sollte</translation>
+    </message>
+    <message>
+        <source>no folder for the lock</source>
+        <translation>kein Ordner für die Sperre</translation>
+    </message>
+    <message>
+        <source>cannot open the lock %1: %2</source>
+        <translation>die Sperre %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translation>%1 lässt sich nicht sperren: %2</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <translation>an %1 lässt sich keine Verbindung annehmen: %2</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>%1; starting without the one-instance rule</source>
+        <translation>%1; Start ohne die Regel „nur eine Instanz“</translation>
+    </message>
+    <message>
+        <source>another instance runs on this display but cannot be reached (%1); not starting a second one</source>
+        <translation>auf diesem Bildschirm läuft schon eine Instanz, die nicht erreichbar ist (%1); eine zweite startet nicht</translation>
+    </message>
+    <message>
+        <source>the running instance is not the user&apos;s own</source>
+        <translation>die laufende Instanz gehört nicht diesem Benutzer</translation>
+    </message>
+    <message>
+        <source>the name %1 is too long for a socket</source>
+        <translation>der Name %1 ist für einen Socket zu lang</translation>
+    </message>
+    <message>
+        <source>%1 is served by another user</source>
+        <translation>%1 wird von einem anderen Benutzer bedient</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>keine Antwort innerhalb von %1 ms</translation>
+    </message>
+    <message>
+        <source>it closed the connection without an answer</source>
+        <translation>sie hat die Verbindung ohne Antwort geschlossen</translation>
+    </message>
+    <message>
+        <source>it answered something else</source>
+        <translation>sie hat etwas anderes geantwortet</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenus</name>
+    <message>
+        <source>&amp;Back...</source>
+        <translation>&amp;Zurück...</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Full Table</source>
+        <translation>&amp;Ganze Tabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Small</source>
+        <translation>&amp;Klein</translation>
+    </message>
+    <message>
+        <source>&amp;Always on top</source>
+        <translation>&amp;Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>O&amp;n</source>
+        <translation>&amp;Ein</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Aus</translation>
+    </message>
+</context>
+<context>
     <name>tavolen::ui::FrmMain</name>
     <message>
         <source>Tavolen 3.0</source>
@@ -1686,23 +1963,19 @@
     </message>
     <message>
         <source>Select initial unit:</source>
-        <translation>Ausgangseinheit wählen:</translation>
+        <translation>Ausgangseinheit:</translation>
     </message>
     <message>
         <source>Select final unit:</source>
-        <translation>Zieleinheit wählen:</translation>
+        <translation>Zieleinheit:</translation>
     </message>
     <message>
         <source>Enter inital value:</source>
-        <translation>Ausgangswert eingeben:</translation>
+        <translation>Wert eingeben:</translation>
     </message>
     <message>
         <source>Result:</source>
         <translation>Ergebnis:</translation>
-    </message>
-    <message>
-        <source>Result: </source>
-        <translation>Ergebnis: </translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1758,7 +2031,7 @@
     </message>
     <message>
         <source>&amp;Always On Top</source>
-        <translation>&amp;Immer im Vordergrund</translation>
+        <translation>&amp;Vordergrund</translation>
     </message>
     <message>
         <source>&amp;Small...</source>
@@ -1789,10 +2062,6 @@
         <translation>Der Fehler #7 ist aufgetreten - Nicht genügend Arbeitsspeicher</translation>
     </message>
     <message>
-        <source>The error #51 occurred - Internal error: </source>
-        <translation>Der Fehler #51 ist aufgetreten - Interner Fehler: </translation>
-    </message>
-    <message>
         <source>The error #51 occurred - Internal error: %1</source>
         <translation>Der Fehler #51 ist aufgetreten - Interner Fehler: %1</translation>
     </message>
@@ -1821,24 +2090,12 @@
         <translation>Leider sind keine Daten zum Einfügen vorhanden!</translation>
     </message>
     <message>
-        <source>I&apos;m sorry, the program specified to run  - </source>
-        <translation>Leider wurde das angegebene Programm  - </translation>
-    </message>
-    <message>
-        <source> - could not be found.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
-        <translation> - nicht gefunden.  Bitte prüfen Sie, ob Sie im Optionsdialog den richtigen Pfad und Dateinamen angegeben haben.</translation>
-    </message>
-    <message>
         <source>I&apos;m sorry, the program specified to run  - %1 - could not be found.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
         <translation>Leider wurde das angegebene Programm  - %1 - nicht gefunden.  Bitte prüfen Sie, ob Sie im Optionsdialog den richtigen Pfad und Dateinamen angegeben haben.</translation>
     </message>
     <message>
         <source>Error.</source>
         <translation>Fehler.</translation>
-    </message>
-    <message>
-        <source>Error #%1 occurred. </source>
-        <translation>Fehler #%1 ist aufgetreten. </translation>
     </message>
     <message>
         <source>I&apos;m sorry, you have not specified a shell program to run.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
@@ -1861,40 +2118,12 @@
         <translation>Tschüss!</translation>
     </message>
     <message>
-        <source>The physical quantity to convert</source>
-        <translation>Die physikalische Größe, die umgerechnet wird</translation>
+        <source>View2</source>
+        <translation>Ansicht2</translation>
     </message>
     <message>
-        <source>The unit of the value you type</source>
-        <translation>Die Einheit des eingegebenen Werts</translation>
-    </message>
-    <message>
-        <source>The unit of the result</source>
-        <translation>Die Einheit des Ergebnisses</translation>
-    </message>
-    <message>
-        <source>The value to convert, at most 20 characters</source>
-        <translation>Der umzurechnende Wert, höchstens 20 Zeichen</translation>
-    </message>
-    <message>
-        <source>The converted value; a double click copies it</source>
-        <translation>Der umgerechnete Wert; ein Doppelklick kopiert ihn</translation>
-    </message>
-    <message>
-        <source>Time of day</source>
-        <translation>Uhrzeit</translation>
-    </message>
-    <message>
-        <source>The clock; double-click the icon to turn it on or off</source>
-        <translation>Die Uhr; ein Doppelklick auf das Symbol schaltet sie ein oder aus</translation>
-    </message>
-    <message>
-        <source>Tavolen</source>
-        <translation>Tavolen</translation>
-    </message>
-    <message>
-        <source>Double-click to turn the clock on or off</source>
-        <translation>Ein Doppelklick schaltet die Uhr ein oder aus</translation>
+        <source>Error #%1 occurred. %2</source>
+        <translation>Fehler #%1 ist aufgetreten. %2</translation>
     </message>
 </context>
 <context>
@@ -1908,20 +2137,12 @@
         <translation>Tavolen 3.0</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>Version </translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
         <source>Converts values between the units of 32 physical quantities.</source>
         <translation>Rechnet Werte zwischen den Einheiten von 32 physikalischen Größen um.</translation>
-    </message>
-    <message>
-        <source>Runs on Qt </source>
-        <translation>Läuft mit Qt </translation>
     </message>
     <message>
         <source>Runs on Qt %1</source>
@@ -1931,57 +2152,9 @@
         <source>&amp;Done</source>
         <translation>&amp;Fertig</translation>
     </message>
-    <message>
-        <source>The program&apos;s picture</source>
-        <translation>Das Bild des Programms</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Closes this window</source>
-        <translation>Schließt dieses Fenster</translation>
-    </message>
 </context>
 <context>
     <name>tavolen::ui::FrmMetricTable</name>
-    <message>
-        <source>&amp;Back...</source>
-        <translation>&amp;Zurück...</translation>
-    </message>
-    <message>
-        <source>&amp;Size</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>&amp;Full Table</source>
-        <translation>&amp;Ganze Tabelle</translation>
-    </message>
-    <message>
-        <source>&amp;Small</source>
-        <translation>&amp;Klein</translation>
-    </message>
-    <message>
-        <source>&amp;Always on top</source>
-        <translation>&amp;Immer im Vordergrund</translation>
-    </message>
-    <message>
-        <source>O&amp;n</source>
-        <translation>&amp;Ein</translation>
-    </message>
-    <message>
-        <source>O&amp;ff</source>
-        <translation>&amp;Aus</translation>
-    </message>
-    <message>
-        <source>Scroll the table</source>
-        <translation>Tabelle blättern</translation>
-    </message>
-    <message>
-        <source>Also the arrow, page, Home and End keys</source>
-        <translation>Auch mit den Pfeil-, Bild-, Pos1- und Ende-Tasten</translation>
-    </message>
     <message>
         <source>Metric Prefixes</source>
         <translation>Metrische Präfixe</translation>
@@ -2063,80 +2236,12 @@
         <translation>Atto</translation>
     </message>
     <message>
-        <source>0.1 = 10⁻¹</source>
-        <translation>0,1 = 10⁻¹</translation>
-    </message>
-    <message>
-        <source>0.01 = 10⁻²</source>
-        <translation>0,01 = 10⁻²</translation>
-    </message>
-    <message>
-        <source>0.001 = 10⁻³</source>
-        <translation>0,001 = 10⁻³</translation>
-    </message>
-    <message>
-        <source>0.000 001 = 10⁻⁶</source>
-        <translation>0,000 001 = 10⁻⁶</translation>
-    </message>
-    <message>
-        <source>0.000 000 001 = 10⁻⁹</source>
-        <translation>0,000 000 001 = 10⁻⁹</translation>
-    </message>
-    <message>
-        <source>0.000 000 000 001 = 10⁻¹²</source>
-        <translation>0,000 000 000 001 = 10⁻¹²</translation>
-    </message>
-    <message>
-        <source>0.000 000 000 000 001 = 10⁻¹⁵</source>
-        <translation>0,000 000 000 000 001 = 10⁻¹⁵</translation>
-    </message>
-    <message>
-        <source>0.000 000 000 000 000 001 = 10⁻¹⁸</source>
-        <translation>0,000 000 000 000 000 001 = 10⁻¹⁸</translation>
-    </message>
-    <message>
         <source>Metric prefix table</source>
         <translation>Tabelle der metrischen Präfixe</translation>
     </message>
 </context>
 <context>
     <name>tavolen::ui::FrmPhysConst</name>
-    <message>
-        <source>&amp;Back...</source>
-        <translation>&amp;Zurück...</translation>
-    </message>
-    <message>
-        <source>&amp;Size</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>&amp;Full Table</source>
-        <translation>&amp;Ganze Tabelle</translation>
-    </message>
-    <message>
-        <source>&amp;Small</source>
-        <translation>&amp;Klein</translation>
-    </message>
-    <message>
-        <source>&amp;Always on top</source>
-        <translation>&amp;Immer im Vordergrund</translation>
-    </message>
-    <message>
-        <source>O&amp;n</source>
-        <translation>&amp;Ein</translation>
-    </message>
-    <message>
-        <source>O&amp;ff</source>
-        <translation>&amp;Aus</translation>
-    </message>
-    <message>
-        <source>Scroll the table</source>
-        <translation>Tabelle blättern</translation>
-    </message>
-    <message>
-        <source>Also the arrow, page, Home and End keys</source>
-        <translation>Auch mit den Pfeil-, Bild-, Pos1- und Ende-Tasten</translation>
-    </message>
     <message>
         <source>Important Physical Constants</source>
         <translation>Wichtige physikalische Konstanten</translation>
@@ -2226,20 +2331,12 @@
         <translation>Lichtgeschwindigkeit  (im Vakuum)</translation>
     </message>
     <message>
-        <source>Enter, Space or Ctrl+C copies </source>
-        <translation>Eingabetaste, Leertaste oder Strg+C kopiert </translation>
-    </message>
-    <message>
-        <source> to the clipboard</source>
-        <translation> in die Zwischenablage</translation>
-    </message>
-    <message>
         <source>Enter, Space or Ctrl+C copies %1 to the clipboard</source>
         <translation>Eingabetaste, Leertaste oder Strg+C kopiert %1 in die Zwischenablage</translation>
     </message>
     <message>
-        <source>Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one</source>
-        <translation>Tab oder die Pfeiltasten wechseln zwischen den Werten; Eingabetaste, Leertaste oder Strg+C kopiert einen</translation>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
     </message>
 </context>
 <context>
@@ -2324,18 +2421,6 @@
         <source>Sorry the most decimal places allowed is 3!</source>
         <translation>Leider sind höchstens 3 Nachkommastellen erlaubt!</translation>
     </message>
-    <message>
-        <source>Decimal places</source>
-        <translation>Nachkommastellen</translation>
-    </message>
-    <message>
-        <source>Current shell program</source>
-        <translation>Aktuelles Shell-Programm</translation>
-    </message>
-    <message>
-        <source>The program that Run Shell Program starts</source>
-        <translation>Das Programm, das „Shell-Programm starten“ startet</translation>
-    </message>
 </context>
 <context>
     <name>tavolen::ui::FrmSmall</name>
@@ -2347,30 +2432,6 @@
         <source>Small (press Esc or click below to return)</source>
         <translation>Kompakt (Esc oder ein Klick unten führt zurück)</translation>
     </message>
-    <message>
-        <source>Quantity:</source>
-        <translation>Größe:</translation>
-    </message>
-    <message>
-        <source>Esc, Enter or a click returns to the converter</source>
-        <translation>Esc, Eingabetaste oder ein Klick führt zum Umrechner zurück</translation>
-    </message>
-    <message>
-        <source>Initial unit:</source>
-        <translation>Ausgangseinheit:</translation>
-    </message>
-    <message>
-        <source>Value:</source>
-        <translation>Wert:</translation>
-    </message>
-    <message>
-        <source>Final unit:</source>
-        <translation>Zieleinheit:</translation>
-    </message>
-    <message>
-        <source>Result:</source>
-        <translation>Ergebnis:</translation>
-    </message>
 </context>
 <context>
     <name>tavolen::ui::FrmUnits</name>
@@ -2380,11 +2441,11 @@
     </message>
     <message>
         <source>Check off which units you want available...</source>
-        <translation>Kreuzen Sie an, welche Einheiten verfügbar sein sollen...</translation>
+        <translation>Verfügbare Einheiten ankreuzen...</translation>
     </message>
     <message>
         <source>&amp;Select All</source>
-        <translation>Alle aus&amp;wählen</translation>
+        <translation>Alle &amp;wählen</translation>
     </message>
     <message>
         <source>&amp;Deselect All</source>
@@ -2424,46 +2485,6 @@
     <message>
         <source>&quot;%1&quot; is not in the help.</source>
         <translation>„%1“ kommt in der Hilfe nicht vor.</translation>
-    </message>
-    <message>
-        <source>Search the help</source>
-        <translation>Die Hilfe durchsuchen</translation>
-    </message>
-    <message>
-        <source>Type a word and press Enter to find it in the help pages</source>
-        <translation>Geben Sie ein Wort ein und drücken Sie die Eingabetaste, um es in den Hilfeseiten zu finden</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>The page shown before this one (Alt+Left)</source>
-        <translation>Die Seite vor dieser (Alt+Links)</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Vorwärts</translation>
-    </message>
-    <message>
-        <source>The page shown after this one (Alt+Right)</source>
-        <translation>Die Seite nach dieser (Alt+Rechts)</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Inhalt</translation>
-    </message>
-    <message>
-        <source>The help&apos;s contents page</source>
-        <translation>Die Inhaltsseite der Hilfe</translation>
-    </message>
-    <message>
-        <source>Help page</source>
-        <translation>Hilfeseite</translation>
-    </message>
-    <message>
-        <source>Search result</source>
-        <translation>Suchergebnis</translation>
     </message>
 </context>
 </TS>

@@ -166,7 +166,8 @@ TEST_F(Locale, WindowTextsAreUnderTheirClasses) {
       {ui::FrmMain::staticMetaObject, "Select quantity:", "Größe wählen:"},
       {ui::FrmSetOpt::staticMetaObject, "&Cancel", "&Abbrechen"},
       {ui::FrmUnits::staticMetaObject, "&Deselect All", "Alle a&bwählen"},
-      {ui::FrmSmall::staticMetaObject, "Quantity:", "Größe:"},
+      {ui::FrmSmall::staticMetaObject, "Small (press Esc or click below to return)",
+       "Kompakt (Esc oder ein Klick unten führt zurück)"},
       {ui::FrmMe::staticMetaObject, "&Done", "&Fertig"},
       {ui::HelpWindow::staticMetaObject, "&Back", "&Zurück"},
       {ui::FrmPhysConst::staticMetaObject, "Radius of earth", "Erdradius"},
@@ -181,11 +182,11 @@ TEST_F(Locale, WindowTextsAreUnderTheirClasses) {
 TEST_F(Locale, AccessKeysStayApartWithinEachMenu) {
   ASSERT_EQ(Install({{"LANG", "de_DE.UTF-8"}}), QStringLiteral("de"));
   struct Menu {
-    const QMetaObject& window;
+    const char* context;
     std::vector<const char*> entries;
   };
-  const QMetaObject& main = ui::FrmMain::staticMetaObject;
-  const QMetaObject& table = ui::FrmPhysConst::staticMetaObject;
+  const char* main = ui::FrmMain::staticMetaObject.className();
+  const char* table = "TableMenus";  // both table windows' menus
   const Menu menus[] = {
       {main, {"&File", "&Edit", "&View", "&Always On Top", "&Small...", "&Help"}},
       {main, {"&Clock", "&Set Options...", "E&xit"}},
@@ -197,11 +198,11 @@ TEST_F(Locale, AccessKeysStayApartWithinEachMenu) {
               "&Paste", "&Small...", "&E&xit"}},  // the pop-up menu
       {table, {"&Back...", "&Size", "&Always on top"}},
       {table, {"&Full Table", "&Small"}},
-      {ui::FrmMetricTable::staticMetaObject, {"&Back...", "&Size", "&Always on top"}},
-      {ui::FrmSetOpt::staticMetaObject, {"Load &Metric Prefix Table", "Load &Physical Constant Table",
+      {table, {"O&n", "O&ff"}},
+      {ui::FrmSetOpt::staticMetaObject.className(), {"Load &Metric Prefix Table", "Load &Physical Constant Table",
                                           "&Select shell application...", "&OK", "&Cancel", "Change &units available..."}},
-      {ui::FrmUnits::staticMetaObject, {"&Select All", "&Deselect All", "&OK", "&Cancel"}},
-      {ui::HelpWindow::staticMetaObject, {"&Back", "&Forward", "&Contents", "&Search:"}},
+      {ui::FrmUnits::staticMetaObject.className(), {"&Select All", "&Deselect All", "&OK", "&Cancel"}},
+      {ui::HelpWindow::staticMetaObject.className(), {"&Back", "&Forward", "&Contents", "&Search:"}},
   };
   QTranslator file;
   ASSERT_TRUE(file.load(QStringLiteral(":/i18n/tavolen_de.qm")));
@@ -209,12 +210,12 @@ TEST_F(Locale, AccessKeysStayApartWithinEachMenu) {
   for (const Menu& menu : menus) {
     QSet<QChar> keys;
     for (const char* entry : menu.entries) {
-      const QString german = menu.window.tr(entry, nullptr);
-      ASSERT_FALSE(file.translate(menu.window.className(), entry).isEmpty()) << entry << " is not translated";
+      const QString german = QCoreApplication::translate(menu.context, entry);
+      ASSERT_FALSE(file.translate(menu.context, entry).isEmpty()) << entry << " is not translated";
       const QRegularExpressionMatch found = key.match(german);
       ASSERT_TRUE(found.hasMatch()) << german.toStdString();
       const QChar letter = found.captured(1).at(0).toLower();
-      EXPECT_FALSE(keys.contains(letter)) << german.toStdString() << " shares its key in " << menu.window.className();
+      EXPECT_FALSE(keys.contains(letter)) << german.toStdString() << " shares its key in " << menu.context;
       keys.insert(letter);
     }
   }
