@@ -230,6 +230,10 @@ void ManagedWindow::BringForward() {
   window_->activateWindow();
 }
 
+void ManagedWindow::AskFrameEarly() {
+  if (!shownOnce_) window_->winId();  // the native window's birth asks (WinIdChange)
+}
+
 void ManagedWindow::BeforeMap() {
   // Qt writes its own hints when it makes the native window; ours follow
   // before the window manager sees the window. The native window can be new
@@ -259,6 +263,12 @@ bool ManagedWindow::eventFilter(QObject* watched, QEvent* event) {
         BeforeMap();
         if (outer_.isValid() && FrameMargins() != sizedWith_) ApplyOuterSize();
         CheckFrame();
+        break;
+      case QEvent::WinIdChange:
+        // A native window just made: asked now, the window manager answers
+        // while Qt polishes and lays out the window, before it is shown.
+        if (!shownOnce_ && announced_.isNull() && window_->internalWinId() != 0)
+          Current().AskFrame(window_, HintsFor(frame_));
         break;
       case QEvent::Move:
       case QEvent::Resize:
@@ -316,8 +326,9 @@ std::optional<uint32_t> Cardinal(xcb_connection_t* connection, xcb_window_t wind
 }
 
 bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted) {
+  static const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
   xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
+      connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096),
       nullptr);
   bool found = false;
   if (reply && reply->format == 32) {
@@ -355,6 +366,38 @@ xcb_connection_t* WaitingConnection(xcb_connection_t* qt) {
   return own;
 }
 
+// The two atoms of the frame's question, interned together (one round trip).
+struct FrameAtoms {
+  xcb_atom_t request = XCB_ATOM_NONE, extents = XCB_ATOM_NONE;
+};
+
+const FrameAtoms& FrameAtomsOf(xcb_connection_t* c) {
+  static const FrameAtoms atoms = [c] {
+    static const char request[] = "_NET_REQUEST_FRAME_EXTENTS", extents[] = "_NET_FRAME_EXTENTS";
+    const xcb_intern_atom_cookie_t asked[2] = {xcb_intern_atom(c, 0, sizeof request - 1, request),
+                                               xcb_intern_atom(c, 0, sizeof extents - 1, extents)};
+    xcb_atom_t got[2] = {XCB_ATOM_NONE, XCB_ATOM_NONE};
+    for (int i = 0; i < 2; ++i) {
+      xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, asked[i], nullptr);
+      if (reply) got[i] = reply->atom;
+      free(reply);
+    }
+    return FrameAtoms{got[0], got[1]};
+  }();
+  return atoms;
+}
+
+void SendFrameRequest(xcb_connection_t* c, xcb_window_t root, xcb_window_t id, xcb_atom_t request) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = id;
+  message.type = request;
+  xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(c);
+}
+
 std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t id, xcb_atom_t extents) {
   xcb_get_property_reply_t* reply =
       xcb_get_property_reply(c, xcb_get_property(c, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
@@ -370,30 +413,47 @@ std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t id, xcb_a
 }  // namespace
 #endif
 
+void X11AskFrame(QWidget* window, const MotifHints& hints) {
+#ifdef TAVOLEN_XCB
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || window == nullptr || x11->connection() == nullptr || window->internalWinId() == 0) return;
+  xcb_connection_t* connection = x11->connection();
+  if (xcb_connection_has_error(connection)) return;
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (screen == nullptr) return;
+  // The window manager reads the hints as it answers: they go first.
+  X11SetFrameHints(window, hints);
+  const FrameAtoms& atoms = FrameAtomsOf(connection);
+  if (!Supported(connection, screen->root, atoms.request)) return;
+  SendFrameRequest(connection, screen->root, static_cast<xcb_window_t>(window->internalWinId()), atoms.request);
+#else
+  Q_UNUSED(window);
+  Q_UNUSED(hints);
+#endif
+}
+
 QMargins X11FrameBeforeShow(QWidget* window) {
 #ifdef TAVOLEN_XCB
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 == nullptr || window == nullptr || x11->connection() == nullptr) return {};
+  const xcb_screen_t* qtScreen = xcb_setup_roots_iterator(xcb_get_setup(x11->connection())).data;
+  if (qtScreen == nullptr || xcb_connection_has_error(x11->connection())) return {};
+  const FrameAtoms& atoms = FrameAtomsOf(x11->connection());
+  const xcb_atom_t request = atoms.request, extents = atoms.extents;
+  if (!Supported(x11->connection(), qtScreen->root, request)) return {};
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  // Asked as the native window was made (X11AskFrame), the answer is
+  // usually here by now: read through Qt's own connection, no wait.
+  if (std::optional<QMargins> answered = FrameExtents(x11->connection(), id, extents)) return *answered;
   xcb_connection_t* connection = WaitingConnection(x11->connection());
   if (connection == nullptr || xcb_connection_has_error(connection)) return {};
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
   if (screen == nullptr) return {};
-  static const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  static const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-  if (!Supported(connection, screen->root, request)) return {};
-  const auto id = static_cast<xcb_window_t>(window->winId());
-  // Told of the property's changes before asking, so no answer is missed.
+  // Told of the property's changes before asking (again: an early question
+  // may have come before the window manager was ready), so no answer is missed.
   const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &propertyChanges);
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = id;
-  message.type = request;
-  xcb_send_event(connection, 0, screen->root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&message));
-  xcb_flush(connection);
+  SendFrameRequest(connection, screen->root, id, request);
   // The window manager answers by setting the property: wait for that
   // event, up to a deadline, sleeping in poll() rather than on a timer.
   QDeadlineTimer deadline(500);
