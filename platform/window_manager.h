@@ -108,7 +108,9 @@ class ManagedWindow : public QObject {
   void BringForward();
   // Makes the native window now and asks the window manager for its frame,
   // which then arrives while the rest of the window is built instead of
-  // being waited for as it is shown.
+  // being waited for as it is shown. Only for a window whose frame hints and
+  // flags stay as they are until it is shown: the window manager reads them
+  // when it answers, and a change in between would make its answer stale.
   void AskFrameEarly();
 
  signals:

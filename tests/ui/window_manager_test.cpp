@@ -98,28 +98,24 @@ TEST_F(Managed, TheFrameHintsFollowATopmostChange) {
   EXPECT_EQ(fake.frameHints[0].hints, HintsFor(Frame::Minimisable));
 }
 
-// The window manager is asked for the frame as the native window is made,
-// with the frame's hints, so its answer can come while the window is built;
-// once per window, before it is first shown.
-TEST_F(Managed, TheFrameIsAskedForAsTheNativeWindowIsMade) {
+// Asked early, the window manager is asked for the frame with the frame's
+// hints, its native window made; once, before the window is first shown.
+// Another window is asked only as it is shown (FrameBeforeShow).
+TEST_F(Managed, TheFrameIsAskedForEarlyOnlyWhenSaidAndOnce) {
   QWidget early, late;
   auto* managed = new ManagedWindow(&early, Frame::Minimisable);
   new ManagedWindow(&late, Frame::TitleOnly);
-  EXPECT_TRUE(fake.frameQuestions.empty()) << "no native window yet";
   managed->AskFrameEarly();
   ASSERT_EQ(fake.frameQuestions.size(), 1u);
   EXPECT_EQ(fake.frameQuestions[0].window, &early);
   EXPECT_EQ(fake.frameQuestions[0].hints, HintsFor(Frame::Minimisable));
+  EXPECT_TRUE(early.testAttribute(Qt::WA_WState_Created)) << "the native window is made";
   early.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&early));
   managed->AskFrameEarly();
-  EXPECT_EQ(fake.frameQuestions.size(), 1u) << "asked once, before the first show";
-
-  late.show();  // its native window is made by the show
+  late.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&late));
-  ASSERT_EQ(fake.frameQuestions.size(), 2u);
-  EXPECT_EQ(fake.frameQuestions[1].window, &late);
-  EXPECT_EQ(fake.frameQuestions[1].hints, HintsFor(Frame::TitleOnly));
+  EXPECT_EQ(fake.frameQuestions.size(), 1u) << "once, before the first show; none for the other";
 }
 
 TEST_F(Managed, AHiddenWindowKeepsWhereItLastStood) {
