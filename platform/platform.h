@@ -82,6 +82,13 @@ class Services {
   // shown yet, asked of it beforehand and waited for until a short deadline;
   // empty when it cannot tell.
   virtual QMargins FrameBeforeShow(QWidget* window) = 0;
+  // Gives a native window just made its frame hints and asks the window
+  // manager for that frame, without waiting: FrameBeforeShow then finds the
+  // answer there. Nothing where the window manager cannot be asked.
+  virtual void AskFrame(QWidget* window, const MotifHints& hints) {
+    Q_UNUSED(window);
+    Q_UNUSED(hints);
+  }
   // The longest time of day TimeOfDay can show in the user's format.
   virtual QString LongestTimeOfDay() const = 0;
 };

@@ -252,6 +252,8 @@ bool QtServices::ProgramRunning(qint64 pid) const {
 
 QMargins QtServices::FrameBeforeShow(QWidget* window) { return X11FrameBeforeShow(window); }
 
+void QtServices::AskFrame(QWidget* window, const MotifHints& hints) { X11AskFrame(window, hints); }
+
 void QtServices::SetFrameHints(QWidget* window, const MotifHints& hints) { X11SetFrameHints(window, hints); }
 
 bool QtServices::ActivateProgramWindow(qint64 pid) { return X11ActivateProgramWindow(pid); }

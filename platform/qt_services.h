@@ -27,6 +27,7 @@ class QtServices : public Services {
   bool ActivateProgramWindow(qint64 pid) override;
   QString LongestTimeOfDay() const override;
   QMargins FrameBeforeShow(QWidget* window) override;
+  void AskFrame(QWidget* window, const MotifHints& hints) override;
 };
 
 // The longest text the format gives for a time of day.

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -34,6 +35,30 @@ std::vector<ManagedWindow*>& Managed() {
 }
 
 #ifdef TAVOLEN_XCB
+// The atoms of the frame's question and hints, interned together on first
+// use (one round trip for all of them).
+struct FrameAtoms {
+  xcb_atom_t request = XCB_ATOM_NONE, extents = XCB_ATOM_NONE, supported = XCB_ATOM_NONE, motif = XCB_ATOM_NONE;
+};
+
+const FrameAtoms& FrameAtomsOf(xcb_connection_t* c) {
+  static const FrameAtoms atoms = [c] {
+    const char* const names[] = {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_SUPPORTED",
+                                 "_MOTIF_WM_HINTS"};
+    xcb_intern_atom_cookie_t asked[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i)
+      asked[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(names[i])), names[i]);
+    xcb_atom_t got[std::size(names)] = {};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+      xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, asked[i], nullptr);
+      got[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+      free(reply);
+    }
+    return FrameAtoms{got[0], got[1], got[2], got[3]};
+  }();
+  return atoms;
+}
+
 // The window manager's frame arrives as X events on the program's own
 // connection: the extents property changes, or the window is reparented into
 // its frame. Each wakes the window's check once Qt has seen the event too.
@@ -71,13 +96,7 @@ class FrameEvents : public QAbstractNativeEventFilter {
   }
 
  private:
-  explicit FrameEvents(xcb_connection_t* connection) {
-    static const char name[] = "_NET_FRAME_EXTENTS";
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-    extents_ = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    free(reply);
-  }
+  explicit FrameEvents(xcb_connection_t* connection) : extents_(FrameAtomsOf(connection).extents) {}
   xcb_atom_t extents_ = XCB_ATOM_NONE;
 };
 #endif
@@ -230,6 +249,12 @@ void ManagedWindow::BringForward() {
   window_->activateWindow();
 }
 
+void ManagedWindow::AskFrameEarly() {
+  if (shownOnce_ || !announced_.isNull()) return;
+  window_->winId();
+  Current().AskFrame(window_, HintsFor(frame_));
+}
+
 void ManagedWindow::BeforeMap() {
   // Qt writes its own hints when it makes the native window; ours follow
   // before the window manager sees the window. The native window can be new
@@ -317,7 +342,7 @@ std::optional<uint32_t> Cardinal(xcb_connection_t* connection, xcb_window_t wind
 
 bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted) {
   xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
+      connection, xcb_get_property(connection, 0, root, FrameAtomsOf(connection).supported, XCB_ATOM_ATOM, 0, 4096),
       nullptr);
   bool found = false;
   if (reply && reply->format == 32) {
@@ -355,6 +380,17 @@ xcb_connection_t* WaitingConnection(xcb_connection_t* qt) {
   return own;
 }
 
+void SendFrameRequest(xcb_connection_t* c, xcb_window_t root, xcb_window_t id, xcb_atom_t request) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = id;
+  message.type = request;
+  xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(c);
+}
+
 std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t id, xcb_atom_t extents) {
   xcb_get_property_reply_t* reply =
       xcb_get_property_reply(c, xcb_get_property(c, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
@@ -370,30 +406,47 @@ std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t id, xcb_a
 }  // namespace
 #endif
 
+void X11AskFrame(QWidget* window, const MotifHints& hints) {
+#ifdef TAVOLEN_XCB
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || window == nullptr || x11->connection() == nullptr || window->internalWinId() == 0) return;
+  xcb_connection_t* connection = x11->connection();
+  if (xcb_connection_has_error(connection)) return;
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (screen == nullptr) return;
+  // The window manager reads the hints as it answers: they go first. One
+  // that cannot answer ignores the question (FrameBeforeShow asks it first).
+  X11SetFrameHints(window, hints);
+  const FrameAtoms& atoms = FrameAtomsOf(connection);
+  SendFrameRequest(connection, screen->root, static_cast<xcb_window_t>(window->internalWinId()), atoms.request);
+#else
+  Q_UNUSED(window);
+  Q_UNUSED(hints);
+#endif
+}
+
 QMargins X11FrameBeforeShow(QWidget* window) {
 #ifdef TAVOLEN_XCB
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 == nullptr || window == nullptr || x11->connection() == nullptr) return {};
+  const xcb_screen_t* qtScreen = xcb_setup_roots_iterator(xcb_get_setup(x11->connection())).data;
+  if (qtScreen == nullptr || xcb_connection_has_error(x11->connection())) return {};
+  const FrameAtoms& atoms = FrameAtomsOf(x11->connection());
+  const xcb_atom_t request = atoms.request, extents = atoms.extents;
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  // Asked as the native window was made (X11AskFrame), the answer is
+  // usually here by now: read through Qt's own connection, no wait.
+  if (std::optional<QMargins> answered = FrameExtents(x11->connection(), id, extents)) return *answered;
+  if (!Supported(x11->connection(), qtScreen->root, request)) return {};
   xcb_connection_t* connection = WaitingConnection(x11->connection());
   if (connection == nullptr || xcb_connection_has_error(connection)) return {};
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
   if (screen == nullptr) return {};
-  static const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  static const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-  if (!Supported(connection, screen->root, request)) return {};
-  const auto id = static_cast<xcb_window_t>(window->winId());
-  // Told of the property's changes before asking, so no answer is missed.
+  // Told of the property's changes before asking (again: an early question
+  // may have come before the window manager was ready), so no answer is missed.
   const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &propertyChanges);
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = id;
-  message.type = request;
-  xcb_send_event(connection, 0, screen->root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&message));
-  xcb_flush(connection);
+  SendFrameRequest(connection, screen->root, id, request);
   // The window manager answers by setting the property: wait for that
   // event, up to a deadline, sleeping in poll() rather than on a timer.
   QDeadlineTimer deadline(500);
@@ -426,7 +479,7 @@ void X11SetFrameHints(QWidget* window, const MotifHints& hints) {
   if (x11 == nullptr || window == nullptr || window->windowHandle() == nullptr) return;
   xcb_connection_t* connection = x11->connection();
   if (connection == nullptr || xcb_connection_has_error(connection)) return;
-  static const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
+  const xcb_atom_t motif = FrameAtomsOf(connection).motif;
   const uint32_t data[5] = {hints.flags, hints.functions, hints.decorations, 0, 0};  // no input mode, status
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), motif,
                       motif, 32, 5, data);

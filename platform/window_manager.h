@@ -61,6 +61,7 @@ QPoint KeptInside(QPoint outerTopLeft, QSize outer, const QRect& area);
 // The X11 side of the window manager's services, as QtServices offers them;
 // on another desktop (Wayland) they do nothing and say so.
 QMargins X11FrameBeforeShow(QWidget* window);
+void X11AskFrame(QWidget* window, const MotifHints& hints);
 void X11SetFrameHints(QWidget* window, const MotifHints& hints);
 // Asks the window manager, as a pager would, to restore and raise the
 // top-level window of that process; false when there is none.
@@ -105,6 +106,12 @@ class ManagedWindow : public QObject {
   QRect UsableArea() const;
   // Shown, restored if minimised, raised and active.
   void BringForward();
+  // Makes the native window now and asks the window manager for its frame,
+  // which then arrives while the rest of the window is built instead of
+  // being waited for as it is shown. Only for a window whose frame hints and
+  // flags stay as they are until it is shown: the window manager reads them
+  // when it answers, and a change in between would make its answer stale.
+  void AskFrameEarly();
 
  signals:
   // The window manager has framed the window, or its frame has changed.

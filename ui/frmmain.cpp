@@ -172,6 +172,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   // A fixed single border: the window can be minimised, not resized.
   wm_ = new platform::ManagedWindow(this, platform::Frame::Minimisable);
   connect(wm_, &platform::ManagedWindow::frameChanged, this, &FrmMain::PlaceFrame);
+  wm_->AskFrameEarly();  // answered while the controls below are built
   BuildControls();
   BuildMenus();
   NameControls(this);

@@ -69,6 +69,9 @@ class FakeServices : public platform::Services {
   }
   QString LongestTimeOfDay() const override { return longestTime; }
   QMargins FrameBeforeShow(QWidget*) override { return {}; }  // offscreen: no frame
+  void AskFrame(QWidget* window, const platform::MotifHints& hints) override {
+    frameQuestions.push_back({window, hints});
+  }
 
   QString IniPath() const { return folder.filePath(QStringLiteral("tavoln.ini")); }
 
@@ -90,6 +93,7 @@ class FakeServices : public platform::Services {
     platform::MotifHints hints;
   };
   std::vector<FrameHintsCall> frameHints;
+  std::vector<FrameHintsCall> frameQuestions;  // AskFrame: the hints it came with
   QString clipboard;  // plain text; empty is an empty clipboard
   int clipboardWrites = 0;
   QString chosenFile;  // what the file chooser answers; empty is Cancel

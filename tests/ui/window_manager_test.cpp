@@ -98,6 +98,26 @@ TEST_F(Managed, TheFrameHintsFollowATopmostChange) {
   EXPECT_EQ(fake.frameHints[0].hints, HintsFor(Frame::Minimisable));
 }
 
+// Asked early, the window manager is asked for the frame with the frame's
+// hints, its native window made; once, before the window is first shown.
+// Another window is asked only as it is shown (FrameBeforeShow).
+TEST_F(Managed, TheFrameIsAskedForEarlyOnlyWhenSaidAndOnce) {
+  QWidget early, late;
+  auto* managed = new ManagedWindow(&early, Frame::Minimisable);
+  new ManagedWindow(&late, Frame::TitleOnly);
+  managed->AskFrameEarly();
+  ASSERT_EQ(fake.frameQuestions.size(), 1u);
+  EXPECT_EQ(fake.frameQuestions[0].window, &early);
+  EXPECT_EQ(fake.frameQuestions[0].hints, HintsFor(Frame::Minimisable));
+  EXPECT_TRUE(early.testAttribute(Qt::WA_WState_Created)) << "the native window is made";
+  early.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&early));
+  managed->AskFrameEarly();
+  late.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&late));
+  EXPECT_EQ(fake.frameQuestions.size(), 1u) << "once, before the first show; none for the other";
+}
+
 TEST_F(Managed, AHiddenWindowKeepsWhereItLastStood) {
   QWidget window;
   auto* managed = new ManagedWindow(&window, Frame::Standard);
