@@ -14,21 +14,14 @@
 
 #include "bench_util.h"
 
+#include "engine/catalogue.h"
+#include "settings/keys.h"
 #include "settings/settings.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace tavolen;
-
-constexpr const char* kQuantityKeys[] = {
-    "acceleration", "angle", "angularvelocity", "area", "capacitance", "charge", "conductance",
-    "density", "dynamicviscosity", "electricfieldstrength", "energy", "force", "illumination",
-    "kinematicviscosity", "light", "magneticfieldstrength", "magneticflux",
-    "magneticfluxdensity", "magnetomotiveforce", "mass", "power", "powerdensity",
-    "pressureandstress", "temperature", "thermalconductivity", "time", "torque", "velocity",
-    "volume(dry)", "volume(liquid)", "length", "flow",
-};
 
 // A program folder of its own with a settings file a user has used, and
 // no per-user file.
@@ -53,12 +46,13 @@ class ProgramFolder {
 };
 
 void ReadMainWindowKeys() {
-  benchmark::DoNotOptimize(GetINI("settings", "shellprog", defaultShellProgram));
+  benchmark::DoNotOptimize(keys::Read(keys::kShellProgram));
   LoadNumberFormat();
-  benchmark::DoNotOptimize(GetINIWholeNumber("settings", "clock", 0));
-  benchmark::DoNotOptimize(GetINIPosition("settings", "left", 200));
-  benchmark::DoNotOptimize(GetINIPosition("settings", "top", 200));
-  for (const char* key : kQuantityKeys) benchmark::DoNotOptimize(GetINI("units", key, "1"));
+  benchmark::DoNotOptimize(keys::ReadWholeNumber(keys::kClock));
+  benchmark::DoNotOptimize(keys::ReadPosition(keys::kLeft));
+  benchmark::DoNotOptimize(keys::ReadPosition(keys::kTop));
+  for (const Quantity& quantity : Catalogue())
+    benchmark::DoNotOptimize(keys::Read(keys::Offered(quantity.settingsKey)));
 }
 
 // Argument 0: each key read alone; 1: within one snapshot.

@@ -4,25 +4,10 @@
 
 #include <algorithm>
 
+#include "engine/ascii_case.h"
+
 namespace tavolen::cli {
 namespace {
-
-char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y) { return Fold(x) == Fold(y); });
-}
-
-bool StartsIgnoringCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && EqualIgnoringCase(text.substr(0, prefix.size()), prefix);
-}
-
-bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
-  for (size_t i = 0; i + part.size() <= text.size(); ++i)
-    if (EqualIgnoringCase(text.substr(i, part.size()), part)) return true;
-  return false;
-}
 
 // Runs the tests in order over all items; the first one that matches
 // anything decides.

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 #include "engine/unit_finder.h"
 
+#include "engine/ascii_case.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -11,25 +13,10 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string Folded(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = Fold(c);
   return out;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y) { return Fold(x) == Fold(y); });
-}
-
-bool StartsIgnoringCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && EqualIgnoringCase(text.substr(0, prefix.size()), prefix);
-}
-
-bool EndsWith(std::string_view s, std::string_view end) {
-  return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
 
 // Words folded to lower case; blanks and hyphens part them.
@@ -96,17 +83,17 @@ std::string Variant(std::string word) {
   for (const Rewrite& r : kIrregular)
     if (word == r.from) return std::string(r.to);
   // Plurals: inches, boxes, centuries, miles; not gauss, not lux.
-  if (word.size() > 4 && (EndsWith(word, "ches") || EndsWith(word, "shes") || EndsWith(word, "xes") ||
-                          EndsWith(word, "sses"))) {
+  if (word.size() > 4 && (word.ends_with("ches") || word.ends_with("shes") || word.ends_with("xes") ||
+                          word.ends_with("sses"))) {
     word.resize(word.size() - 2);
-  } else if (word.size() > 3 && EndsWith(word, "ies")) {
+  } else if (word.size() > 3 && word.ends_with("ies")) {
     word.resize(word.size() - 3);
     word += 'y';
-  } else if (word.size() > 2 && word.back() == 's' && !EndsWith(word, "ss") && !EndsWith(word, "us")) {
+  } else if (word.size() > 2 && word.back() == 's' && !word.ends_with("ss") && !word.ends_with("us")) {
     word.pop_back();
   }
   for (const Rewrite& r : kSpellings)
-    if (EndsWith(word, r.from)) {
+    if (word.ends_with(r.from)) {
       word.resize(word.size() - r.from.size());
       word += r.to;
       break;

@@ -14,8 +14,7 @@
 #include <memory>
 
 #include "engine/catalogue.h"
-#include "fake_platform.h"
-#include "ui/frmmain.h"
+#include "main_window_fixture.h"
 #include "ui/unit_list_search.h"
 
 namespace tavolen {
@@ -128,42 +127,18 @@ TEST(UnitListPrefix, TheStartOfATextPicksAsBefore) {
 }
 
 // In the window: Pressure's final-unit list, and the conversion follows.
-class UnitListInTheWindow : public ::testing::Test {
- protected:
-  void SetUp() override { platform::Install(&fake); }
-  void TearDown() override {
-    window.reset();
-    platform::Install(nullptr);
-  }
-  QComboBox* List(const char* name) { return window->findChild<QComboBox*>(QString::fromLatin1(name)); }
-  void Pick(const char* name, const QString& text) {
-    QComboBox* box = List(name);
-    const int index = box->findText(text, Qt::MatchExactly);
-    ASSERT_GE(index, 0) << text.toStdString();
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-  }
-
-  testing::FakeServices fake;
-  std::unique_ptr<ui::FrmMain> window;
-};
+class UnitListInTheWindow : public testing::MainWindowFixture {};
 
 TEST_F(UnitListInTheWindow, MmHgInPressuresFinalUnitListPicksTorr) {
-  window = std::make_unique<ui::FrmMain>();
-  window->show();
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  Pick("cboquantity", QStringLiteral("Pressure and Stress"));
-  Pick("cbounit1", QStringLiteral("atmospheres (atm)"));
-  auto* value = window->findChild<QLineEdit*>(QStringLiteral("txtunit1"));
-  value->setFocus();
-  QTest::keyClicks(value, QStringLiteral("1"));
+  Open();
+  Choose(QStringLiteral("Pressure and Stress"), QStringLiteral("atmospheres (atm)"), QString());
+  Type(QStringLiteral("1"));
 
   QComboBox* to = List("cbounit2");
   to->setFocus();
   TypeInto(to, QStringLiteral("mmHg"));
   EXPECT_EQ(to->currentText(), QStringLiteral("torr (0°C) (mmHg)"));
-  EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblconv"))->text(), QStringLiteral("759.878"));
+  EXPECT_EQ(Result(), QStringLiteral("759.878"));
 
   TypeInto(to, QStringLiteral("ps"));  // the start of a text, as before
   EXPECT_EQ(to->currentText(), QStringLiteral("psi (lbf/in²)"));
