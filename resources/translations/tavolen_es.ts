@@ -2042,6 +2042,33 @@
     </message>
 </context>
 <context>
+    <name>ShellProgram</name>
+    <message>
+        <source>I&apos;m sorry, the program specified to run  - %1 - could not be found.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
+        <translation>Lo siento, no se ha encontrado el programa indicado  - %1 -.  Compruebe que ha puesto la ruta y el nombre de archivo correctos en el cuadro de diálogo de opciones.</translation>
+    </message>
+    <message>
+        <source>Error.</source>
+        <translation>Error.</translation>
+    </message>
+    <message>
+        <source>Error #%1 occurred. %2</source>
+        <translation>Se ha producido el error n.º %1. %2</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry, you have not specified a shell program to run.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
+        <translation>Lo siento, no ha indicado ningún programa shell que ejecutar.  Compruebe que ha puesto la ruta y el nombre de archivo correctos en el cuadro de diálogo de opciones.</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Error de acceso a la ruta/archivo</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>%1 is not a folder</source>
@@ -2144,10 +2171,21 @@
     </message>
 </context>
 <context>
+    <name>tavolen::ui::Application</name>
+    <message>
+        <source>Are you sure you want to exit Tavolen 2.0?</source>
+        <translation>¿Seguro que desea salir de Tavolen 2.0?</translation>
+    </message>
+    <message>
+        <source>See Ya!</source>
+        <translation>¡Hasta luego!</translation>
+    </message>
+</context>
+<context>
     <name>tavolen::ui::FrmMain</name>
     <message>
         <source>Tavolen 3.0</source>
-        <translation>Tavolen 3.0</translation>
+        <translation type="vanished">Tavolen 3.0</translation>
     </message>
     <message>
         <source>Select quantity:</source>
@@ -2243,7 +2281,7 @@
     </message>
     <message>
         <source>&amp;About Tavolen 3.0...</source>
-        <translation>&amp;Acerca de Tavolen 3.0...</translation>
+        <translation type="vanished">&amp;Acerca de Tavolen 3.0...</translation>
     </message>
     <message>
         <source>&amp;E&amp;xit</source>
@@ -2283,31 +2321,31 @@
     </message>
     <message>
         <source>I&apos;m sorry, the program specified to run  - %1 - could not be found.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
-        <translation>Lo siento, no se ha encontrado el programa indicado  - %1 -.  Compruebe que ha puesto la ruta y el nombre de archivo correctos en el cuadro de diálogo de opciones.</translation>
+        <translation type="vanished">Lo siento, no se ha encontrado el programa indicado  - %1 -.  Compruebe que ha puesto la ruta y el nombre de archivo correctos en el cuadro de diálogo de opciones.</translation>
     </message>
     <message>
         <source>Error.</source>
-        <translation>Error.</translation>
+        <translation type="vanished">Error.</translation>
     </message>
     <message>
         <source>I&apos;m sorry, you have not specified a shell program to run.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
-        <translation>Lo siento, no ha indicado ningún programa shell que ejecutar.  Compruebe que ha puesto la ruta y el nombre de archivo correctos en el cuadro de diálogo de opciones.</translation>
+        <translation type="vanished">Lo siento, no ha indicado ningún programa shell que ejecutar.  Compruebe que ha puesto la ruta y el nombre de archivo correctos en el cuadro de diálogo de opciones.</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation>Permiso denegado</translation>
+        <translation type="vanished">Permiso denegado</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation>Error de acceso a la ruta/archivo</translation>
+        <translation type="vanished">Error de acceso a la ruta/archivo</translation>
     </message>
     <message>
         <source>Are you sure you want to exit Tavolen 2.0?</source>
-        <translation>¿Seguro que desea salir de Tavolen 2.0?</translation>
+        <translation type="vanished">¿Seguro que desea salir de Tavolen 2.0?</translation>
     </message>
     <message>
         <source>See Ya!</source>
-        <translation>¡Hasta luego!</translation>
+        <translation type="vanished">¡Hasta luego!</translation>
     </message>
     <message>
         <source>View2</source>
@@ -2315,7 +2353,11 @@
     </message>
     <message>
         <source>Error #%1 occurred. %2</source>
-        <translation>Se ha producido el error n.º %1. %2</translation>
+        <translation type="vanished">Se ha producido el error n.º %1. %2</translation>
+    </message>
+    <message>
+        <source>&amp;About %1...</source>
+        <translation>&amp;Acerca de %1...</translation>
     </message>
 </context>
 <context>

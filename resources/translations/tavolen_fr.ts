@@ -2042,6 +2042,33 @@
     </message>
 </context>
 <context>
+    <name>ShellProgram</name>
+    <message>
+        <source>I&apos;m sorry, the program specified to run  - %1 - could not be found.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
+        <translation>Désolé, le programme à lancer  - %1 - est introuvable.  Vérifiez que vous avez indiqué le bon chemin et le bon nom de fichier dans la boîte de dialogue des options.</translation>
+    </message>
+    <message>
+        <source>Error.</source>
+        <translation>Erreur.</translation>
+    </message>
+    <message>
+        <source>Error #%1 occurred. %2</source>
+        <translation>L&apos;erreur n° %1 s&apos;est produite. %2</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry, you have not specified a shell program to run.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
+        <translation>Désolé, vous n&apos;avez indiqué aucun programme shell à lancer.  Vérifiez que vous avez indiqué le bon chemin et le bon nom de fichier dans la boîte de dialogue des options.</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Erreur d&apos;accès au chemin/fichier</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>%1 is not a folder</source>
@@ -2144,14 +2171,25 @@
     </message>
 </context>
 <context>
+    <name>tavolen::ui::Application</name>
+    <message>
+        <source>Are you sure you want to exit Tavolen 2.0?</source>
+        <translation>Voulez-vous vraiment quitter Tavolen 2.0&#xa0;?</translation>
+    </message>
+    <message>
+        <source>See Ya!</source>
+        <translation>À plus&#xa0;!</translation>
+    </message>
+</context>
+<context>
     <name>tavolen::ui::FrmMain</name>
     <message>
         <source>Tavolen 3.0</source>
-        <translation>Tavolen 3.0</translation>
+        <translation type="vanished">Tavolen 3.0</translation>
     </message>
     <message>
         <source>Select quantity:</source>
-        <translation>Grandeur :</translation>
+        <translation>Grandeur&#xa0;:</translation>
     </message>
     <message>
         <source>Select initial unit:</source>
@@ -2243,7 +2281,7 @@
     </message>
     <message>
         <source>&amp;About Tavolen 3.0...</source>
-        <translation>À &amp;propos de Tavolen 3.0...</translation>
+        <translation type="vanished">À &amp;propos de Tavolen 3.0...</translation>
     </message>
     <message>
         <source>&amp;E&amp;xit</source>
@@ -2283,31 +2321,31 @@
     </message>
     <message>
         <source>I&apos;m sorry, the program specified to run  - %1 - could not be found.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
-        <translation>Désolé, le programme à lancer  - %1 - est introuvable.  Vérifiez que vous avez indiqué le bon chemin et le bon nom de fichier dans la boîte de dialogue des options.</translation>
+        <translation type="vanished">Désolé, le programme à lancer  - %1 - est introuvable.  Vérifiez que vous avez indiqué le bon chemin et le bon nom de fichier dans la boîte de dialogue des options.</translation>
     </message>
     <message>
         <source>Error.</source>
-        <translation>Erreur.</translation>
+        <translation type="vanished">Erreur.</translation>
     </message>
     <message>
         <source>I&apos;m sorry, you have not specified a shell program to run.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
-        <translation>Désolé, vous n&apos;avez indiqué aucun programme shell à lancer.  Vérifiez que vous avez indiqué le bon chemin et le bon nom de fichier dans la boîte de dialogue des options.</translation>
+        <translation type="vanished">Désolé, vous n&apos;avez indiqué aucun programme shell à lancer.  Vérifiez que vous avez indiqué le bon chemin et le bon nom de fichier dans la boîte de dialogue des options.</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation>Permission refusée</translation>
+        <translation type="vanished">Permission refusée</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation>Erreur d&apos;accès au chemin/fichier</translation>
+        <translation type="vanished">Erreur d&apos;accès au chemin/fichier</translation>
     </message>
     <message>
         <source>Are you sure you want to exit Tavolen 2.0?</source>
-        <translation>Voulez-vous vraiment quitter Tavolen 2.0&#xa0;?</translation>
+        <translation type="vanished">Voulez-vous vraiment quitter Tavolen 2.0&#xa0;?</translation>
     </message>
     <message>
         <source>See Ya!</source>
-        <translation>À plus&#xa0;!</translation>
+        <translation type="vanished">À plus&#xa0;!</translation>
     </message>
     <message>
         <source>View2</source>
@@ -2315,7 +2353,11 @@
     </message>
     <message>
         <source>Error #%1 occurred. %2</source>
-        <translation>L&apos;erreur n° %1 s&apos;est produite. %2</translation>
+        <translation type="vanished">L&apos;erreur n° %1 s&apos;est produite. %2</translation>
+    </message>
+    <message>
+        <source>&amp;About %1...</source>
+        <translation>À &amp;propos de %1...</translation>
     </message>
 </context>
 <context>

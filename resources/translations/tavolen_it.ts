@@ -2042,6 +2042,33 @@
     </message>
 </context>
 <context>
+    <name>ShellProgram</name>
+    <message>
+        <source>I&apos;m sorry, the program specified to run  - %1 - could not be found.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
+        <translation>Spiacente, il programma indicato  - %1 - non è stato trovato.  Controlla di aver inserito il percorso e il nome del file giusti nella finestra delle opzioni.</translation>
+    </message>
+    <message>
+        <source>Error.</source>
+        <translation>Errore.</translation>
+    </message>
+    <message>
+        <source>Error #%1 occurred. %2</source>
+        <translation>Si è verificato l&apos;errore n. %1. %2</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry, you have not specified a shell program to run.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
+        <translation>Spiacente, non hai indicato un programma shell da avviare.  Controlla di aver inserito il percorso e il nome del file giusti nella finestra delle opzioni.</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permesso negato</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Errore di accesso al percorso/file</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>%1 is not a folder</source>
@@ -2144,10 +2171,21 @@
     </message>
 </context>
 <context>
+    <name>tavolen::ui::Application</name>
+    <message>
+        <source>Are you sure you want to exit Tavolen 2.0?</source>
+        <translation>Vuoi davvero uscire da Tavolen 2.0?</translation>
+    </message>
+    <message>
+        <source>See Ya!</source>
+        <translation>Ciao!</translation>
+    </message>
+</context>
+<context>
     <name>tavolen::ui::FrmMain</name>
     <message>
         <source>Tavolen 3.0</source>
-        <translation>Tavolen 3.0</translation>
+        <translation type="vanished">Tavolen 3.0</translation>
     </message>
     <message>
         <source>Select quantity:</source>
@@ -2243,7 +2281,7 @@
     </message>
     <message>
         <source>&amp;About Tavolen 3.0...</source>
-        <translation>&amp;Informazioni su Tavolen 3.0...</translation>
+        <translation type="vanished">&amp;Informazioni su Tavolen 3.0...</translation>
     </message>
     <message>
         <source>&amp;E&amp;xit</source>
@@ -2283,31 +2321,31 @@
     </message>
     <message>
         <source>I&apos;m sorry, the program specified to run  - %1 - could not be found.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
-        <translation>Spiacente, il programma indicato  - %1 - non è stato trovato.  Controlla di aver inserito il percorso e il nome del file giusti nella finestra delle opzioni.</translation>
+        <translation type="vanished">Spiacente, il programma indicato  - %1 - non è stato trovato.  Controlla di aver inserito il percorso e il nome del file giusti nella finestra delle opzioni.</translation>
     </message>
     <message>
         <source>Error.</source>
-        <translation>Errore.</translation>
+        <translation type="vanished">Errore.</translation>
     </message>
     <message>
         <source>I&apos;m sorry, you have not specified a shell program to run.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
-        <translation>Spiacente, non hai indicato un programma shell da avviare.  Controlla di aver inserito il percorso e il nome del file giusti nella finestra delle opzioni.</translation>
+        <translation type="vanished">Spiacente, non hai indicato un programma shell da avviare.  Controlla di aver inserito il percorso e il nome del file giusti nella finestra delle opzioni.</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation>Permesso negato</translation>
+        <translation type="vanished">Permesso negato</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation>Errore di accesso al percorso/file</translation>
+        <translation type="vanished">Errore di accesso al percorso/file</translation>
     </message>
     <message>
         <source>Are you sure you want to exit Tavolen 2.0?</source>
-        <translation>Vuoi davvero uscire da Tavolen 2.0?</translation>
+        <translation type="vanished">Vuoi davvero uscire da Tavolen 2.0?</translation>
     </message>
     <message>
         <source>See Ya!</source>
-        <translation>Ciao!</translation>
+        <translation type="vanished">Ciao!</translation>
     </message>
     <message>
         <source>View2</source>
@@ -2315,7 +2353,11 @@
     </message>
     <message>
         <source>Error #%1 occurred. %2</source>
-        <translation>Si è verificato l&apos;errore n. %1. %2</translation>
+        <translation type="vanished">Si è verificato l&apos;errore n. %1. %2</translation>
+    </message>
+    <message>
+        <source>&amp;About %1...</source>
+        <translation>&amp;Informazioni su %1...</translation>
     </message>
 </context>
 <context>

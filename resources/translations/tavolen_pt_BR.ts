@@ -2042,6 +2042,33 @@
     </message>
 </context>
 <context>
+    <name>ShellProgram</name>
+    <message>
+        <source>I&apos;m sorry, the program specified to run  - %1 - could not be found.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
+        <translation>Desculpe, o programa indicado  - %1 - não foi encontrado.  Verifique se você colocou o caminho e o nome de arquivo corretos na caixa de diálogo de opções.</translation>
+    </message>
+    <message>
+        <source>Error.</source>
+        <translation>Erro.</translation>
+    </message>
+    <message>
+        <source>Error #%1 occurred. %2</source>
+        <translation>Ocorreu o erro nº %1. %2</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry, you have not specified a shell program to run.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
+        <translation>Desculpe, você não indicou um programa shell para executar.  Verifique se você colocou o caminho e o nome de arquivo corretos na caixa de diálogo de opções.</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Erro de acesso ao caminho/arquivo</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>%1 is not a folder</source>
@@ -2144,10 +2171,21 @@
     </message>
 </context>
 <context>
+    <name>tavolen::ui::Application</name>
+    <message>
+        <source>Are you sure you want to exit Tavolen 2.0?</source>
+        <translation>Tem certeza de que deseja sair do Tavolen 2.0?</translation>
+    </message>
+    <message>
+        <source>See Ya!</source>
+        <translation>Até mais!</translation>
+    </message>
+</context>
+<context>
     <name>tavolen::ui::FrmMain</name>
     <message>
         <source>Tavolen 3.0</source>
-        <translation>Tavolen 3.0</translation>
+        <translation type="vanished">Tavolen 3.0</translation>
     </message>
     <message>
         <source>Select quantity:</source>
@@ -2243,7 +2281,7 @@
     </message>
     <message>
         <source>&amp;About Tavolen 3.0...</source>
-        <translation>&amp;Sobre o Tavolen 3.0...</translation>
+        <translation type="vanished">&amp;Sobre o Tavolen 3.0...</translation>
     </message>
     <message>
         <source>&amp;E&amp;xit</source>
@@ -2283,31 +2321,31 @@
     </message>
     <message>
         <source>I&apos;m sorry, the program specified to run  - %1 - could not be found.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
-        <translation>Desculpe, o programa indicado  - %1 - não foi encontrado.  Verifique se você colocou o caminho e o nome de arquivo corretos na caixa de diálogo de opções.</translation>
+        <translation type="vanished">Desculpe, o programa indicado  - %1 - não foi encontrado.  Verifique se você colocou o caminho e o nome de arquivo corretos na caixa de diálogo de opções.</translation>
     </message>
     <message>
         <source>Error.</source>
-        <translation>Erro.</translation>
+        <translation type="vanished">Erro.</translation>
     </message>
     <message>
         <source>I&apos;m sorry, you have not specified a shell program to run.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
-        <translation>Desculpe, você não indicou um programa shell para executar.  Verifique se você colocou o caminho e o nome de arquivo corretos na caixa de diálogo de opções.</translation>
+        <translation type="vanished">Desculpe, você não indicou um programa shell para executar.  Verifique se você colocou o caminho e o nome de arquivo corretos na caixa de diálogo de opções.</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation>Permissão negada</translation>
+        <translation type="vanished">Permissão negada</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation>Erro de acesso ao caminho/arquivo</translation>
+        <translation type="vanished">Erro de acesso ao caminho/arquivo</translation>
     </message>
     <message>
         <source>Are you sure you want to exit Tavolen 2.0?</source>
-        <translation>Tem certeza de que deseja sair do Tavolen 2.0?</translation>
+        <translation type="vanished">Tem certeza de que deseja sair do Tavolen 2.0?</translation>
     </message>
     <message>
         <source>See Ya!</source>
-        <translation>Até mais!</translation>
+        <translation type="vanished">Até mais!</translation>
     </message>
     <message>
         <source>View2</source>
@@ -2315,7 +2353,11 @@
     </message>
     <message>
         <source>Error #%1 occurred. %2</source>
-        <translation>Ocorreu o erro nº %1. %2</translation>
+        <translation type="vanished">Ocorreu o erro nº %1. %2</translation>
+    </message>
+    <message>
+        <source>&amp;About %1...</source>
+        <translation>&amp;Sobre o %1...</translation>
     </message>
 </context>
 <context>

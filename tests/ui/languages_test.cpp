@@ -205,16 +205,16 @@ class Languages : public testing::LanguageTest {
     PickCatalogue("cbounit2", "millimetre (mm)");
     Expect(Answer::Ok, [&] { Type(QStringLiteral("1E308")); });
     shellProgram.clear();
-    Expect(Answer::Ok, [&] { main->RunShellProgram(); });
+    Expect(Answer::Ok, [&] { app->RunShellProgram(); });
     shellProgram = fake.folder.filePath(QStringLiteral("missing")).toStdString();
-    Expect(Answer::Ok, [&] { main->RunShellProgram(); });
+    Expect(Answer::Ok, [&] { app->RunShellProgram(); });
     {
       QFile plain(fake.folder.filePath(QStringLiteral("plain")));
       EXPECT_TRUE(plain.open(QIODevice::WriteOnly));
       shellProgram = plain.fileName().toStdString();
     }
-    Expect(Answer::Ok, [&] { main->RunShellProgram(); });  // not runnable
-    Expect(Answer::No, [&] { main->ConfirmExit(); });
+    Expect(Answer::Ok, [&] { app->RunShellProgram(); });  // not runnable
+    Expect(Answer::No, [&] { app->ConfirmExit(); });
 
     // The lists: every quantity's units.
     QComboBox* quantities = List("cboquantity");
@@ -232,15 +232,15 @@ class Languages : public testing::LanguageTest {
     Walk(main.get(), out);
 
     // The compact view, with its snapshot of the main window.
-    main->ShowSmall();
-    if (ui::FrmSmall* small = main->compactView()) {
+    app->ShowSmall();
+    if (ui::FrmSmall* small = app->compactView()) {
       Walk(small, out);
       small->ReturnToMain();
     }
 
     // The options dialog and its messages.
-    main->ShowOptions(false);
-    ui::FrmSetOpt* options = main->options();
+    app->ShowOptions(false);
+    ui::FrmSetOpt* options = app->options();
     EXPECT_NE(options, nullptr);
     if (options != nullptr) {
       Walk(options, out);
@@ -355,8 +355,8 @@ TEST_P(Languages, ConvertsAndWritesAsInEnglish) {
                          Result();
     }
     // Options and quantities chosen in the dialogs, then the program ends.
-    main->ShowOptions(false);
-    ui::FrmSetOpt* options = main->options();
+    app->ShowOptions(false);
+    ui::FrmSetOpt* options = app->options();
     ASSERT_NE(options, nullptr);
     In<QCheckBox>(options, QStringLiteral("chkmetric"))->setChecked(true);
     In<QLineEdit>(options, QStringLiteral("txt1"))->setText(QStringLiteral("2"));
@@ -367,7 +367,7 @@ TEST_P(Languages, ConvertsAndWritesAsInEnglish) {
     });
     In<QPushButton>(options, QStringLiteral("cmdchangeunits"))->click();
     In<QPushButton>(options, QStringLiteral("cdmok"))->click();
-    main->ExitApplication();
+    app->ExitApplication();
     run.ini = ReadIni();
     main.reset();
     // The end asked the event loop to quit: a loop run here takes that, so

@@ -125,10 +125,10 @@ TEST_P(Layout, EveryCaptionFitsItsControl) {
               bar->width() - 1 - bar->style()->pixelMetric(QStyle::PM_MenuBarHMargin))
         << entry->text().toStdString();
 
-  main->ShowOptions(false);
-  ASSERT_NE(main->options(), nullptr);
-  ExpectEveryCaptionFits(main->options(), {QStringLiteral("lblshellname")});
-  main->options()->reject();
+  app->ShowOptions(false);
+  ASSERT_NE(app->options(), nullptr);
+  ExpectEveryCaptionFits(app->options(), {QStringLiteral("lblshellname")});
+  app->options()->reject();
   {
     ui::FrmUnits units(main.get());
     units.show();
@@ -153,10 +153,10 @@ TEST_P(Layout, EveryCaptionFitsItsControl) {
   Choose(ui::CatalogueText("Magnetomotive Force"), {}, {});
   List("cbounit1")->setCurrentIndex(0);
   List("cbounit2")->setCurrentIndex(List("cbounit2")->count() - 1);
-  main->ShowSmall();
-  ASSERT_NE(main->compactView(), nullptr);
-  ExpectEveryCaptionFits(main->compactView());
-  main->compactView()->ReturnToMain();
+  app->ShowSmall();
+  ASSERT_NE(app->compactView(), nullptr);
+  ExpectEveryCaptionFits(app->compactView());
+  app->compactView()->ReturnToMain();
 }
 
 std::vector<testing::Language> EnglishAndTheOthers() {
