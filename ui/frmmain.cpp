@@ -165,7 +165,6 @@ bool IsMouseEvent(const QEvent* event) {
 }  // namespace
 
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
-  const SettingsSnapshot settingsOnce;  // the keys read below: one read of the file
   setObjectName(QStringLiteral("frmmain"));
   setWindowTitle(tr("Tavolen 3.0"));
   setWindowIcon(ProgramIcon());
@@ -180,6 +179,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
 
   auto& services = platform::Current();
   appPath = BuildAppPath(Utf8(services.ProgramDirectory()));
+  LoadSettings();  // the keys read below and later: one read of the file
   shellProgram = keys::Read(keys::kShellProgram);
   if (services.ScreenWidthPixels() > kSmallScreenLimit) mnusmall_->setEnabled(false);
   LoadNumberFormat();
@@ -502,8 +502,7 @@ void FrmMain::ApplyTopmost() { wm_->SetTopmost(topOn_->isChecked()); }
 
 void FrmMain::PreloadTables() {
   // The table windows are loaded hidden when the settings ask for it. This
-  // runs on every paint: a window already loaded needs no file read.
-  const SettingsSnapshot settingsOnce;
+  // runs on every paint; the keys come from the start's read of the file.
   if (!metricTable_ && keys::ReadFlag(keys::kLoadMetricTable)) LoadMetricTable();
   if (!physConst_ && keys::ReadFlag(keys::kLoadPhysicalTable)) LoadPhysConst();
 }
