@@ -173,3 +173,29 @@ case_position_kept_at_scale_factors() {
     done
   done
 }
+
+# A calculator whose window says no process id (xcalc, xmessage): Ctrl+R
+# while it runs still restores and raises it, found by its WM_CLASS, and
+# starts no second copy.
+case_shell_program_without_pid() {
+  mkdir -p "$CASE_DIR/bin"
+  [ -x "${TAVOLEN_FAKE_CALCULATOR:-}" ] || fail "TAVOLEN_FAKE_CALCULATOR must name the built fake_calculator (ctest sets it)"
+  cp "$TAVOLEN_FAKE_CALCULATOR" "$CASE_DIR/bin/xcalc"
+  PROGRAM_PATH="$CASE_DIR/bin"
+  export FAKE_CALCULATOR_NO_PID=1
+  start_desktop
+  start_program
+  xdotool key --clearmodifiers ctrl+r
+  wait_for 30 "the calculator" window_shown '^Fake Calculator$'
+  local calc
+  calc=$(find_window '^Fake Calculator$')
+  xprop -id "$calc" _NET_WM_PID | grep -q 'not found' || fail "the stand-in's window has a _NET_WM_PID"
+  xdotool windowminimize --sync "$calc"
+  wait_for 20 "the calculator minimised" is_unmapped "$calc"
+  xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
+  wait_for 10 "the main window active" is_active "$MAIN"
+  xdotool key --clearmodifiers ctrl+r
+  wait_for 20 "the calculator restored" is_viewable "$calc"
+  wait_for 20 "the calculator active" is_active "$calc"
+  expect_eq "calculator windows" 1 "$(xdotool search --name '^Fake Calculator$' | wc -l)"
+}
