@@ -126,16 +126,10 @@ outer_near() {
 # at a scale factor: within one logical pixel (the rule's whole pixels and
 # Qt's rounding) of the place the rule gives.
 centred_at_scale() {
-  local id=$1 factor=$2 w h ext left right top bottom sw sh
-  w=$(xwininfo -id "$id" | awk '/^  Width:/ { print $2 }')
-  h=$(xwininfo -id "$id" | awk '/^  Height:/ { print $2 }')
-  ext=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
-  IFS=, read -r left right top bottom <<<"$ext"
-  sw=${SCREEN%x*}
-  sh=${SCREEN#*x}
+  local id=$1 factor=$2 sw=${SCREEN%x*} sh=${SCREEN#*x} ow oh x y
+  read -r ow oh <<<"$(outer_size "$id")"
   read -r x y <<<"$(outer_pos "$id")"
-  awk -v f="$factor" -v x="$x" -v y="$y" -v sw="$sw" -v sh="$sh" \
-      -v ow="$((w + left + right))" -v oh="$((h + top + bottom))" '
+  awk -v f="$factor" -v x="$x" -v y="$y" -v sw="$sw" -v sh="$sh" -v ow="$ow" -v oh="$oh" '
     function along(o, s) { return o < s ? int((s - o) * 15 / 2) / 15 : 0 }
     BEGIN {
       ex = along(ow / f, sw / f) * f; ey = along(oh / f, sh / f) * f
