@@ -189,7 +189,7 @@ TEST(CliConvertErrors, ChargeOrTemperatureReadsAsTemperature) {
                    "instead\n");
   const Finished settled = RunConvert({"-q", "charge", "1", "F", "C"});
   EXPECT_EQ(settled.status, 0) << settled.err;
-  EXPECT_EQ(settled.out, "96500.000\n");
+  EXPECT_EQ(settled.out, "96485.332\n");
   EXPECT_EQ(settled.err, "");
 }
 
