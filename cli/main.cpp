@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/query.h"
 #include "cli/resolve.h"
 #include "engine/catalogue.h"
 #include "engine/format.h"
@@ -240,47 +241,36 @@ int Batch(const Options& options) {
 }
 
 int ConvertOne(const Options& options) {
-  if (options.arguments.size() != 3) {
-    char count[24];
-    auto [end, ec] = std::to_chars(count, count + sizeof count, options.arguments.size());
-    return UsageError("expected the three arguments VALUE FROM TO, got " +
-                      std::string(count, end));
-  }
-  const std::string_view value = options.arguments[0];
-  const Quantity* scope = nullptr;
+  QueryOptions query;
+  query.decimalPlaces = options.places;
   if (options.quantity) {
     const QuantityResolution q = ResolveQuantity(*options.quantity);
     if (q.quantity == nullptr) {
       Print(stderr, Describe(q.problem, kProgram));
       return kUsage;
     }
-    scope = q.quantity;
+    query.scope = q.quantity;
   }
-  const ConversionResolution r = ResolveConversion(scope, options.arguments[1], options.arguments[2]);
+  const QueryResult r = Query(std::span<const std::string_view>(options.arguments), query);
   if (!r.ok()) {
     Print(stderr, Describe(r.problem, kProgram));
-    return kUsage;
+    if (r.problem.kind == Problem::Kind::Usage)
+      Print(stderr, std::string(kProgram) + ": try 'tavolen-convert --help'\n");
+    return r.status;
   }
-
-  if (value.empty()) return Fail(kNoValue, "VALUE is empty; give a number such as 12, -40 or 1.5e3");
-  const Outcome outcome = ConvertValue(Resolve(*r.quantity, *r.from), Resolve(*r.quantity, *r.to),
-                                       ReadValue(*r.quantity, value));
-  switch (outcome.kind) {
-    case Outcome::Kind::Value:
-      Print(stdout, FormatResult(outcome.value, options.places) + "\n");
-      return Finish(kOk);
-    case Outcome::Kind::Overflow:
-      return Fail(kNoValue, Quoted(value) + " is too big to calculate: the number or its conversion "
-                            "from " + Quoted(r.from->displayText) + " to " +
-                            Quoted(r.to->displayText) +
-                            " lies beyond about 1.8E+308; give a smaller value");
-    case Outcome::Kind::NotANumber:
-    case Outcome::Kind::NoResult:
-      break;
+  if (!r.note.empty()) Print(stderr, std::string(kProgram) + ": " + r.note + "\n");
+  std::string out;
+  if (r.kind == QueryResult::Kind::Table) {
+    for (const QueryRow& row : r.rows)
+      out.append(row.caption.empty() ? "overflow" : row.caption)
+          .append("\t")
+          .append(row.unit->displayText)
+          .append("\n");
+  } else {
+    out = r.caption + "\n";
   }
-  return Fail(kNoValue, Quoted(value) +
-                            " is not a number; give one such as 12, -40, .5 or 1.5e3 (a point, "
-                            "no comma)");
+  Print(stdout, out);
+  return Finish(kOk);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "engine/ascii_case.h"
+#include "engine/pipeline.h"
+
+#include <cmath>
 
 namespace tavolen::cli {
 namespace {
@@ -43,7 +46,8 @@ std::vector<UnitRef> AllUnits(const Quantity* scope) {
 }
 
 Problem::Candidate CandidateOf(const UnitRef& ref, bool withQuantity) {
-  return {ref.unit->displayText, withQuantity ? ref.quantity->displayName : std::string_view()};
+  return {std::string(ref.unit->displayText),
+          withQuantity ? std::string(ref.quantity->displayName) : std::string()};
 }
 
 Problem UnknownUnit(std::string_view name, const Quantity* scope) {
@@ -176,14 +180,6 @@ std::string Quoted(std::string_view text) {
   return out;
 }
 
-std::string_view Symbol(std::string_view displayText) {
-  size_t open = displayText.rfind('(');
-  if (open == std::string_view::npos) return {};
-  size_t close = displayText.find(')', open);
-  if (close == std::string_view::npos) return {};
-  return displayText.substr(open + 1, close - open - 1);
-}
-
 std::vector<const Quantity*> MatchQuantities(std::string_view name) {
   if (name.empty()) return {};
   return FirstTier(
@@ -210,10 +206,10 @@ QuantityResolution ResolveQuantity(std::string_view name) {
     p.message = "unknown quantity " + Quoted(name);
     if (!name.empty())
       for (const Quantity& q : Catalogue())
-        if (ContainsIgnoringCase(q.displayName, name)) p.candidates.push_back({q.displayName, {}});
+        if (ContainsIgnoringCase(q.displayName, name)) p.candidates.push_back({std::string(q.displayName), {}});
     if (p.candidates.empty()) {
       p.message += "; the quantities are:";
-      for (const Quantity& q : Catalogue()) p.candidates.push_back({q.displayName, {}});
+      for (const Quantity& q : Catalogue()) p.candidates.push_back({std::string(q.displayName), {}});
     } else {
       p.message += "; quantities with that in their name:";
     }
@@ -221,9 +217,68 @@ QuantityResolution ResolveQuantity(std::string_view name) {
   } else {
     p.kind = Problem::Kind::AmbiguousQuantity;
     p.message = "quantity name " + Quoted(name) + " is ambiguous; it fits:";
-    for (const Quantity* q : matches) p.candidates.push_back({q->displayName, {}});
+    for (const Quantity* q : matches) p.candidates.push_back({std::string(q->displayName), {}});
     p.hint = "quote the full name of one of them";
   }
+  return r;
+}
+
+namespace {
+
+bool IsTemperature(const Quantity* q) { return q->settingsKey == "temperature"; }
+
+// Two readings agree when they convert a few values alike.
+bool SameResults(const Quantity& qa, const Unit& fa, const Unit& ta, const Quantity& qb,
+                 const Unit& fb, const Unit& tb) {
+  for (double v : {1.0, -40.0, 1234.5}) {
+    const Outcome a = ConvertValue(Resolve(qa, fa), Resolve(qa, ta), Reading{Reading::Status::Ok, v});
+    const Outcome b = ConvertValue(Resolve(qb, fb), Resolve(qb, tb), Reading{Reading::Status::Ok, v});
+    if (a.kind != b.kind) return false;
+    if (a.kind == Outcome::Kind::Value &&
+        std::fabs(a.value - b.value) > 1e-12 * std::max(std::fabs(a.value), std::fabs(b.value)))
+      return false;
+  }
+  return true;
+}
+
+std::string OtherReadings(std::string_view names, const std::vector<const Quantity*>& others) {
+  std::string note(names);
+  note += " also fit";
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    note += i == 0 ? " " : i + 1 == others.size() ? " and " : ", ";
+    note += others[i]->displayName;
+  }
+  note += "; -q " + Quoted(others.front()->displayName) + " converts that instead";
+  return note;
+}
+
+}  // namespace
+
+UnitResolution ResolveUnit(const Quantity* scope, std::string_view name) {
+  UnitResolution r;
+  const std::vector<UnitRef> matches = MatchUnits(name, scope);
+  if (matches.empty()) {
+    r.problem = UnknownUnit(name, scope);
+    return r;
+  }
+  std::vector<UnitRef> chosen = matches;
+  std::vector<const Quantity*> others;
+  if (matches.size() > 1 && std::any_of(matches.begin(), matches.end(),
+                                        [](const UnitRef& m) { return IsTemperature(m.quantity); })) {
+    chosen.clear();
+    for (const UnitRef& m : matches) {
+      if (IsTemperature(m.quantity)) chosen.push_back(m);
+      else if (std::find(others.begin(), others.end(), m.quantity) == others.end())
+        others.push_back(m.quantity);
+    }
+  }
+  if (chosen.size() > 1) {
+    r.problem = AmbiguousUnit(name, matches, scope != nullptr);
+    return r;
+  }
+  r.quantity = chosen.front().quantity;
+  r.unit = chosen.front().unit;
+  if (!others.empty()) r.note = OtherReadings(Quoted(name), others);
   return r;
 }
 
@@ -231,11 +286,11 @@ ConversionResolution ResolveConversion(const Quantity* scope, std::string_view f
                                        std::string_view to) {
   ConversionResolution r;
   const std::vector<UnitRef> fromMatches = MatchUnits(from, scope);
-  const std::vector<UnitRef> toMatches = MatchUnits(to, scope);
   if (fromMatches.empty()) {
     r.problem = UnknownUnit(from, scope);
     return r;
   }
+  const std::vector<UnitRef> toMatches = MatchUnits(to, scope);
   if (toMatches.empty()) {
     r.problem = UnknownUnit(to, scope);
     return r;
@@ -255,6 +310,42 @@ ConversionResolution ResolveConversion(const Quantity* scope, std::string_view f
     return r;
   }
 
+  // Every reading: a unit for each name in one quantity.
+  struct Pairing {
+    UnitRef from, to;
+  };
+  std::vector<Pairing> readings;
+  for (const UnitRef& f : fromMatches)
+    for (const UnitRef& t : toMatches)
+      if (f.quantity == t.quantity) readings.push_back({f, t});
+  auto take = [&](const Pairing& reading) {
+    r.quantity = reading.from.quantity;
+    r.from = reading.from.unit;
+    r.to = reading.to.unit;
+  };
+  const bool allAgree = std::all_of(readings.begin(), readings.end(), [&](const Pairing& x) {
+    const Pairing& a = readings.front();
+    return SameResults(*a.from.quantity, *a.from.unit, *a.to.unit, *x.from.quantity, *x.from.unit,
+                       *x.to.unit);
+  });
+  if (allAgree) {
+    take(readings.front());
+    return r;
+  }
+  // Bare C, F and K: a temperature unless -q says otherwise.
+  const auto temperatures = std::count_if(readings.begin(), readings.end(), [](const Pairing& x) {
+    return IsTemperature(x.from.quantity);
+  });
+  if (temperatures == 1 && quantities.size() > 1) {
+    std::vector<const Quantity*> others;
+    for (const Quantity* q : quantities)
+      if (!IsTemperature(q)) others.push_back(q);
+    take(*std::find_if(readings.begin(), readings.end(),
+                       [](const Pairing& x) { return IsTemperature(x.from.quantity); }));
+    r.note = OtherReadings(Quoted(from) + " and " + Quoted(to), others);
+    return r;
+  }
+
   // A name is ambiguous when it fits two units of one quantity.
   const std::vector<UnitRef> fromKept = Within(fromMatches, quantities);
   const std::vector<UnitRef> toKept = Within(toMatches, quantities);
@@ -266,19 +357,12 @@ ConversionResolution ResolveConversion(const Quantity* scope, std::string_view f
     r.problem = AmbiguousUnit(to, toKept, scope != nullptr);
     return r;
   }
-  if (quantities.size() > 1) {
-    Problem& p = r.problem;
-    p.kind = Problem::Kind::AmbiguousQuantity;
-    p.message = Quoted(from) + " and " + Quoted(to) + " are units of more than one quantity; they fit:";
-    for (const UnitRef& ref : fromKept) p.candidates.push_back(CandidateOf(ref, true));
-    for (const UnitRef& ref : toKept) p.candidates.push_back(CandidateOf(ref, true));
-    p.hint = "-q QUANTITY settles which, for example -q " + Quoted(quantities.front()->displayName);
-    return r;
-  }
-
-  r.quantity = quantities.front();
-  r.from = fromKept.front().unit;
-  r.to = toKept.front().unit;
+  Problem& p = r.problem;
+  p.kind = Problem::Kind::AmbiguousQuantity;
+  p.message = Quoted(from) + " and " + Quoted(to) + " are units of more than one quantity; they fit:";
+  for (const UnitRef& ref : fromKept) p.candidates.push_back(CandidateOf(ref, true));
+  for (const UnitRef& ref : toKept) p.candidates.push_back(CandidateOf(ref, true));
+  p.hint = "-q QUANTITY settles which, for example -q " + Quoted(quantities.front()->displayName);
   return r;
 }
 

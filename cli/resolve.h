@@ -31,10 +31,6 @@ using UnitRef = tavolen::UnitRef;
 // included, stands as typed.
 std::string Quoted(std::string_view text);
 
-// The text in the last parentheses of a unit's display text ("kPa" for
-// "kilopascals (kPa)"); empty when it has none.
-std::string_view Symbol(std::string_view displayText);
-
 // The matches of the deciding tier, in catalogue order; empty when none.
 std::vector<const Quantity*> MatchQuantities(std::string_view name);
 // Over one quantity, or over every quantity when scope is nullptr.
@@ -48,10 +44,14 @@ struct Problem {
     UnknownUnit,
     AmbiguousUnit,
     NoCommonQuantity,   // both units known, but no quantity holds both
+    AmbiguousSplit,     // the words part into FROM and TO in more than one way
+    Usage,              // not VALUE FROM [TO]
+    NotANumber,         // the value is no number
+    Overflow,           // the value or its conversion is too big for a double
   };
   struct Candidate {
-    std::string_view text;      // a quantity's display name or a unit's display text
-    std::string_view quantity;  // the unit's quantity when none was given; else empty
+    std::string text;      // a quantity's display name or a unit's display text
+    std::string quantity;  // the unit's quantity when none was given; else empty
     friend bool operator==(const Candidate&, const Candidate&) = default;
   };
   Kind kind = Kind::UnknownUnit;
@@ -70,13 +70,31 @@ struct ConversionResolution {
   const Unit* from = nullptr;
   const Unit* to = nullptr;
   Problem problem;
+  // One line or empty: the reading set aside when bare C, F or K fit both
+  // Temperature and another quantity and Temperature was taken.
+  std::string note;
+  bool ok() const { return quantity != nullptr; }
+};
+
+struct UnitResolution {
+  const Quantity* quantity = nullptr;  // both set exactly when there is no problem
+  const Unit* unit = nullptr;
+  Problem problem;
+  std::string note;  // as for a conversion
   bool ok() const { return quantity != nullptr; }
 };
 
 QuantityResolution ResolveQuantity(std::string_view name);
 
+// One unit by name, in scope or in the one quantity that holds it; bare
+// C, F and K prefer Temperature, with a note.
+UnitResolution ResolveUnit(const Quantity* scope, std::string_view name);
+
 // scope is the quantity given with -q, or nullptr: then it is the one
-// quantity that holds both units.
+// quantity that holds both units. Readings that all give the same result
+// (within 1e-12, relative) are no question: the first is taken ("m³" and
+// "l" fit both volumes). When Temperature and other quantities hold the
+// pair, Temperature is taken and the note names the others.
 ConversionResolution ResolveConversion(const Quantity* scope, std::string_view from,
                                        std::string_view to);
 

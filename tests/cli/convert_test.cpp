@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -104,7 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
                     OneShot{{"-d5", "1", "inch", "cm"}, 0, "2.54000\n"},
                     OneShot{{"--decimals=1", "-q", "pres", "1", "atm", "kPa"}, 0, "101.3\n"},
                     OneShot{{"  2  ", "atm", "psi"}, 0, "29.390\n"},
-                    OneShot{{"12kg", "kg", "g"}, 0, "12000.000\n"},  // "Mass" reads leniently
                     OneShot{{"1", "litre (l)", "cubic metre (m³)", "-q", "volume(dry)"}, 0,
                             ".001\n"},
                     // names as people type them
@@ -119,6 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     NoValue, CliConvert,
     testing::Values(OneShot{{"abc", "m", "ft"}, 1, "", "not a number"},
+                    // strict for every quantity, "Mass" too
+                    OneShot{{"12kg", "kg", "g"}, 1, "", "not a number"},
+                    OneShot{{"abc", "kg", "g"}, 1, "", "not a number"},
+                    OneShot{{"1,5", "kg", "g"}, 1, "", "not a number"},
+                    OneShot{{"-", "kg", "g"}, 1, "", "not a number"},
+                    OneShot{{" ", "kg", "g"}, 1, "", "not a number"},
                     OneShot{{"12a", "m", "ft"}, 1, "", "not a number"},
                     OneShot{{"1,5", "m", "ft"}, 1, "", "not a number"},
                     OneShot{{"", "m", "ft"}, 1, "", "empty"},
@@ -130,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Usage, CliConvert,
     testing::Values(OneShot{{}, 2, "", "VALUE FROM TO"},
-                    OneShot{{"1", "m"}, 2, "", "got 2"},
-                    OneShot{{"1", "m", "ft", "yd"}, 2, "", "got 4"},
+                    OneShot{{"1"}, 2, "", "got 1"},
+                    OneShot{{"1", "m", "ft", "yd"}, 2, "", "cannot tell FROM from TO"},
                     OneShot{{"-x", "1", "m", "ft"}, 2, "", "unknown option \"-x\""},
                     OneShot{{"-d", "6", "1", "m", "ft"}, 2, "", "0 to 5"},
                     OneShot{{"-d", "two", "1", "m", "ft"}, 2, "", "0 to 5"},
@@ -157,8 +163,16 @@ TEST(CliConvertErrors, AmbiguousUnitListsCandidatesAndHowToBeExact) {
   EXPECT_NE(f.err.find("quote the full text"), std::string::npos) << f.err;
 }
 
-TEST(CliConvertErrors, QuantityAmbiguousSaysGiveQ) {
-  const Finished f = RunConvert({"1", "litre (l)", "cubic metre (m³)"});
+// Readings that give one result are no question; others are asked about.
+TEST(CliConvertErrors, QuantityAmbiguousOnlyWhenTheResultsDiffer) {
+  const Finished f = RunConvert({"-d5", "1", "litre (l)", "cubic metre (m³)"});
+  const Outcome liquid = Convert("Volume (Liquid)", "1", "litre (l)", "cubic metre (m³)");
+  const Outcome dry = Convert("Volume (Dry)", "1", "litre (l)", "cubic metre (m³)");
+  if (std::fabs(liquid.value - dry.value) <= 1e-12 * std::fabs(liquid.value)) {
+    EXPECT_EQ(f.status, 0) << f.err;
+    EXPECT_EQ(f.out, FormatResult(liquid.value, 5) + "\n");
+    return;
+  }
   EXPECT_EQ(f.status, 2);
   EXPECT_NE(f.err.find("\n  litre (l)  [Volume (Dry)]\n  litre (l)  [Volume (Liquid)]\n"),
             std::string::npos)
@@ -166,21 +180,17 @@ TEST(CliConvertErrors, QuantityAmbiguousSaysGiveQ) {
   EXPECT_NE(f.err.find("-q \"Volume (Dry)\""), std::string::npos) << f.err;
 }
 
-// A name that fits a unit of two quantities is asked about, never picked.
-TEST(CliConvertErrors, ChargeOrTemperatureIsAsked) {
+// Bare C and F fit Charge and Temperature: Temperature, with a word on the other.
+TEST(CliConvertErrors, ChargeOrTemperatureReadsAsTemperature) {
   const Finished f = RunConvert({"100", "C", "F"});
-  EXPECT_EQ(f.status, 2);
-  EXPECT_EQ(f.out, "");
-  EXPECT_EQ(f.err,
-            "tavolen-convert: \"C\" and \"F\" are units of more than one quantity; they fit:\n"
-            "  coulomb (C) (A·s)  [Charge]\n"
-            "  Celsius (°C)  [Temperature]\n"
-            "  faraday (F)  [Charge]\n"
-            "  Fahrenheit (°F)  [Temperature]\n"
-            "tavolen-convert: -q QUANTITY settles which, for example -q \"Charge\"\n");
-  const Finished settled = RunConvert({"-q", "temp", "100", "C", "F"});
+  EXPECT_EQ(f.status, 0);
+  EXPECT_EQ(f.out, "212.000\n");
+  EXPECT_EQ(f.err, "tavolen-convert: \"C\" and \"F\" also fit Charge; -q \"Charge\" converts that "
+                   "instead\n");
+  const Finished settled = RunConvert({"-q", "charge", "1", "F", "C"});
   EXPECT_EQ(settled.status, 0) << settled.err;
-  EXPECT_EQ(settled.out, "212.000\n");
+  EXPECT_EQ(settled.out, "96500.000\n");
+  EXPECT_EQ(settled.err, "");
 }
 
 // Arguments echoed into a message come out escaped: no newline, ESC, C1

@@ -23,15 +23,6 @@ using Candidates = std::vector<Problem::Candidate>;
 
 std::string_view NameOf(const Quantity* q) { return q ? q->displayName : "(none)"; }
 
-TEST(CliSymbol, IsTheTextInTheLastParentheses) {
-  EXPECT_EQ(Symbol("kilopascals (kPa)"), "kPa");
-  EXPECT_EQ(Symbol("torr (0°C) (mmHg)"), "mmHg");
-  EXPECT_EQ(Symbol("farad (F) (A²·s^4/kg·m²)"), "A²·s^4/kg·m²");
-  EXPECT_EQ(Symbol("second ('')"), "''");
-  EXPECT_EQ(Symbol("(Btu·in/h·ft²·°F)"), "Btu·in/h·ft²·°F");
-  EXPECT_EQ(Symbol("acre"), "");
-}
-
 struct QuantityCase {
   const char* name;
   const char* expected;  // the quantity, or nullptr when there is a problem
@@ -190,10 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"plural", nullptr, "inches", "cm", "Length", "inch (in)", "centimetre (cm)"},
         ConversionCase{"a slip suggests the nearest", nullptr, "psii", "atm", nullptr, nullptr,
                        nullptr, Kind::UnknownUnit, {{"psi (lbf/in²)", kPressure}}},
-        ConversionCase{"charge or temperature", nullptr, "C", "F", nullptr, nullptr, nullptr,
-                       Kind::AmbiguousQuantity,
-                       {{"coulomb (C) (A·s)", "Charge"}, {"Celsius (°C)", "Temperature"},
-                        {"faraday (F)", "Charge"}, {"Fahrenheit (°F)", "Temperature"}}},
+        ConversionCase{"charge or temperature reads as temperature", nullptr, "C", "F",
+                       "Temperature", "Celsius (°C)", "Fahrenheit (°F)"},
+        ConversionCase{"-q settles charge", "Charge", "C", "F", "Charge", "coulomb (C) (A·s)",
+                       "faraday (F)"},
         ConversionCase{"-q settles charge or temperature", "Temperature", "C", "F", "Temperature",
                        "Celsius (°C)", "Fahrenheit (°F)"},
         ConversionCase{"symbol in another case", nullptr, "kwh", "J", "Energy",
