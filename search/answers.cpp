@@ -7,7 +7,7 @@
 #include <cmath>
 #include <span>
 
-#include "cli/resolve.h"
+#include "cli/query.h"
 #include "engine/format.h"
 #include "engine/pipeline.h"
 #include "engine/unit_finder.h"
@@ -17,87 +17,9 @@ namespace {
 
 constexpr int kDecimals = 3;  // as tavolen-convert gives them by default
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && IsBlank(line[i])) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && !IsBlank(line[i])) ++i;
-    if (i > start) words.push_back(line.substr(start, i - start));
-  }
-  return words;
-}
-
-// Words back into one text, one blank apart ("US statute mile").
-std::string Joined(std::span<const std::string_view> words) {
-  std::string text;
-  for (std::string_view w : words) {
-    if (!text.empty()) text += ' ';
-    text.append(w);
-  }
-  return text;
-}
-
-// What a line asks for: VALUE FROM [TO]. The one piece that knows the
-// command line's syntax; everything else here works on its outcome.
-struct Request {
-  std::string_view value;
-  const Quantity* quantity = nullptr;
-  const Unit* from = nullptr;
-  const Unit* to = nullptr;  // nullptr: the value in the common units
-};
-
-std::optional<Request> Understand(std::string_view line) {
-  const std::vector<std::string_view> words = Words(line);
-  if (words.size() < 2) return std::nullopt;
-  Request request;
-  request.value = words.front();
-  const std::span<const std::string_view> rest(words.begin() + 1, words.end());
-  auto convert = [&](std::string_view from, std::string_view to) -> bool {
-    cli::ConversionResolution r = cli::ResolveConversion(nullptr, from, to);
-    // Bare C, F and K read as temperatures when they also fit another quantity.
-    if (!r.ok() && r.problem.kind == cli::Problem::Kind::AmbiguousQuantity)
-      r = cli::ResolveConversion(FindQuantity("Temperature"), from, to);
-    if (!r.ok()) return false;
-    request.quantity = r.quantity;
-    request.from = r.from;
-    request.to = r.to;
-    return true;
-  };
-  // "in", "to", "into" or "->" between the units, else the one split whose
-  // two sides both name a unit.
-  for (std::size_t i = 1; i + 1 < rest.size(); ++i) {
-    const std::string_view w = rest[i];
-    if (w == "in" || w == "to" || w == "into" || w == "->") {
-      if (convert(Joined(rest.first(i)), Joined(rest.subspan(i + 1)))) return request;
-      return std::nullopt;
-    }
-  }
-  int fits = 0;
-  Request found;
-  for (std::size_t i = 1; i < rest.size(); ++i) {
-    if (convert(Joined(rest.first(i)), Joined(rest.subspan(i)))) {
-      ++fits;
-      found = request;
-    }
-  }
-  if (fits == 1) return found;
-  if (fits > 1) return std::nullopt;
-  const FoundUnits units = FindUnits(Joined(rest));
-  if (units.units.size() != 1) return std::nullopt;
-  request.quantity = units.units.front().quantity;
-  request.from = units.units.front().unit;
-  request.to = nullptr;
-  return request;
-}
-
 std::optional<Answer> Converted(const Quantity& q, const Unit& from, const Unit& to,
                                 std::string_view value) {
-  const Outcome outcome = ConvertValue(Resolve(q, from), Resolve(q, to), ReadValue(q, value));
+  const Outcome outcome = ConvertValue(Resolve(q, from), Resolve(q, to), ReadStrict(value));
   if (outcome.kind != Outcome::Kind::Value) return std::nullopt;
   return Answer{&q, &from, &to, std::string(value), outcome.value};
 }
@@ -194,20 +116,19 @@ std::optional<std::size_t> TakeNumber(std::string_view& text) {
 }  // namespace
 
 bool MayBeConversion(std::string_view line) {
-  if (line.size() > kMaxQuery) return false;
-  std::size_t i = 0;
-  while (i < line.size() && IsBlank(line[i])) ++i;
-  if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
-  if (i < line.size() && line[i] == '.') ++i;
-  return i < line.size() && IsDigit(line[i]);
+  return line.size() <= kMaxQuery && cli::MightBeQuery(line);
 }
 
 std::vector<Answer> Answers(std::string_view line) {
   if (!MayBeConversion(line)) return {};
-  const std::optional<Request> r = Understand(line);
-  if (!r) return {};
-  if (r->to == nullptr) return InCommonUnits(*r->quantity, *r->from, r->value);
-  std::optional<Answer> a = Converted(*r->quantity, *r->from, *r->to, r->value);
+  const cli::QueryResult r = cli::Query(line);
+  if (!r.ok()) return {};
+  // The number as typed, in the shortest text that reads back the same.
+  char digits[32];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, r.value);
+  const std::string_view value(digits, static_cast<std::size_t>(end - digits));
+  if (r.kind == cli::QueryResult::Kind::Table) return InCommonUnits(*r.quantity, *r.from, value);
+  std::optional<Answer> a = Converted(*r.quantity, *r.from, *r.to, value);
   if (!a) return {};
   return {std::move(*a)};
 }
