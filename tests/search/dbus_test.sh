@@ -17,7 +17,8 @@ for tool in dbus-daemon gdbus Xvfb xclip; do
 done
 
 dir=$(mktemp -d "${TMPDIR:-/tmp}/tavolen-search.XXXXXX")
-root=$dir/root
+# A blank in the prefix: the service file must still start the program.
+root="$dir/the root"
 XVFB_PID="" BUS_PID=""
 cleanup() {
   local rc=$?
