@@ -152,6 +152,7 @@ void FrmSetOpt::BuildControls() {
 }
 
 void FrmSetOpt::Form_Load() {
+  LoadSettings();  // the file as it is now
   chkphys_->setChecked(keys::ReadFlag(keys::kLoadPhysicalTable));
   chkmetric_->setChecked(keys::ReadFlag(keys::kLoadMetricTable));
   shellProgram = keys::Read(keys::kShellProgram);
@@ -234,8 +235,8 @@ void FrmSetOpt::cdmok_Click() {
     txt1_->setText(DecimalText(kMostPlaces));
     return;
   }
-  decimalPlaces = static_cast<std::int16_t>(places);
-  keys::Write(keys::kNumericFormatting, DecimalText(decimalPlaces).toStdString());
+  keys::Write(keys::kNumericFormatting, DecimalText(places).toStdString());
+  emit decimalPlacesChosen(places);
   accept();
 }
 

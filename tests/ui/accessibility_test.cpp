@@ -85,24 +85,24 @@ TEST_F(Accessibility, ControlsHaveTheirNamesAndRoles) {
 // Every row of every window's naming table names a control that exists: a
 // renamed widget fails here instead of silently losing its spoken name.
 TEST_F(Accessibility, EveryNamingRowFindsItsControl) {
-  main->ShowOptions(false);
-  main->ShowPhysConst();
-  main->ShowMetricTable();
-  main->ShowHelp(QString::fromLatin1(ui::HelpWindow::kContents));
+  app->ShowOptions(false);
+  app->ShowPhysConst();
+  app->ShowMetricTable();
+  app->ShowHelp(QString::fromLatin1(ui::HelpWindow::kContents));
   ui::FrmMe about(main.get());
   const std::pair<const char*, QWidget*> windows[] = {
-      {"main window", main.get()},          {"options", main->options()}, {"constants", main->physConst()},
-      {"prefixes", main->metricTable()},    {"help", main->help()},       {"about", &about},
+      {"main window", main.get()},          {"options", app->options()}, {"constants", app->physConst()},
+      {"prefixes", app->metricTable()},    {"help", app->help()},       {"about", &about},
   };
   for (const auto& [what, window] : windows) {
     ASSERT_NE(window, nullptr) << what;
     EXPECT_EQ(ui::MissingNamedControls(window), QStringList()) << what;
   }
-  main->options()->close();
-  main->ShowSmall();
-  ASSERT_NE(main->compactView(), nullptr);
-  EXPECT_EQ(ui::MissingNamedControls(main->compactView()), QStringList()) << "compact view";
-  main->compactView()->close();
+  app->options()->close();
+  app->ShowSmall();
+  ASSERT_NE(app->compactView(), nullptr);
+  EXPECT_EQ(ui::MissingNamedControls(app->compactView()), QStringList()) << "compact view";
+  app->compactView()->close();
 
   // And a window that lacks them is told.
   QWidget bare;
