@@ -12,6 +12,10 @@ if(exec MATCHES "[ \t\"'\\\\$`]")
   set(exec "\"${exec}\"")
 endif()
 set(TAVOLEN_SEARCH_EXEC "${exec}")
-configure_file("${TAVOLEN_SERVICE_IN}" "${TAVOLEN_SERVICE_OUT}" @ONLY)
+# A folder of its own for each destination: installs into other prefixes may
+# run at the same time from this build.
+string(MD5 destination "$ENV{DESTDIR}|${CMAKE_INSTALL_PREFIX}")
+set(service "${TAVOLEN_SERVICE_DIR}/${destination}/${TAVOLEN_SERVICE_NAME}")
+configure_file("${TAVOLEN_SERVICE_IN}" "${service}" @ONLY)
 file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${TAVOLEN_DATADIR}/dbus-1/services" TYPE FILE
-     FILES "${TAVOLEN_SERVICE_OUT}")
+     FILES "${service}")

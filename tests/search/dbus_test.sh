@@ -116,14 +116,18 @@ expect_eq "no match for firefox" "(@a(sssida{sv}) [],)" "$(runner Match firefox)
 pid=$(service_pid)
 [ -n "$pid" ] || fail "no process owns $name"
 rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
-# The first floods set the heap's high-water mark; a further one must not
-# raise it.
-"$flood" 10000 && "$flood" 30000 || fail "the flood client"
-before=$(rss)
-"$flood" 30000 || fail "the flood client"
-after=$(rss)
-log "resident set after 40000 calls ${before} kB, after 30000 more ${after} kB"
-[ $((after - before)) -lt 1024 ] || fail "the service grew by $((after - before)) kB over 30000 calls"
+# A leak grows the service round after round; a backlog that happens to
+# be longer only raises the heap's high-water mark once.
+"$flood" 10000 || fail "the flood client"
+sizes=$(rss) grew=0
+for round in 1 2 3 4; do
+  "$flood" 20000 || fail "the flood client"
+  size=$(rss)
+  [ $((size - ${sizes##* })) -gt 256 ] && grew=$((grew + 1))
+  sizes="$sizes $size"
+done
+log "resident set in kB after each round of 20000 calls: $sizes"
+[ "$grew" -lt 4 ] || fail "the service grew in every round: $sizes kB"
 expect_eq "the same service after the flood" "$pid" "$(service_pid)"
 # The bus's own lines aside, the service says nothing.
 lines=$(grep -vc '^dbus-daemon\[' "$dir/bus.log")

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 // A crowd of callers for the D-Bus test: flood N sends N calls of both
 // interfaces as fast as the bus takes them (lines of every sort, long ones
-// too), checks a sample of the answers, then sends as many again and leaves
+// too), fails on any error answer, then sends some more and leaves
 // without waiting for their answers.
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -10,6 +10,7 @@
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -63,23 +64,33 @@ int main(int argc, char** argv) {
   }
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return 1;
+  // At most kWindow calls in flight, so that every round leaves the same
+  // backlog behind and the service's size tells of leaks, not of queues.
+  constexpr int kWindow = 500;
   std::vector<QDBusPendingCall> pending;
   pending.reserve(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) pending.push_back(bus.asyncCall(Nth(i), 60000));
   int failed = 0;
+  auto settle = [&](int i) {
+    QDBusPendingCall& call = pending[static_cast<std::size_t>(i)];
+    call.waitForFinished();
+    if (call.isError()) {
+      if (failed == 0) std::fprintf(stderr, "flood: %s\n", qPrintable(call.error().message()));
+      ++failed;
+    }
+  };
   for (int i = 0; i < n; ++i) {
-    pending[static_cast<std::size_t>(i)].waitForFinished();
-    if (pending[static_cast<std::size_t>(i)].isError()) ++failed;
+    if (i >= kWindow) settle(i - kWindow);
+    pending.push_back(bus.asyncCall(Nth(i), 60000));
   }
+  for (int i = std::max(0, n - kWindow); i < n; ++i) settle(i);
   if (failed > 0) {
-    std::fprintf(stderr, "flood: %d of %d calls failed: %s\n", failed, n,
-                 qPrintable(pending[0].error().message()));
+    std::fprintf(stderr, "flood: %d of %d calls failed\n", failed, n);
     return 1;
   }
-  // The callers that leave mid-call.
-  // Half answered, the rest sent or on its way: gone mid-call.
+  // A window's worth more, half answered, the rest sent or on its way:
+  // gone mid-call.
   pending.clear();
-  for (int i = 0; i < n; ++i) pending.push_back(bus.asyncCall(Nth(i)));
-  pending[static_cast<std::size_t>(n / 2)].waitForFinished();
+  for (int i = 0; i < kWindow; ++i) pending.push_back(bus.asyncCall(Nth(i)));
+  pending[kWindow / 2].waitForFinished();
   std::_Exit(0);
 }
