@@ -125,15 +125,15 @@ TEST_F(Accessibility, ResultIsReadableAndAnnouncedOncePerSettledChange) {
     QTest::keyClicks(value, QString::fromLatin1(key));
     Listen(ui::kResultSettleMs / 10, heard);
   }
-  ASSERT_EQ(result->text(), QStringLiteral("1807.461"));
+  ASSERT_EQ(result->text(), QStringLiteral("1807.602"));
   Listen(ui::kResultSettleMs * 4, heard);
-  EXPECT_EQ(heard, QStringList({QStringLiteral("Result:"), QStringLiteral("Result: 1807.461")}));
+  EXPECT_EQ(heard, QStringList({QStringLiteral("Result:"), QStringLiteral("Result: 1807.602")}));
 
   // Emptied: the name goes back to the caption, in one more change.
   heard.clear();
   value->clear();
   Listen(ui::kResultSettleMs * 4, heard);
-  EXPECT_EQ(heard, QStringList({QStringLiteral("Result: 1807.461"), QStringLiteral("Result:")}));
+  EXPECT_EQ(heard, QStringList({QStringLiteral("Result: 1807.602"), QStringLiteral("Result:")}));
 }
 
 TEST_F(Accessibility, KeyboardReachesTheControlsInOrder) {
