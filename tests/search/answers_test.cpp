@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"5 mi", {"8.047 km", "8046.720 m", "8800.000 yd"}},
                     LineCase{"100 F", {"37.778 °C", "310.928 K"}},
                     // No symbol: the unit's text whole, qualifier and all.
-                    LineCase{"1 l cup (U.S.)", {"4.226 cup (U.S.)"}},
+                    LineCase{"1 l 'cup (U.S.)'", {"4.227 cup (U.S.)"}},
                     // The shortest of several symbols.
                     LineCase{"1 kWh joule", {"3600000.000 J"}}));
 
