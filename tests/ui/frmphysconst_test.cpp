@@ -9,7 +9,10 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -94,21 +97,21 @@ struct ConstantRow {
 };
 
 const ConstantRow kConstants[] = {
-    {360, "Atomic mass unit", "1.6605402E-27", "kg", 0, 20, 56, "1.6605402E-27"},
-    {720, "Avogadro's number", "6.0221367E+23", "1 / mol", 1, 21, 57, "6.0221367E+23"},
-    {1080, "Boltzmann's constant", "1.38066E-23", "J / K", 2, 22, 58, "1.38066E-23"},
+    {360, "Atomic mass unit", "1.66053906660E-27", "kg", 0, 20, 56, "1.66053906660E-27"},
+    {720, "Avogadro's number", "6.02214076E+23", "1 / mol", 1, 21, 57, "6.02214076E+23"},
+    {1080, "Boltzmann's constant", "1.380649E-23", "J / K", 2, 22, 58, "1.380649E-23"},
     {1440, "Coulomb's constant", "9.0E+9", "N · m² / C²", 3, 23, 59, "9.0E+9"},
-    {1800, "Electron rest mass", "9.1093897E-28", "g", 4, 24, 60, "9.1093897E-28"},
-    {2160, "Electronic charge", "1.60217733E-19", "C", 5, 25, 61, "1.60217733E-19"},
-    {2520, "Faraday's constant", "9.6485309E+4", "C / mol", 6, 26, 62, "9.6485309E+4"},
+    {1800, "Electron rest mass", "9.1093837015E-28", "g", 4, 24, 60, "9.1093837015E-28"},
+    {2160, "Electronic charge", "1.602176634E-19", "C", 5, 25, 61, "1.602176634E-19"},
+    {2520, "Faraday's constant", "9.648533212E+4", "C / mol", 6, 26, 62, "9.648533212E+4"},
     {2880, "Gas constant ( I )", "8.3145", "J / K· mol", 7, 27, 63, "8.3145"},
-    {3240, "Gas constant ( II )", "0.082058", "L · atm / K · mol", 8, 37, 73, "0.082058"},
+    {3240, "Gas constant ( II )", "0.08205736608", "L · atm / K · mol", 8, 37, 73, "0.08205736608"},
     {3600, "Gravitational constant", "6.67E-11", "N · m² / kg²", 9, 28, 64, "6.67E-11"},
-    {3960, "Magnetic constant", "4*PiE-7 (12.56637061E-7)", "H / m", 10, 29, 65, "12.56637061E-7"},
-    {4320, "Neutron rest mass", "1.67495E-24", "g", 11, 30, 66, "1.67495E-24"},
+    {3960, "Magnetic constant", "1.25663706212E-6", "H / m", 10, 29, 65, "1.25663706212E-6"},
+    {4320, "Neutron rest mass", "1.67492749804E-24", "g", 11, 30, 66, "1.67492749804E-24"},
     {4620, "Pi", "3.1415926536", "-", 17, 36, 72, "3.1415926536"},
-    {4920, "Planck's constant", "6.6260755E-34", "J · s", 12, 31, 67, "6.6260755E-34"},
-    {5280, "Proton rest mass", "1.672623E-24", "g", 13, 32, 68, "1.672623E-24"},
+    {4920, "Planck's constant", "6.62607015E-34", "J · s", 12, 31, 67, "6.62607015E-34"},
+    {5280, "Proton rest mass", "1.67262192369E-24", "g", 13, 32, 68, "1.67262192369E-24"},
     {5640, "Radius of moon", "1.74E+6", "m", 14, 33, 69, "1.74E+6"},
     {6000, "Radius of earth", "6.38E+6", "m", 15, 34, 70, "6.38E+6"},
     {6360, "Speed of light  (in vacuum)", "2.997925E+8", "m/s", 16, 35, 71, "2.997925E+8"},
@@ -386,6 +389,55 @@ TEST_F(Tables, PreloadedHiddenExactlyWhenTheKeyIsOne) {
     EXPECT_EQ(app->physConst(), phys.data());
     EXPECT_EQ(app->metricTable(), metric.data());
     EXPECT_TRUE(fake.asked.empty());
+  }
+}
+
+// The settings are read at the first paint only: the clock repaints every
+// second, and typing repaints on every key.
+TEST_F(Tables, OnlyTheFirstPaintReadsTheSettings) {
+  Start("[settings]\nloadphysicaltable=0\nloadmetrictable=0\nclock=1\n");
+  WriteIni("[settings]\nloadphysicaltable=1\nloadmetrictable=1\nclock=1\n");
+  fake.time = QStringLiteral("3:07:46 PM");
+  QTest::qWait(400);  // a clock tick
+  main->centralWidget()->repaint();
+  EXPECT_EQ(app->physConst(), nullptr);
+  EXPECT_EQ(app->metricTable(), nullptr);
+}
+
+// The On/Off and Size items show check marks, as the main window's do, not
+// the radio bullets of an exclusive group.
+TEST_F(Tables, EveryOnOffItemShowsACheckMark) {
+  Start("[settings]\nloadphysicaltable=1\nloadmetrictable=1\n");
+  struct Recorder : QProxyStyle {
+    QStringList* drawn;
+    explicit Recorder(QStringList* out) : drawn(out) {}
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+          element == CE_MenuItem && item != nullptr && item->checkType != QStyleOptionMenuItem::NotCheckable)
+        *drawn << item->text + (item->checkType == QStyleOptionMenuItem::Exclusive ? " (radio)" : " (check)");
+      QProxyStyle::drawControl(element, option, painter, widget);
+    }
+  };
+  struct Case {
+    QWidget* window;
+    const char* menu;
+    QStringList items;
+  };
+  const QStringList onOff{"O&n (check)", "O&ff (check)"};
+  for (const Case& c : {Case{main.get(), "mnufileoptclock", onOff}, Case{main.get(), "mnualwaystop", onOff},
+                        Case{app->physConst(), "mnualways", onOff}, Case{app->metricTable(), "mnualways", onOff},
+                        Case{app->physConst(), "mnusize", {"&Full Table (check)", "&Small (check)"}},
+                        Case{app->metricTable(), "mnusize", {"&Full Table (check)", "&Small (check)"}}}) {
+    SCOPED_TRACE(c.window->objectName().toStdString() + " " + c.menu);
+    auto* menu = c.window->findChild<QMenu*>(QString::fromLatin1(c.menu));
+    ASSERT_NE(menu, nullptr);
+    QStringList drawn;
+    Recorder recorder(&drawn);
+    menu->setStyle(&recorder);
+    menu->grab();
+    menu->setStyle(nullptr);
+    EXPECT_EQ(drawn, c.items);
   }
 }
 
