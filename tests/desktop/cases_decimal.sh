@@ -17,15 +17,20 @@ choose_kilometre_metre() {
   xdotool key Tab
 }
 
+# Types VALUE into the value box and waits for RESULT on the clipboard.
+type_and_copy() {
+  xdotool type --delay 40 "$1"
+  set_clipboard "before"
+  xdotool key --clearmodifiers ctrl+c
+  wait_for 20 "$1 km in metres on the clipboard" clipboard_is "$2"
+}
+
 case_decimal_comma() {
   start_desktop
   unset LC_ALL LC_MESSAGES LC_NUMERIC LANGUAGE
   LANG=de_DE.UTF-8 start_program
   choose_kilometre_metre "Länge" "Kilometer" "Meter"
-  xdotool type --delay 40 "1,5"
-  set_clipboard "before"
-  xdotool key --clearmodifiers ctrl+c
-  wait_for 20 "1,5 km in metres on the clipboard" clipboard_is "1500,000"
+  type_and_copy "1,5" "1500,000"
   screenshot decimal_comma
   # A pasted value with a comma replaces the whole value and converts.
   set_clipboard "2,25"
@@ -38,8 +43,5 @@ case_decimal_comma() {
   # English: the point, as ever.
   LANG=en_US.UTF-8 start_program
   choose_kilometre_metre "Len" "kilometre" "metre"
-  xdotool type --delay 40 "1.5"
-  set_clipboard "before"
-  xdotool key --clearmodifiers ctrl+c
-  wait_for 20 "1.5 km in metres on the clipboard" clipboard_is "1500.000"
+  type_and_copy "1.5" "1500.000"
 }
