@@ -23,7 +23,7 @@ constexpr std::string_view kUsage = "Usage: tavolen [--help | --version | --sett
 constexpr std::string_view kHelp = R"help(, a unit converter window: pick one of 32 quantities, an initial
 and a final unit, type a value, and the result follows every keystroke.
 
-  --settings-path  print where the settings file (tavoln.ini) lives, and end
+  --settings-path  print which settings file (tavoln.ini) is used, and end
   --version        print the version, and end
   -h, --help       print this help, and end
 
