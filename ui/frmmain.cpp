@@ -47,8 +47,6 @@
 #include "ui/menu_text.h"
 #include "ui/shell_program.h"
 #include "ui/twips.h"
-
-#include "ui/accessibility.h"
 #include "ui/icon.h"
 #include "ui/unit_list_search.h"
 
@@ -175,7 +173,6 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   wm_->AskFrameEarly();  // answered while the controls below are built
   BuildControls();
   BuildMenus();
-  NameControls(this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   auto& services = platform::Current();
@@ -211,14 +208,14 @@ void FrmMain::BuildControls() {
 
   const QFont small = TimesNewRoman(9);
   const QColor navy(0x00, 0x00, 0x80), green(0x00, 0x80, 0x00), maroon(0x80, 0x00, 0x00);
-  Caption(client, "lblquantity", tr("Select quantity:"), {120, 0, 1575, 285}, TimesNewRoman(12),
-          QColor(0x80, 0x00, 0x80));
+  QLabel* quantityCaption = Caption(client, "lblquantity", tr("Select quantity:"), {120, 0, 1575, 285},
+                                    TimesNewRoman(12), QColor(0x80, 0x00, 0x80));
   cboquantity_ = MakeList(client, "cboquantity", 360, QColor(0x00, 0x00, 0xFF));
-  Caption(client, "lblunit1", tr("Select initial unit:"), {120, 720, 1485, 240}, small, navy);
+  QLabel* unit1Caption = Caption(client, "lblunit1", tr("Select initial unit:"), {120, 720, 1485, 240}, small, navy);
   cbounit1_ = MakeList(client, "cbounit1", 960, maroon);
-  Caption(client, "lblunit2", tr("Select final unit:"), {120, 1320, 1365, 240}, small, navy);
+  QLabel* unit2Caption = Caption(client, "lblunit2", tr("Select final unit:"), {120, 1320, 1365, 240}, small, navy);
   cbounit2_ = MakeList(client, "cbounit2", 1560, maroon);
-  Caption(client, "lbltxtunit1", tr("Enter inital value:"), {3480, 720, 1515, 240}, small, green);
+  QLabel* valueCaption = Caption(client, "lbltxtunit1", tr("Enter inital value:"), {3480, 720, 1515, 240}, small, green);
 
   txtunit1_ = new QLineEdit(client);
   txtunit1_->setObjectName(QStringLiteral("txtunit1"));
@@ -228,7 +225,7 @@ void FrmMain::BuildControls() {
   FixedBackground(txtunit1_, QPalette::Base, QColor(0xC0, 0xFF, 0xFF));
 
   // Wider than "Result:" needs: the translations are longer (nothing is beside it).
-  Caption(client, "Label1", tr("Result:"), {3480, 1320, 1215, 240}, small, green);
+  QLabel* resultCaption = Caption(client, "Label1", tr("Result:"), {3480, 1320, 1215, 240}, small, green);
   lblconv_ = Caption(client, "lblconv", QString(), {3480, 1560, 2415, 285}, font(), Qt::black);
   lblconv_->setFrameStyle(QFrame::Box | QFrame::Plain);
   lblconv_->setLineWidth(1);
@@ -242,6 +239,23 @@ void FrmMain::BuildControls() {
 
   lblclock_ = Caption(client, "lblclock", QString(), {5115, 255, 0, 0}, font(), kRed);
   lblclock_->setAlignment(Qt::AlignCenter);
+
+  // Read by the captions above them, as a sighted user reads them.
+  quantityCaption->setBuddy(cboquantity_);
+  unit1Caption->setBuddy(cbounit1_);
+  unit2Caption->setBuddy(cbounit2_);
+  valueCaption->setBuddy(txtunit1_);
+  resultCaption->setBuddy(lblconv_);
+  NameByCaption(lblconv_, resultCaption->text(), kResultSettleMs);
+  cboquantity_->setAccessibleDescription(tr("The physical quantity to convert"));
+  cbounit1_->setAccessibleDescription(tr("The unit of the value you type"));
+  cbounit2_->setAccessibleDescription(tr("The unit of the result"));
+  txtunit1_->setAccessibleDescription(tr("The value to convert, at most 20 characters"));
+  lblconv_->setAccessibleDescription(tr("The converted value; a double click copies it"));
+  image1_->setAccessibleName(tr("Tavolen"));
+  image1_->setAccessibleDescription(tr("Double-click to turn the clock on or off"));
+  lblclock_->setAccessibleName(tr("Time of day"));
+  lblclock_->setAccessibleDescription(tr("The clock; double-click the icon to turn it on or off"));
 
   tmr1_ = new QTimer(this);
   tmr1_->setObjectName(QStringLiteral("tmr1"));

@@ -87,11 +87,15 @@ class PrefixPicture : public QWidget {
     setFixedSize(kImageWidthPx, kImageHeightPx);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Lay();
-    // A picture to the eye; its rows as text to a screen reader.
+    // A picture to the eye; its rows as text to a screen reader, the prefix first.
     setAccessibleName(FrmMetricTable::tr("Metric prefix table"));
     QStringList rows;
     for (const auto& row : cells_) rows << row[1].text + u'\t' + row[2].text + u'\t' + row[0].text;
-    setAccessibleDescription(rows.join(u'\n'));
+    ReadRowsAsList(this, rows, [this](int row) {
+      QRectF box;
+      for (const auto& cell : cells_[row]) box |= cell.box;
+      return box.toAlignedRect();
+    });
   }
 
   const std::vector<std::array<FrmMetricTable::Cell, 3>>& cells() const { return cells_; }
@@ -206,6 +210,7 @@ FrmMetricTable::FrmMetricTable(const QWidget* mainWindow) : mainWindow_(mainWind
 
   vscroll1_ = new QScrollBar(Qt::Vertical, client_);
   vscroll1_->setObjectName(QStringLiteral("VScroll1"));
+  NameTableScrollBar(vscroll1_);
   vscroll1_->setRange(0, kScrollMax);
   vscroll1_->setSingleStep(10);
   vscroll1_->setPageStep(100);
@@ -219,7 +224,6 @@ FrmMetricTable::FrmMetricTable(const QWidget* mainWindow) : mainWindow_(mainWind
 
   outerSize_ = platform::ManagedWindow::Of(this);
   mnusizesize_Click(1);
-  NameControls(this);
 }
 
 FrmMetricTable::~FrmMetricTable() = default;
@@ -274,6 +278,10 @@ bool FrmMetricTable::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmMetricTable::keyPressEvent(QKeyEvent* event) {
   if (ScrollByKey(vscroll1_, event)) return;
+  if (event->keyCombination() == QKeyCombination(Qt::Key_Escape)) {
+    menus_.back->trigger();  // closes it as "&Back..." does, the main window forward
+    return;
+  }
   QMainWindow::keyPressEvent(event);
 }
 

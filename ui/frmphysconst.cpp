@@ -122,6 +122,7 @@ FrmPhysConst::FrmPhysConst(const QWidget* mainWindow) : mainWindow_(mainWindow) 
 
   vscroll1_ = new QScrollBar(Qt::Vertical, client_);
   vscroll1_->setObjectName(QStringLiteral("VScroll1"));
+  NameTableScrollBar(vscroll1_);
   vscroll1_->setRange(0, 5000);
   vscroll1_->setSingleStep(300);
   vscroll1_->setPageStep(600);
@@ -136,7 +137,6 @@ FrmPhysConst::FrmPhysConst(const QWidget* mainWindow) : mainWindow_(mainWindow) 
 
   outerSize_ = platform::ManagedWindow::Of(this);
   mnusizesize_Click(1);
-  NameControls(this);
 }
 
 FrmPhysConst::~FrmPhysConst() = default;
@@ -149,6 +149,9 @@ void FrmPhysConst::BuildTable() {
   // the prefix table.
   pic1_->setAutoFillBackground(true);
   FixedBackground(pic1_, QPalette::Window, Qt::white);
+  pic1_->setAccessibleName(windowTitle());
+  pic1_->setAccessibleDescription(
+      tr("Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one"));
 
   QFont heading = TableFont();
   heading.setBold(true);
