@@ -3,31 +3,24 @@
 #include "frmmain.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QFileInfo>
 #include <QListView>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QProxyStyle>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
-#include <memory>
 #include <algorithm>
-#include <functional>
 #include <new>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "engine/catalogue.h"
 #include "engine/format.h"
@@ -37,17 +30,11 @@
 #include "settings/keys.h"
 #include "ui/accessibility.h"
 #include "ui/catalogue_text.h"
-#include "ui/frmmetrictable.h"
-#include "ui/frmphysconst.h"
-#include "ui/frmme.h"
-#include "ui/frmsetopt.h"
 #include "ui/frmsmall.h"
-#include "ui/helpwindow.h"
+#include "ui/icon.h"
 #include "ui/look.h"
 #include "ui/menu_text.h"
-#include "ui/shell_program.h"
 #include "ui/twips.h"
-#include "ui/icon.h"
 #include "ui/unit_list_search.h"
 
 namespace tavolen::ui {
@@ -89,28 +76,6 @@ QStyle* TheListStyle() {
   return style;
 }
 
-}  // namespace
-
-// Sees every event of the program before its receiver. Owned by the main
-// window and removed first thing in its destructor: no event can reach a
-// window being destroyed.
-class AppWatcher : public QObject {
- public:
-  using Handler = std::function<void(QObject*, QEvent*, bool*)>;
-  explicit AppWatcher(Handler handler) : handler_(std::move(handler)) { qApp->installEventFilter(this); }
-  ~AppWatcher() override { qApp->removeEventFilter(this); }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    bool handled = false;
-    handler_(watched, event, &handled);
-    return handled;
-  }
-
- private:
-  Handler handler_;
-};
-
-namespace {
-
 QComboBox* MakeList(QWidget* parent, const char* name, int top, const QColor& text) {
   auto* list = new QComboBox(parent);
   list->setObjectName(QString::fromLatin1(name));
@@ -136,16 +101,6 @@ QFont TimesNewRoman(int points) {
   return font;
 }
 
-// The keys in the order the list is built; the list sorts what it gets.
-constexpr const char* kBuildOrder[] = {
-    "acceleration", "angle", "angularvelocity", "area", "capacitance", "charge", "conductance",
-    "density", "dynamicviscosity", "electricfieldstrength", "energy", "force", "illumination",
-    "kinematicviscosity", "light", "magneticfieldstrength", "magneticflux",
-    "magneticfluxdensity", "magnetomotiveforce", "mass", "power", "powerdensity",
-    "pressureandstress", "temperature", "thermalconductivity", "time", "torque", "velocity",
-    "volume(dry)", "volume(liquid)", "length", "flow",
-};
-
 bool IsMenuClipboardKey(const QKeyEvent* key) {
   const QKeyCombination combination = key->keyCombination();
   return combination == (Qt::CTRL | Qt::Key_C) || combination == (Qt::CTRL | Qt::Key_V);
@@ -165,11 +120,10 @@ bool IsMouseEvent(const QEvent* event) {
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   const SettingsSnapshot settingsOnce;  // the keys read below: one read of the file
   setObjectName(QStringLiteral("frmmain"));
-  setWindowTitle(tr("Tavolen 3.0"));
+  setWindowTitle(ProgramTitle());
   setWindowIcon(ProgramIcon());
   // A fixed single border: the window can be minimised, not resized.
   wm_ = new platform::ManagedWindow(this, platform::Frame::Minimisable);
-  connect(wm_, &platform::ManagedWindow::frameChanged, this, &FrmMain::PlaceFrame);
   wm_->AskFrameEarly();  // answered while the controls below are built
   BuildControls();
   BuildMenus();
@@ -178,25 +132,17 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   auto& services = platform::Current();
   appPath = BuildAppPath(Utf8(services.ProgramDirectory()));
   shellProgram = keys::Read(keys::kShellProgram);
-  if (services.ScreenWidthPixels() > kSmallScreenLimit) mnusmall_->setEnabled(false);
+  if (services.ScreenWidthPixels() > kSmallScreenLimit) commands_.small->setEnabled(false);
   LoadNumberFormat();
   clockOn_->setChecked(keys::ReadWholeNumber(keys::kClock) == 1);
   PlaceClock();
   ApplyClock();
   topOff_->setChecked(true);
-  LoadPosition();
   BuildQuantityList();
   cboquantity_->setFocus();
-  appWatcher_ = std::make_unique<AppWatcher>([this](QObject* watched, QEvent* event, bool* handled) {
-    OnAppEvent(watched, event, handled);
-  });
 }
 
-FrmMain::~FrmMain() {
-  appWatcher_.reset();
-  CloseWindows();
-  delete small_.data();
-}
+FrmMain::~FrmMain() = default;
 
 void FrmMain::BuildControls() {
   auto* client = new QWidget(this);
@@ -280,113 +226,82 @@ void FrmMain::BuildControls() {
 
 void FrmMain::BuildMenus() {
   QMenuBar* bar = menuBar();
-  auto action = [](QMenu* menu, const char* name, const QString& caption) {
-    QAction* a = menu->addAction(MenuText(caption));
+  auto action = [this](const char* name, const QString& caption) {
+    auto* a = new QAction(MenuText(caption), this);
     a->setObjectName(QString::fromLatin1(name));
     return a;
   };
+  auto add = [&action](QMenu* menu, const char* name, const QString& caption) {
+    QAction* a = action(name, caption);
+    menu->addAction(a);
+    return a;
+  };
+  MainCommands& c = commands_;
+  c.physConst = action("mnuviewphys", tr("&Physical Constants..."));
+  c.metricTable = action("mnuviewmetric", tr("&Metric Prefix Table..."));
+  c.copy = action("mnueditedit0", tr("&Copy converted result"));
+  c.paste = action("mnueditedit1", tr("&Paste"));
+  connect(c.copy, &QAction::triggered, this, &FrmMain::CopyResult);
+  connect(c.paste, &QAction::triggered, this, &FrmMain::PasteValue);
 
   QMenu* file = bar->addMenu(MenuText(tr("&File")));
   file->setObjectName(QStringLiteral("mnufile"));
   QMenu* clock = file->addMenu(MenuText(tr("&Clock")));
   clock->setObjectName(QStringLiteral("mnufileoptclock"));
-  clockOn_ = action(clock, "mnufileoptclockonoff0", tr("O&n"));
-  clockOff_ = action(clock, "mnufileoptclockonoff1", tr("O&ff"));
+  clockOn_ = add(clock, "mnufileoptclockonoff0", tr("O&n"));
+  clockOff_ = add(clock, "mnufileoptclockonoff1", tr("O&ff"));
   for (QAction* a : {clockOn_, clockOff_}) a->setCheckable(true);
   connect(clockOn_, &QAction::triggered, this, [this] { SetClock(true); });
   connect(clockOff_, &QAction::triggered, this, [this] { SetClock(false); });
-  connect(action(file, "mnufilesetopt", tr("&Set Options...")), &QAction::triggered, this,
-          [this] { ShowOptions(true); });
+  c.options = add(file, "mnufilesetopt", tr("&Set Options..."));
   file->addSeparator()->setObjectName(QStringLiteral("mnu"));
-  connect(action(file, "mnufileexit", tr("E&xit")), &QAction::triggered, this,
-          &FrmMain::ConfirmExit);
+  c.exit = add(file, "mnufileexit", tr("E&xit"));
 
   QMenu* edit = bar->addMenu(MenuText(tr("&Edit")));
   edit->setObjectName(QStringLiteral("mnuedit"));
-  QAction* copy = action(edit, "mnueditedit0", tr("&Copy converted result"));
-  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  QAction* paste = action(edit, "mnueditedit1", tr("&Paste"));
-  paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-  for (QAction* a : {copy, paste}) a->setShortcutContext(Qt::WindowShortcut);
-  connect(copy, &QAction::triggered, this, &FrmMain::CopyResult);
-  connect(paste, &QAction::triggered, this, &FrmMain::PasteValue);
+  edit->addActions({c.copy, c.paste});
+  c.copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  c.paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
 
   QMenu* view = bar->addMenu(MenuText(tr("&View")));
   view->setObjectName(QStringLiteral("mnuview"));
-  connect(action(view, "mnuviewphys", tr("&Physical Constants...")), &QAction::triggered,
-          this, &FrmMain::ShowPhysConst);
-  connect(action(view, "mnuviewmetric", tr("&Metric Prefix Table...")), &QAction::triggered,
-          this, &FrmMain::ShowMetricTable);
+  view->addActions({c.physConst, c.metricTable});
   view->addSeparator()->setObjectName(QStringLiteral("mnuviewsep"));
-  QAction* calc = action(view, "mnuviewcalc", tr("&Run Shell Program..."));
-  calc->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  calc->setShortcutContext(Qt::WindowShortcut);
-  connect(calc, &QAction::triggered, this, &FrmMain::RunShellProgram);
+  c.shell = add(view, "mnuviewcalc", tr("&Run Shell Program..."));
+  c.shell->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  for (QAction* a : {c.copy, c.paste, c.shell}) a->setShortcutContext(Qt::WindowShortcut);
 
   QMenu* top = bar->addMenu(MenuText(tr("&Always On Top")));
   top->setObjectName(QStringLiteral("mnualwaystop"));
-  topOn_ = action(top, "mnualwaystoponoff0", tr("O&n"));
-  topOff_ = action(top, "mnualwaystoponoff1", tr("O&ff"));
+  topOn_ = add(top, "mnualwaystoponoff0", tr("O&n"));
+  topOff_ = add(top, "mnualwaystoponoff1", tr("O&ff"));
   for (QAction* a : {topOn_, topOff_}) a->setCheckable(true);
   connect(topOn_, &QAction::triggered, this, [this] { SetAlwaysOnTop(true); });
   connect(topOff_, &QAction::triggered, this, [this] { SetAlwaysOnTop(false); });
 
-  mnusmall_ = bar->addAction(MenuText(tr("&Small...")));
-  mnusmall_->setObjectName(QStringLiteral("mnusmall"));
-  connect(mnusmall_, &QAction::triggered, this, &FrmMain::ShowSmall);
+  c.small = action("mnusmall", tr("&Small..."));
+  bar->addAction(c.small);
 
   // Last on the bar: Qt has no right-aligned menu-bar entry on every style.
   QMenu* help = bar->addMenu(MenuText(tr("&Help")));
   help->setObjectName(QStringLiteral("mnuhelp"));
-  connect(action(help, "mnuhelphelp", tr("&Contents")), &QAction::triggered, this,
-          [this] { ShowHelp(QString::fromLatin1(HelpWindow::kContents)); });
-  connect(action(help, "mnuhelphelpon", tr("Help &with Help")), &QAction::triggered, this,
-          [this] { ShowHelp(QString::fromLatin1(HelpWindow::kHelpOnHelp)); });
+  c.help = add(help, "mnuhelphelp", tr("&Contents"));
+  c.helpOnHelp = add(help, "mnuhelphelpon", tr("Help &with Help"));
   help->addSeparator()->setObjectName(QStringLiteral("mnuhelpsep"));
-  connect(action(help, "mnuhelpabout", tr("&About Tavolen 3.0...")), &QAction::triggered,
-          this, &FrmMain::ShowAbout);
+  c.about = add(help, "mnuhelpabout", tr("&About %1...").arg(ProgramTitle()));
 
   mnuview2_ = new QMenu(MenuText(tr("View2")), this);
   mnuview2_->setObjectName(QStringLiteral("mnuview2"));
-  connect(action(mnuview2_, "mnuview2phys", tr("&Physical Constants...")),
-          &QAction::triggered, this, &FrmMain::ShowPhysConst);
-  connect(action(mnuview2_, "mnuview2metric", tr("&Metric Prefix Table...")),
-          &QAction::triggered, this, &FrmMain::ShowMetricTable);
+  mnuview2_->addActions({c.physConst, c.metricTable});
   mnuview2_->addSeparator()->setObjectName(QStringLiteral("mnuview2sep0"));
-  connect(action(mnuview2_, "mnuview2numfor", tr("&Set Options...")), &QAction::triggered,
-          this, [this] { ShowOptions(false); });
+  c.optionsModeless = add(mnuview2_, "mnuview2numfor", tr("&Set Options..."));
   mnuview2_->addSeparator()->setObjectName(QStringLiteral("mnuview2sepsep"));
-  connect(action(mnuview2_, "mnuview2edit0", tr("&Copy converted result")),
-          &QAction::triggered, this, &FrmMain::CopyResult);
-  connect(action(mnuview2_, "mnuview2edit1", tr("&Paste")), &QAction::triggered, this,
-          &FrmMain::PasteValue);
+  mnuview2_->addActions({c.copy, c.paste});
   mnuview2_->addSeparator()->setObjectName(QStringLiteral("mnuview2sep2"));
-  connect(action(mnuview2_, "mnuview2small", tr("&Small...")), &QAction::triggered, this,
-          &FrmMain::ShowSmall);
+  c.smallPopup = add(mnuview2_, "mnuview2small", tr("&Small..."));
   mnuview2_->addSeparator()->setObjectName(QStringLiteral("mnuview2sep3"));
-  connect(action(mnuview2_, "mnuview2exit", tr("&E&xit")), &QAction::triggered, this,
-          &FrmMain::ConfirmExit);
+  c.exitPopup = add(mnuview2_, "mnuview2exit", tr("&E&xit"));
 }
-
-void FrmMain::LoadPosition() {
-  loadedTwips_ = QPoint(keys::ReadPosition(keys::kLeft), keys::ReadPosition(keys::kTop));
-  loadedPixels_ = QPoint(Px(loadedTwips_.x()), Px(loadedTwips_.y()));
-  move(loadedPixels_);
-}
-
-void FrmMain::PlaceFrame() {
-  // The stored position is the frame's outer top-left. When the window
-  // manager framed the window without having told its frame beforehand, the
-  // client area went where the frame's corner belongs and the frame ended up
-  // higher by its title bar: once the frame is known, its corner goes where
-  // the settings say, unless the user has moved the window meanwhile.
-  if (std::exchange(frameMended_, true)) return;
-  QWindow* handle = windowHandle();
-  if (handle != nullptr && handle->position() == loadedPixels_ && handle->framePosition() != loadedPixels_)
-    wm_->MoveOuter(loadedPixels_);
-}
-
-QPoint FrmMain::FramePosition() const { return wm_->OuterPosition(); }
 
 // ---- conversion ----------------------------------------------------------
 
@@ -465,11 +380,9 @@ void FrmMain::CheckSelection() {
 
 void FrmMain::BuildQuantityList() {
   cboquantity_->clear();
-  for (const char* key : kBuildOrder) {
-    if (!keys::ReadFlag(keys::Offered(key))) continue;
-    for (const Quantity& q : Catalogue())
-      if (q.settingsKey == key) AddCatalogueItem(cboquantity_, q.displayName);
-  }
+  // The list sorts what it gets.
+  for (const Quantity& q : Catalogue())
+    if (keys::ReadFlag(keys::Offered(q.settingsKey))) AddCatalogueItem(cboquantity_, q.displayName);
   cboquantity_->setCurrentIndex(-1);
 }
 
@@ -514,63 +427,6 @@ void FrmMain::SetAlwaysOnTop(bool on) {
 
 void FrmMain::ApplyTopmost() { wm_->SetTopmost(topOn_->isChecked()); }
 
-void FrmMain::PreloadTables() {
-  // The table windows are loaded hidden when the settings ask for it. This
-  // runs on every paint: a window already loaded needs no file read.
-  const SettingsSnapshot settingsOnce;
-  if (!metricTable_ && keys::ReadFlag(keys::kLoadMetricTable)) LoadMetricTable();
-  if (!physConst_ && keys::ReadFlag(keys::kLoadPhysicalTable)) LoadPhysConst();
-}
-
-void FrmMain::LoadPhysConst() {
-  if (physConst_) return;
-  physConst_ = std::make_unique<FrmPhysConst>(this);
-  connect(physConst_.get(), &FrmPhysConst::backToMain, this, &FrmMain::BackFromTable);
-}
-
-void FrmMain::LoadMetricTable() {
-  if (metricTable_) return;
-  metricTable_ = std::make_unique<FrmMetricTable>(this);
-  connect(metricTable_.get(), &FrmMetricTable::backToMain, this, &FrmMain::BackFromTable);
-}
-
-void FrmMain::BackFromTable() {
-  // While the compact view stands in for this window, it is left first:
-  // only one of the two is on the screen.
-  if (small_) small_->close();  // gives this window back
-  wm_->BringForward();
-}
-
-void FrmMain::ShowPhysConst() {
-  LoadPhysConst();
-  physConst_->ShowForward();
-}
-
-void FrmMain::ShowMetricTable() {
-  LoadMetricTable();
-  metricTable_->ShowForward();
-}
-
-void FrmMain::ShowOptions(bool modal) {
-  if (options_) {  // one dialog at a time
-    platform::ManagedWindow::Of(options_)->BringForward();
-    return;
-  }
-  auto* dialog = new FrmSetOpt(this);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &FrmSetOpt::quantitiesChosen, this, &FrmMain::OfferQuantities);
-  if (topOn_->isChecked()) platform::ManagedWindow::Of(dialog)->SetTopmost(true);  // above this window
-  options_ = dialog;
-  if (modal) {
-    dialog->exec();
-  } else {
-    dialog->setModal(false);
-    dialog->show();
-  }
-}
-
-FrmSetOpt* FrmMain::options() const { return options_; }
-
 void FrmMain::OfferQuantities(const QStringList& displayNames) {
   cboquantity_->clear();
   cbounit1_->clear();
@@ -581,13 +437,6 @@ void FrmMain::OfferQuantities(const QStringList& displayNames) {
   cboquantity_->setCurrentIndex(-1);
 }
 
-void FrmMain::CloseWindows() {
-  metricTable_.reset();
-  if (about_) about_->close();
-  physConst_.reset();
-  delete help_.data();  // the help closes with the program
-}
-
 // ---- events ----------------------------------------------------------------
 
 bool FrmMain::event(QEvent* event) {
@@ -596,71 +445,9 @@ bool FrmMain::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
-void FrmMain::OnAppEvent(QObject* watched, QEvent* event, bool* handled) {
-  switch (event->type()) {
-    case QEvent::KeyPress: {
-      // F1 anywhere in the program opens the help at its contents.
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && watched->isWidgetType()) {
-        ShowHelp(QString::fromLatin1(HelpWindow::kContents));
-        *handled = true;
-      }
-      // Shift+F10 and the Menu key open the pop-up menu a right click
-      // opens: here this window's, at the focused control; in the other
-      // windows the focused control's own. An open menu or list keeps them.
-      auto* widget = qobject_cast<QWidget*>(watched);
-      if (IsPopupMenuKey(key) && widget != nullptr && widget->window()->windowType() != Qt::Popup) {
-        QWidget* window = widget->window();
-        QWidget* focus = window->focusWidget() ? window->focusWidget() : widget;
-        if (window == this) {
-          OpenPopupMenu(KeyboardPopupPlace(focus == this ? centralWidget() : focus));
-          *handled = true;
-        } else {
-          *handled = OpenOwnPopupMenu(focus);
-        }
-      }
-      break;
-    }
-    case QEvent::ContextMenu:
-      // The Menu key's own request, which some platforms send after the
-      // key: the key has opened the menu already.
-      if (auto* widget = qobject_cast<QWidget*>(watched);
-          widget != nullptr && widget->window() == this &&
-          static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
-        *handled = true;
-      break;
-    case QEvent::WindowActivate: {
-      // Coming back to this window from another of the program's windows
-      // recomputes; from a message box it does not. (The window that
-      // becomes active hears of it before the one that was.)
-      auto* widget = qobject_cast<QWidget*>(watched);
-      const bool passing = widget && (widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip);
-      if (widget && widget->isWindow() && widget != this && !passing)  // an open list or menu is no window of its own
-        recomputeOnActivate_ = qobject_cast<QMessageBox*>(widget) == nullptr;
-      break;
-    }
-    case QEvent::ApplicationStateChange:
-      if (QGuiApplication::applicationState() != Qt::ApplicationActive)
-        recomputeOnActivate_ = false;  // another program had the focus
-      break;
-    default: break;
-  }
-}
-
 void FrmMain::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) ApplyTopmost();
   QMainWindow::changeEvent(event);
-}
-
-void FrmMain::showEvent(QShowEvent* event) {
-  if (!placed_) {
-    placed_ = true;
-    // The window manager layer has asked for the frame before the mapping:
-    // the client area goes where the frame's corner belongs at once; a
-    // frame it did not announce is mended when it comes (PlaceFrame).
-    if (!wm_->FrameMargins().isNull()) wm_->MoveOuter(loadedPixels_);
-  }
-  QMainWindow::showEvent(event);
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -726,7 +513,7 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
       if (watched == lblconv_) CopyResult();
       return true;
     case QEvent::Paint:
-      if (watched == centralWidget()) PreloadTables();
+      if (watched == centralWidget() && !std::exchange(painted_, true)) emit firstPainted();
       break;
     default: break;
   }
@@ -762,136 +549,32 @@ void FrmMain::PasteValue() {
   Calculate();
 }
 
-void FrmMain::ShellFailure(const QString& text, const QString& title, platform::Icon icon) {
-  platform::Current().ShowMessage(this, {text, title, icon});
+// ---- what the application asks of this window -------------------------------
+
+bool FrmMain::alwaysOnTop() const { return topOn_->isChecked(); }
+bool FrmMain::clockOn() const { return clockOn_->isChecked(); }
+
+SmallTexts FrmMain::CompactTexts() const {
+  return {cboquantity_->currentText(), cbounit1_->currentText(), cbounit2_->currentText(), txtunit1_->text(),
+          lblconv_->text()};
 }
 
-void FrmMain::RunShellProgram() {
-  auto& services = platform::Current();
-  const QString stored = Text(shellProgram);
-  // The program now named, started from here and still running: forward
-  // instead of a second copy. Another program chosen since is started.
-  if (shellPid_ != 0 && stored == shellStarted_ && services.ProgramRunning(shellPid_)) {
-    services.ActivateProgramWindow(shellPid_);
-    return;
-  }
-  const auto notFound = [&] {
-    ShellFailure(tr("I'm sorry, the program specified to run  - %1 - could not be found.  Please check "
-                    "that you've put the right path and filename in the options dialog box.")
-                     .arg(stored),
-                 tr("Error."), platform::Icon::Information);
-  };
-  const auto otherFailure = [&](int number, const QString& description) {
-    ShellFailure(tr("Error #%1 occurred. %2").arg(QString::number(number), description), tr("Tavolen 3.0"),
-                 platform::Icon::None);
-  };
-  const ShellTarget target = ResolveShellProgram(stored, qEnvironmentVariable("PATH"));
-  switch (target.kind) {
-    case ShellTarget::Kind::NotSpecified:
-      ShellFailure(tr("I'm sorry, you have not specified a shell program to run.  Please check "
-                      "that you've put the right path and filename in the options dialog box."),
-                   tr("Error."), platform::Icon::Information);
-      return;
-    case ShellTarget::Kind::NotFound: notFound(); return;
-    case ShellTarget::Kind::NotRunnable: otherFailure(70, tr("Permission denied")); return;
-    case ShellTarget::Kind::Ready: break;
-  }
-  const platform::ProgramStart start = services.StartProgram(target.path);
-  if (start.started) {
-    shellPid_ = start.pid;
-    shellStarted_ = stored;
-    return;
-  }
-  if (!QFileInfo::exists(target.path)) {
-    notFound();
-  } else {
-    otherFailure(75, start.error.isEmpty() ? tr("Path/File access error") : start.error);
-  }
+void FrmMain::OpenPopupMenuAt(QWidget* focus) {
+  OpenPopupMenu(KeyboardPopupPlace(focus == this ? centralWidget() : focus));
 }
 
-void FrmMain::ShowSmall() {
-  if (small_) return;
-  SmallTexts texts{cboquantity_->currentText(), cbounit1_->currentText(), cbounit2_->currentText(),
-                   txtunit1_->text(), lblconv_->text()};
-  small_ = new FrmSmall(texts);
-  connect(small_, &FrmSmall::returned, this, &FrmMain::ReturnFromSmall);
-  platform::ManagedWindow::Of(small_)->BringForward();
-  hide();
-}
+void FrmMain::StopClock() { tmr1_->stop(); }
 
-void FrmMain::ReturnFromSmall() { wm_->BringForward(); }
-
-FrmSmall* FrmMain::compactView() const { return small_; }
-HelpWindow* FrmMain::help() const { return help_; }
-
-void FrmMain::ShowHelp(const QString& page) {
-  // While a modal window is up only its own windows take input, so the help
-  // then opens as one of them.
-  QWidget* modal = QApplication::activeModalWidget();
-  if (!help_) {
-    help_ = new HelpWindow(modal);
-  } else if (modal && help_->parentWidget() != modal && help_ != modal) {
-    const bool shown = help_->isVisible();
-    help_->setParent(modal, Qt::Window);
-    if (shown) help_->show();
-  }
-  help_->setWindowIcon(windowIcon());
-  platform::ManagedWindow::Of(help_)->SetTopmost(topOn_->isChecked());
-  help_->Open(page);
-}
-
-void FrmMain::ShowAbout() {
-  if (about_) return;
-  FrmMe about(this);
-  about_ = &about;
-  if (topOn_->isChecked()) platform::ManagedWindow::Of(&about)->SetTopmost(true);
-  about.exec();
-}
-
-// ---- closing -----------------------------------------------------------------
-
-void FrmMain::ConfirmExit() {
-  auto& services = platform::Current();
-  services.Beep();
-  const platform::Answer answer = services.ShowMessage(
-      this, {tr("Are you sure you want to exit Tavolen 2.0?"), tr("See Ya!"),
-             platform::Icon::Stop, platform::Buttons::YesNoCancel, platform::Answer::Yes});
-  if (answer == platform::Answer::Yes) Quit();  // at once: nothing is written
-}
-
-void FrmMain::ExitApplication() {
-  if (ending_) return;
-  CloseWindows();
-  const QPoint pixels = FramePosition();
-  const QPoint twips = pixels == loadedPixels_ ? loadedTwips_ : QPoint(Twips(pixels.x()), Twips(pixels.y()));
-  const std::string places = std::to_string(decimalPlaces);
-  const std::string left = std::to_string(twips.x());
-  const std::string top = std::to_string(twips.y());
-  // One replacement of the file: a kill leaves the old position or the new.
-  WriteINIKeys(keys::kLeft.section, {{keys::kNumericFormatting.name, places},
-                                     {keys::kClock.name, clockOn_->isChecked() ? "1" : "0"},
-                                     {keys::kLeft.name, left},
-                                     {keys::kTop.name, top}});
-  Quit();
-}
-
-void FrmMain::Quit() {
-  ending_ = true;
-  tmr1_->stop();
-  QCoreApplication::exit(0);
+void FrmMain::showEvent(QShowEvent* event) {
+  emit showing();
+  QMainWindow::showEvent(event);
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
   // The close box, the window manager and a logout all end the program
   // without a question; there is no "End Task" request to tell apart here.
-  ExitApplication();
+  emit closeRequested();
   event->accept();
-}
-
-void FrmMain::BringForward() {
-  // While the compact view stands in for this window, it is the one to
-  // bring forward: the two are never on the screen together.
-  platform::ManagedWindow::Of(small_ ? static_cast<QWidget*>(small_.data()) : this)->BringForward();
 }
 
 }  // namespace tavolen::ui

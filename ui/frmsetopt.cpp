@@ -243,8 +243,8 @@ void FrmSetOpt::cdmok_Click() {
     txt1_->setText(DecimalText(kMostPlaces));
     return;
   }
-  decimalPlaces = static_cast<std::int16_t>(places);
-  keys::Write(keys::kNumericFormatting, DecimalText(decimalPlaces).toStdString());
+  keys::Write(keys::kNumericFormatting, DecimalText(places).toStdString());
+  emit decimalPlacesChosen(places);
   accept();
 }
 

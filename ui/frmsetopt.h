@@ -25,6 +25,9 @@ class FrmSetOpt : public QDialog {
  signals:
   // From the quantities dialog it opens: the quantities now offered.
   void quantitiesChosen(const QStringList& displayNames);
+  // OK with a valid number, written to the settings already: the result
+  // shows that many places from now on.
+  void decimalPlacesChosen(int places);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

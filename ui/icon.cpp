@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "tavolen/version.h"
+
 namespace tavolen::ui {
 namespace {
 
@@ -132,5 +134,7 @@ QPixmap ProgramPicture(int logicalSize, qreal dpr) {
 }
 
 QList<int> DecodedIconSizes() { return Cache().order; }
+
+QString ProgramTitle() { return QStringLiteral("Tavolen " TAVOLEN_VERSION); }
 
 }  // namespace tavolen::ui

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
+#include <QString>
 
 namespace tavolen::ui {
 
@@ -20,6 +21,9 @@ QIcon ProgramIcon();
 // The icon as a picture logicalSize pixels wide on a screen with device pixel
 // ratio dpr: drawn from the nearest size at or above logicalSize * dpr.
 QPixmap ProgramPicture(int logicalSize, qreal dpr);
+
+// The program's name and version, "Tavolen 3.0", as its titles show it.
+QString ProgramTitle();
 
 // The sizes decoded from PNG so far in this process, in the order they were.
 QList<int> DecodedIconSizes();

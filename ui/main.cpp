@@ -6,8 +6,8 @@
 
 #include "platform/qt_services.h"
 #include "platform/single_instance.h"
-#include "platform/termination.h"
 #include "settings/settings.h"
+#include "ui/application.h"
 #include "ui/command_line.h"
 #include "ui/frmmain.h"
 #include "ui/icon.h"
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
   if (start.exitStatus()) return *start.exitStatus();
   QApplication app(start.argc(), start.argv());
   tavolen::ui::InstallTranslations(app);  // before any window: the texts follow the locale
-  QApplication::setApplicationName(QStringLiteral("Tavolen 3.0"));
+  QApplication::setApplicationName(tavolen::ui::ProgramTitle());
   // Ties the window to its desktop entry (Wayland app id, the menu's icon).
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tavolen.Tavolen"));
   // Every window of the program, the compact view and the message boxes too.
@@ -41,15 +41,8 @@ int main(int argc, char* argv[]) {
     case SingleInstance::Start::Unreachable: return 1;  // said why on standard error
   }
 
-  tavolen::ui::FrmMain frmmain;
-  QObject::connect(&instance, &tavolen::platform::SingleInstance::activationRequested, &frmmain,
-                   &tavolen::ui::FrmMain::BringForward);
-  tavolen::platform::TerminationSignals terminationSignals;
-  QObject::connect(&terminationSignals, &tavolen::platform::TerminationSignals::terminationRequested,
-                   &frmmain, &tavolen::ui::FrmMain::ExitApplication);
-  // A logout ends the program like its close box.
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmmain,
-                   &tavolen::ui::FrmMain::ExitApplication);
-  frmmain.show();
+  tavolen::ui::Application program;
+  program.EndWith(instance);
+  program.main().show();
   return QApplication::exec();
 }

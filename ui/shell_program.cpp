@@ -7,6 +7,10 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "platform/platform.h"
+#include "settings/settings.h"
+#include "ui/icon.h"
+
 namespace tavolen::ui {
 namespace {
 
@@ -47,6 +51,52 @@ ShellTarget ResolveShellProgram(const QString& stored, const QString& searchPath
   if (!file.exists()) return {Kind::NotFound, {}};
   if (file.isDir() || !file.isExecutable()) return {Kind::NotRunnable, file.absoluteFilePath()};
   return {Kind::Ready, file.absoluteFilePath()};
+}
+
+void ShellProgram::Run(QWidget* window) {
+  auto& services = platform::Current();
+  const QString stored = QString::fromStdString(shellProgram);
+  // The program now named, started from here and still running: forward
+  // instead of a second copy. Another program chosen since is started.
+  if (pid_ != 0 && stored == started_ && services.ProgramRunning(pid_)) {
+    services.ActivateProgramWindow(pid_);
+    return;
+  }
+  const auto fail = [&](const QString& text, const QString& title, platform::Icon icon) {
+    services.ShowMessage(window, {text, title, icon});
+  };
+  const auto notFound = [&] {
+    fail(tr("I'm sorry, the program specified to run  - %1 - could not be found.  Please check "
+            "that you've put the right path and filename in the options dialog box.")
+             .arg(stored),
+         tr("Error."), platform::Icon::Information);
+  };
+  const auto otherFailure = [&](int number, const QString& description) {
+    fail(tr("Error #%1 occurred. %2").arg(QString::number(number), description), ProgramTitle(),
+         platform::Icon::None);
+  };
+  const ShellTarget target = ResolveShellProgram(stored, qEnvironmentVariable("PATH"));
+  switch (target.kind) {
+    case ShellTarget::Kind::NotSpecified:
+      fail(tr("I'm sorry, you have not specified a shell program to run.  Please check "
+              "that you've put the right path and filename in the options dialog box."),
+           tr("Error."), platform::Icon::Information);
+      return;
+    case ShellTarget::Kind::NotFound: notFound(); return;
+    case ShellTarget::Kind::NotRunnable: otherFailure(70, tr("Permission denied")); return;
+    case ShellTarget::Kind::Ready: break;
+  }
+  const platform::ProgramStart start = services.StartProgram(target.path);
+  if (start.started) {
+    pid_ = start.pid;
+    started_ = stored;
+    return;
+  }
+  if (!QFileInfo::exists(target.path)) {
+    notFound();
+  } else {
+    otherFailure(75, start.error.isEmpty() ? tr("Path/File access error") : start.error);
+  }
 }
 
 }  // namespace tavolen::ui

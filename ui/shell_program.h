@@ -4,7 +4,11 @@
 // the settings' default the desktop's own calculator.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
+#include <QtGlobal>
+
+class QWidget;
 
 namespace tavolen::ui {
 
@@ -23,5 +27,19 @@ struct ShellTarget {
 // starts the first desktop calculator found on searchPath.
 // searchPath: the PATH to look for calculators and bare names in.
 ShellTarget ResolveShellProgram(const QString& stored, const QString& searchPath);
+
+// "&Run Shell Program...": starts the program the settings name, or brings
+// forward the one started from here while it runs; a failure is told in a
+// message box over the given window.
+class ShellProgram {
+  Q_DECLARE_TR_FUNCTIONS(ShellProgram)
+
+ public:
+  void Run(QWidget* window);
+
+ private:
+  qint64 pid_ = 0;    // the program started from here, 0 before the first start
+  QString started_;  // the setting it was started for
+};
 
 }  // namespace tavolen::ui

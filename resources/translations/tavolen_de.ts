@@ -1850,6 +1850,33 @@
     </message>
 </context>
 <context>
+    <name>ShellProgram</name>
+    <message>
+        <source>I&apos;m sorry, the program specified to run  - %1 - could not be found.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
+        <translation>Leider wurde das angegebene Programm  - %1 - nicht gefunden.  Bitte prüfen Sie, ob Sie im Optionsdialog den richtigen Pfad und Dateinamen angegeben haben.</translation>
+    </message>
+    <message>
+        <source>Error.</source>
+        <translation>Fehler.</translation>
+    </message>
+    <message>
+        <source>Error #%1 occurred. %2</source>
+        <translation>Fehler #%1 ist aufgetreten. %2</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry, you have not specified a shell program to run.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
+        <translation>Leider haben Sie kein Shell-Programm zum Starten angegeben.  Bitte prüfen Sie, ob Sie im Optionsdialog den richtigen Pfad und Dateinamen angegeben haben.</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Fehler beim Zugriff auf Pfad/Datei</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>%1 is not a folder</source>
@@ -1952,10 +1979,21 @@
     </message>
 </context>
 <context>
+    <name>tavolen::ui::Application</name>
+    <message>
+        <source>Are you sure you want to exit Tavolen 2.0?</source>
+        <translation>Möchten Sie Tavolen 2.0 wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>See Ya!</source>
+        <translation>Tschüss!</translation>
+    </message>
+</context>
+<context>
     <name>tavolen::ui::FrmMain</name>
     <message>
         <source>Tavolen 3.0</source>
-        <translation>Tavolen 3.0</translation>
+        <translation type="vanished">Tavolen 3.0</translation>
     </message>
     <message>
         <source>Select quantity:</source>
@@ -2051,7 +2089,7 @@
     </message>
     <message>
         <source>&amp;About Tavolen 3.0...</source>
-        <translation>Ü&amp;ber Tavolen 3.0...</translation>
+        <translation type="vanished">Ü&amp;ber Tavolen 3.0...</translation>
     </message>
     <message>
         <source>&amp;E&amp;xit</source>
@@ -2091,31 +2129,31 @@
     </message>
     <message>
         <source>I&apos;m sorry, the program specified to run  - %1 - could not be found.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
-        <translation>Leider wurde das angegebene Programm  - %1 - nicht gefunden.  Bitte prüfen Sie, ob Sie im Optionsdialog den richtigen Pfad und Dateinamen angegeben haben.</translation>
+        <translation type="vanished">Leider wurde das angegebene Programm  - %1 - nicht gefunden.  Bitte prüfen Sie, ob Sie im Optionsdialog den richtigen Pfad und Dateinamen angegeben haben.</translation>
     </message>
     <message>
         <source>Error.</source>
-        <translation>Fehler.</translation>
+        <translation type="vanished">Fehler.</translation>
     </message>
     <message>
         <source>I&apos;m sorry, you have not specified a shell program to run.  Please check that you&apos;ve put the right path and filename in the options dialog box.</source>
-        <translation>Leider haben Sie kein Shell-Programm zum Starten angegeben.  Bitte prüfen Sie, ob Sie im Optionsdialog den richtigen Pfad und Dateinamen angegeben haben.</translation>
+        <translation type="vanished">Leider haben Sie kein Shell-Programm zum Starten angegeben.  Bitte prüfen Sie, ob Sie im Optionsdialog den richtigen Pfad und Dateinamen angegeben haben.</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation>Zugriff verweigert</translation>
+        <translation type="vanished">Zugriff verweigert</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation>Fehler beim Zugriff auf Pfad/Datei</translation>
+        <translation type="vanished">Fehler beim Zugriff auf Pfad/Datei</translation>
     </message>
     <message>
         <source>Are you sure you want to exit Tavolen 2.0?</source>
-        <translation>Möchten Sie Tavolen 2.0 wirklich beenden?</translation>
+        <translation type="vanished">Möchten Sie Tavolen 2.0 wirklich beenden?</translation>
     </message>
     <message>
         <source>See Ya!</source>
-        <translation>Tschüss!</translation>
+        <translation type="vanished">Tschüss!</translation>
     </message>
     <message>
         <source>View2</source>
@@ -2123,7 +2161,11 @@
     </message>
     <message>
         <source>Error #%1 occurred. %2</source>
-        <translation>Fehler #%1 ist aufgetreten. %2</translation>
+        <translation type="vanished">Fehler #%1 ist aufgetreten. %2</translation>
+    </message>
+    <message>
+        <source>&amp;About %1...</source>
+        <translation>Ü&amp;ber %1...</translation>
     </message>
     <message>
         <source>The physical quantity to convert</source>

@@ -27,6 +27,7 @@
 #include "ui/frmmetrictable.h"
 #include "ui/frmphysconst.h"
 #include "ui/frmsetopt.h"
+#include "ui/frmsmall.h"
 #include "ui/helpwindow.h"
 
 namespace tavolen {
@@ -140,14 +141,14 @@ TEST_F(Accessibility, ResultIsAnnouncedOncePerSettledChange) {
 // A control that takes the keyboard and has no name is a blank stop to a
 // reader; so is a picture without one.
 TEST_F(Accessibility, EveryControlInEveryWindowIsNamed) {
-  main->ShowOptions(false);
-  main->ShowPhysConst();
-  main->ShowMetricTable();
-  main->ShowHelp(QString::fromLatin1(ui::HelpWindow::kContents));
+  app->ShowOptions(false);
+  app->ShowPhysConst();
+  app->ShowMetricTable();
+  app->ShowHelp(QString::fromLatin1(ui::HelpWindow::kContents));
   ui::FrmMe about(main.get());
   const std::pair<const char*, QWidget*> windows[] = {
-      {"main window", main.get()},       {"options", main->options()}, {"constants", main->physConst()},
-      {"prefixes", main->metricTable()}, {"help", main->help()},       {"about", &about},
+      {"main window", main.get()},       {"options", app->options()}, {"constants", app->physConst()},
+      {"prefixes", app->metricTable()}, {"help", app->help()},       {"about", &about},
   };
   for (const auto& [what, window] : windows) {
     ASSERT_NE(window, nullptr) << what;
@@ -163,12 +164,18 @@ TEST_F(Accessibility, EveryControlInEveryWindowIsNamed) {
           << what << ": " << widget->objectName().toStdString() << " (" << widget->metaObject()->className() << ")";
     }
   }
-  main->options()->close();
+  app->options()->close();
+  app->ShowSmall();
+  ASSERT_NE(app->compactView(), nullptr);
+  for (QLabel* label : app->compactView()->findChildren<QLabel*>())
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name).isEmpty())
+        << "compact view: " << label->objectName().toStdString();
+  app->compactView()->close();
 }
 
 TEST_F(Accessibility, TheDecimalPlacesSpinnerIsASpinButton) {
-  main->ShowOptions(false);
-  ui::FrmSetOpt* options = main->options();
+  app->ShowOptions(false);
+  ui::FrmSetOpt* options = app->options();
   ASSERT_NE(options, nullptr);
   auto* spinner = In<QScrollBar>(options, QStringLiteral("spin1"));
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(spinner);
@@ -215,9 +222,9 @@ TEST_F(Accessibility, OnOffItemsReportCheckable) {
   };
   expectPair(Action("mnufileoptclockonoff0"), Action("mnufileoptclockonoff1"), "clock");
   expectPair(Action("mnualwaystoponoff0"), Action("mnualwaystoponoff1"), "always on top");
-  main->ShowMetricTable();
-  main->ShowPhysConst();
-  for (QWidget* table : {static_cast<QWidget*>(main->metricTable()), static_cast<QWidget*>(main->physConst())}) {
+  app->ShowMetricTable();
+  app->ShowPhysConst();
+  for (QWidget* table : {static_cast<QWidget*>(app->metricTable()), static_cast<QWidget*>(app->physConst())}) {
     ASSERT_NE(table, nullptr);
     expectPair(In<QAction>(table, QStringLiteral("mnualwaysonoff0")), In<QAction>(table, QStringLiteral("mnualwaysonoff1")),
                table->objectName().toLatin1().constData());
@@ -225,8 +232,8 @@ TEST_F(Accessibility, OnOffItemsReportCheckable) {
 }
 
 TEST_F(Accessibility, ThePrefixTableReadsRowByRowAndEscapeClosesIt) {
-  main->ShowMetricTable();
-  ui::FrmMetricTable* table = main->metricTable();
+  app->ShowMetricTable();
+  ui::FrmMetricTable* table = app->metricTable();
   ASSERT_NE(table, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(table));
   QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(In<QWidget>(table, QStringLiteral("Image1")));

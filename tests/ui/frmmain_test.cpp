@@ -308,6 +308,21 @@ TEST_F(MainWindow, MenuBarCaptionsAndShortcuts) {
   EXPECT_EQ(Action("mnuhelpabout")->text(), QStringLiteral("&About Tavolen 3.0..."));
 }
 
+// A command on both menus is one action: what one shows (enabled, caption,
+// shortcut) the other shows too. The pop-up's own are those that differ.
+TEST_F(MainWindow, ThePopupMenuSharesTheMenuBarsActions) {
+  Open();
+  for (const char* name : {"mnuviewphys", "mnuviewmetric", "mnueditedit0", "mnueditedit1"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(PopupItem(name), Action(name));
+    Action(name)->setEnabled(false);
+    EXPECT_FALSE(PopupItem(name)->isEnabled());
+    Action(name)->setEnabled(true);
+  }
+  EXPECT_FALSE(Action("mnusmall")->isEnabled());
+  EXPECT_TRUE(Action("mnuview2small")->isEnabled()) << "the pop-up's \"&Small...\" always works";
+}
+
 // Qt underlines the last marked letter of a caption while the first one
 // triggers: every caption shows exactly the one letter that triggers it.
 TEST_F(MainWindow, EveryMenuItemUnderlinesTheLetterThatTriggersIt) {
@@ -493,7 +508,7 @@ TEST_F(MainWindow, ClosingWritesTheFourKeys) {
   EXPECT_EQ(decimalPlaces, 3);
   Action("mnufileoptclockonoff0")->trigger();
   main->close();
-  EXPECT_TRUE(main->HasEnded());
+  EXPECT_TRUE(app->HasEnded());
   EXPECT_EQ(ReadIni(), QByteArray("; kept\n[settings]\ntop=1000\nleft=500\nclock=1\nnumericformatting=3\n"));
   EXPECT_TRUE(fake.asked.empty()) << "the close box does not ask";
 }
@@ -516,7 +531,7 @@ TEST_F(MainWindow, ExitAsksAndWithYesEndsWithoutWriting) {
   fake.answers = {Answer::Cancel, Answer::No};
   Action("mnufileexit")->trigger();
   Find<QAction>("mnuview2exit")->trigger();
-  EXPECT_FALSE(main->HasEnded());
+  EXPECT_FALSE(app->HasEnded());
   ASSERT_EQ(fake.asked.size(), 2u);
   EXPECT_EQ(fake.asked[0].text, QStringLiteral("Are you sure you want to exit Tavolen 2.0?"));
   EXPECT_EQ(fake.asked[0].title, QStringLiteral("See Ya!"));
@@ -527,7 +542,7 @@ TEST_F(MainWindow, ExitAsksAndWithYesEndsWithoutWriting) {
 
   fake.answers = {Answer::Yes};
   Action("mnufileexit")->trigger();
-  EXPECT_TRUE(main->HasEnded());
+  EXPECT_TRUE(app->HasEnded());
   main->close();  // the window going away afterwards writes nothing either
   EXPECT_EQ(ReadIni(), QByteArray("[settings]\ntop=1000\nleft=500\n"));
 }
@@ -536,7 +551,7 @@ TEST_F(MainWindow, ASecondStartBringsTheFirstForward) {
   Open();
   platform::SingleInstance first(fake.InstancePath());
   ASSERT_TRUE(first.Claim());
-  QObject::connect(&first, &platform::SingleInstance::activationRequested, main.get(), &FrmMain::BringForward);
+  QObject::connect(&first, &platform::SingleInstance::activationRequested, app.get(), &ui::Application::BringForward);
   platform::SingleInstance second(fake.InstancePath());
   EXPECT_FALSE(second.Claim());
 
@@ -582,7 +597,7 @@ class Clipboard : public MainWindow {
         List("cbounit2")->setFocus();
         QTest::keyClick(List("cbounit2"), Qt::Key_C, Qt::ControlModifier);
         break;
-      case Way::Popup: Action("mnuview2edit0")->trigger(); break;
+      case Way::Popup: PopupItem("mnueditedit0")->trigger(); break;
       case Way::DoubleClick: DoubleClick(Find<QWidget>("lblconv")); break;
     }
   }
@@ -597,7 +612,7 @@ class Clipboard : public MainWindow {
         List("cboquantity")->setFocus();
         QTest::keyClick(List("cboquantity"), Qt::Key_V, Qt::ControlModifier);
         break;
-      case Way::Popup: Action("mnuview2edit1")->trigger(); break;
+      case Way::Popup: PopupItem("mnueditedit1")->trigger(); break;
       case Way::DoubleClick: DoubleClick(Value()); break;
     }
   }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
+#include <string>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -353,7 +354,7 @@ class Tables : public testing::MainWindowFixture {
  protected:
   void Start(const QByteArray& ini) {
     WriteIni(ini);
-    main = std::make_unique<ui::FrmMain>();
+    app = std::make_unique<ui::Application>();
     main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
     QTest::qWait(20);  // the first paint has run
@@ -375,35 +376,37 @@ TEST_F(Tables, PreloadedHiddenExactlyWhenTheKeyIsOne) {
     if (c.phys) ini += QByteArray("loadphysicaltable=") + c.phys + "\n";
     if (c.metric) ini += QByteArray("loadmetrictable=") + c.metric + "\n";
     Start(ini);
-    EXPECT_EQ(main->physConst() != nullptr, c.physLoaded);
-    EXPECT_EQ(main->metricTable() != nullptr, c.metricLoaded);
-    for (QWidget* loaded : {static_cast<QWidget*>(main->physConst()), static_cast<QWidget*>(main->metricTable())})
+    EXPECT_EQ(app->physConst() != nullptr, c.physLoaded);
+    EXPECT_EQ(app->metricTable() != nullptr, c.metricLoaded);
+    for (QWidget* loaded : {static_cast<QWidget*>(app->physConst()), static_cast<QWidget*>(app->metricTable())})
       EXPECT_TRUE(loaded == nullptr || !loaded->isVisible());
     // Loaded once: later paints keep the same windows.
-    QPointer<QWidget> phys = main->physConst(), metric = main->metricTable();
+    QPointer<QWidget> phys = app->physConst(), metric = app->metricTable();
     main->centralWidget()->repaint();
-    EXPECT_EQ(main->physConst(), phys.data());
-    EXPECT_EQ(main->metricTable(), metric.data());
+    EXPECT_EQ(app->physConst(), phys.data());
+    EXPECT_EQ(app->metricTable(), metric.data());
     EXPECT_TRUE(fake.asked.empty());
   }
 }
 
 TEST_F(Tables, BothMenusShowTheWindowsWithoutBlockingAndKeepThem) {
   Start("[settings]\nloadphysicaltable=1\nloadmetrictable=0\n");
-  QPointer<QWidget> phys = main->physConst();
+  QPointer<QWidget> phys = app->physConst();
   ASSERT_NE(phys, nullptr);
-  ASSERT_EQ(main->metricTable(), nullptr);
+  ASSERT_EQ(app->metricTable(), nullptr);
   struct Case {
     const char* menuAction;
+    bool popup;
     const char* back;
     bool phys;
   };
-  for (const Case& c : {Case{"mnuviewphys", "mnuback", true}, Case{"mnuview2phys", "mnuback", true},
-                        Case{"mnuviewmetric", "mnucancel", false}, Case{"mnuview2metric", "mnucancel", false}}) {
-    SCOPED_TRACE(c.menuAction);
-    Action(c.menuAction)->trigger();  // returns at once: modeless
-    QMainWindow* shown = c.phys ? static_cast<QMainWindow*>(main->physConst())
-                                : static_cast<QMainWindow*>(main->metricTable());
+  for (const Case& c : {Case{"mnuviewphys", false, "mnuback", true}, Case{"mnuviewphys", true, "mnuback", true},
+                        Case{"mnuviewmetric", false, "mnucancel", false},
+                        Case{"mnuviewmetric", true, "mnucancel", false}}) {
+    SCOPED_TRACE(std::string(c.menuAction) + (c.popup ? " in the pop-up menu" : ""));
+    (c.popup ? PopupItem(c.menuAction) : Action(c.menuAction))->trigger();  // returns at once: modeless
+    QMainWindow* shown = c.phys ? static_cast<QMainWindow*>(app->physConst())
+                                : static_cast<QMainWindow*>(app->metricTable());
     ASSERT_NE(shown, nullptr);
     if (c.phys) {
       EXPECT_EQ(shown, phys.data()) << "the preloaded window, not a second one";
@@ -435,11 +438,11 @@ TEST_F(Tables, BackFromATableWhileTheCompactViewIsUpLeavesIt) {
   };
   for (const Case& c : {Case{"mnuback", true}, Case{"mnucancel", false}}) {
     SCOPED_TRACE(c.back);
-    if (c.phys) main->ShowPhysConst();
-    else main->ShowMetricTable();
-    QWidget* table = c.phys ? static_cast<QWidget*>(main->physConst()) : static_cast<QWidget*>(main->metricTable());
+    if (c.phys) app->ShowPhysConst();
+    else app->ShowMetricTable();
+    QWidget* table = c.phys ? static_cast<QWidget*>(app->physConst()) : static_cast<QWidget*>(app->metricTable());
     Action("mnuview2small")->trigger();
-    QPointer<QWidget> small = main->compactView();
+    QPointer<QWidget> small = app->compactView();
     ASSERT_NE(small, nullptr);
     ASSERT_FALSE(main->isVisible());
     ActionOf(table, c.back)->trigger();
@@ -451,23 +454,23 @@ TEST_F(Tables, BackFromATableWhileTheCompactViewIsUpLeavesIt) {
 
 TEST_F(Tables, F1InEitherWindowOpensTheHelpAtItsContents) {
   Start("[settings]\n");
-  main->ShowPhysConst();
-  main->ShowMetricTable();
-  for (QWidget* table : {static_cast<QWidget*>(main->physConst()), static_cast<QWidget*>(main->metricTable())}) {
+  app->ShowPhysConst();
+  app->ShowMetricTable();
+  for (QWidget* table : {static_cast<QWidget*>(app->physConst()), static_cast<QWidget*>(app->metricTable())}) {
     SCOPED_TRACE(table->windowTitle().toStdString());
-    delete main->help();
+    delete app->help();
     table->activateWindow();
     QTest::keyClick(table->findChild<QWidget*>(QStringLiteral("VScroll1")), Qt::Key_F1);
-    ASSERT_NE(main->help(), nullptr);
-    EXPECT_TRUE(main->help()->isVisible());
-    EXPECT_EQ(main->help()->browser()->source(), QUrl(QString::fromLatin1(ui::HelpWindow::kContents)));
+    ASSERT_NE(app->help(), nullptr);
+    EXPECT_TRUE(app->help()->isVisible());
+    EXPECT_EQ(app->help()->browser()->source(), QUrl(QString::fromLatin1(ui::HelpWindow::kContents)));
   }
 }
 
 TEST_F(Tables, ClosingTheMainWindowDestroysThem) {
   Start("[settings]\nloadphysicaltable=1\nloadmetrictable=1\n");
-  QPointer<QWidget> phys = main->physConst(), metric = main->metricTable();
-  main->ShowPhysConst();
+  QPointer<QWidget> phys = app->physConst(), metric = app->metricTable();
+  app->ShowPhysConst();
   ASSERT_TRUE(phys && metric);
   main->close();
   EXPECT_TRUE(phys.isNull());

@@ -41,19 +41,19 @@ class OptionsDialog : public testing::DialogTest {
   FrmSetOpt& Open() {
     if (!main) OpenMain();
     Find<QAction>("mnuview2numfor")->trigger();
-    FrmSetOpt* dialog = main->options();
+    FrmSetOpt* dialog = app->options();
     EXPECT_NE(dialog, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
     return *dialog;
   }
   template <typename T>
-  T* Get(const char* name) { return In<T>(main->options(), QString::fromLatin1(name)); }
+  T* Get(const char* name) { return In<T>(app->options(), QString::fromLatin1(name)); }
   QScrollBar* Spin() { return Get<QScrollBar>("spin1"); }
   QLineEdit* Box() { return Get<QLineEdit>("txt1"); }
   void Press(const char* button) { QTest::mouseClick(Get<QPushButton>(button), Qt::LeftButton); }
   // Waits for a closed dialog to be gone.
   bool Closed() {
-    return QTest::qWaitFor([this] { return main->options() == nullptr; }, 2000);
+    return QTest::qWaitFor([this] { return app->options() == nullptr; }, 2000);
   }
   // A left click with no other button held, whatever earlier tests left.
   static void ClickAt(QWidget* widget, QPoint at) {
@@ -229,13 +229,13 @@ TEST_F(OptionsDialog, TheBoxTakesOneCharacterSelectsAllAndDoesNotMoveTheSpinner)
       return false;
     }
   } spy;
-  main->options()->installEventFilter(&spy);
+  app->options()->installEventFilter(&spy);
   QTest::keyClick(Box(), Qt::Key_Up);
   EXPECT_EQ(Box()->text(), QStringLiteral("1")) << "the spinner at 3 goes no higher";
   QTest::keyClick(Box(), Qt::Key_Down);
   EXPECT_EQ(Box()->text(), QStringLiteral("2")) << "the spinner's value, lowered";
   EXPECT_EQ(spy.arrows, 0);
-  main->options()->removeEventFilter(&spy);
+  app->options()->removeEventFilter(&spy);
 }
 
 TEST_F(OptionsDialog, AcceptingChecksTheNumberAfterWritingThePreloadKeys) {
@@ -286,8 +286,8 @@ TEST_F(OptionsDialog, AcceptingChecksTheNumberAfterWritingThePreloadKeys) {
       EXPECT_EQ(fake.asked[0].title, c.title);
       EXPECT_EQ(fake.asked[0].icon, Icon::Information);
       EXPECT_EQ(fake.asked[0].buttons, platform::Buttons::Ok);
-      ASSERT_NE(main->options(), nullptr) << "the dialog stays open";
-      EXPECT_TRUE(main->options()->isVisible());
+      ASSERT_NE(app->options(), nullptr) << "the dialog stays open";
+      EXPECT_TRUE(app->options()->isVisible());
       EXPECT_EQ(Box()->text(), c.boxAfter);
       if (c.boxAfter == QStringLiteral("3")) {
         EXPECT_EQ(Spin()->value(), 3);
@@ -404,8 +404,8 @@ TEST_F(OptionsDialog, AShellPathThatWouldNotReadBackWholeIsRefused) {
     EXPECT_EQ(Get<QLabel>("lblshellname")->text(), QStringLiteral("/usr/bin/bc"));
     EXPECT_EQ(shellProgram, "/usr/bin/bc");
     EXPECT_EQ(ReadIni(), QByteArray("[settings]\nshellprog=/usr/bin/bc\n"));
-    ASSERT_NE(main->options(), nullptr) << "the dialog stays open";
-    EXPECT_TRUE(main->options()->isVisible());
+    ASSERT_NE(app->options(), nullptr) << "the dialog stays open";
+    EXPECT_TRUE(app->options()->isVisible());
   }
 }
 
@@ -413,7 +413,7 @@ TEST_F(OptionsDialog, ModalFromTheFileMenu) {
   OpenMain();
   bool sawModal = false;
   WhenModal<FrmSetOpt>([&](FrmSetOpt* dialog) {
-    sawModal = dialog == main->options() && dialog->isModal();
+    sawModal = dialog == app->options() && dialog->isModal();
     In<QPushButton>(dialog, QStringLiteral("cmdcancel"))->click();
   });
   Find<QAction>("mnufilesetopt")->trigger();  // returns when the dialog has closed
@@ -435,7 +435,7 @@ TEST_F(OptionsDialog, ModelessFromThePopupMenuAndOneAtATime) {
   // Either menu's "&Set Options..." brings the open one forward.
   for (const char* item : {"mnufilesetopt", "mnuview2numfor"}) {
     Find<QAction>(item)->trigger();
-    EXPECT_EQ(main->options(), &dialog) << item;
+    EXPECT_EQ(app->options(), &dialog) << item;
     EXPECT_EQ(main->findChildren<FrmSetOpt*>().size(), 1) << item;
     EXPECT_FALSE(dialog.isModal());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -478,14 +478,14 @@ TEST_F(OptionsDialog, F1OpensTheHelpAtItsContents) {
     QWidget* widget = Get<QWidget>(name);
     widget->setFocus();
     QTest::keyClick(widget, Qt::Key_F1);
-    ASSERT_NE(main->help(), nullptr);
-    EXPECT_TRUE(main->help()->isVisible());
-    EXPECT_EQ(main->help()->browser()->source(), QUrl(QString::fromLatin1(ui::HelpWindow::kContents)));
-    main->help()->hide();
+    ASSERT_NE(app->help(), nullptr);
+    EXPECT_TRUE(app->help()->isVisible());
+    EXPECT_EQ(app->help()->browser()->source(), QUrl(QString::fromLatin1(ui::HelpWindow::kContents)));
+    app->help()->hide();
   }
   EXPECT_EQ(Box()->text(), QStringLiteral("3")) << "F1 is no key for the box";
-  ASSERT_NE(main->options(), nullptr);
-  EXPECT_TRUE(main->options()->isVisible());
+  ASSERT_NE(app->options(), nullptr);
+  EXPECT_TRUE(app->options()->isVisible());
 }
 
 // The Qt file chooser behind the seam.

@@ -55,7 +55,7 @@ class CompactView : public MainWindow {
  protected:
   ui::FrmSmall* OpenSmall() {
     Find<QAction>("mnuview2small")->trigger();
-    ui::FrmSmall* small = main->compactView();
+    ui::FrmSmall* small = app->compactView();
     EXPECT_NE(small, nullptr);
     if (small) {
       EXPECT_TRUE(QTest::qWaitForWindowActive(small));
@@ -68,7 +68,7 @@ class CompactView : public MainWindow {
     return label ? label->text() : QString();
   }
   bool BackInMain() {
-    return QTest::qWaitFor([&] { return main->compactView() == nullptr && main->isVisible(); }, 3000) &&
+    return QTest::qWaitFor([&] { return app->compactView() == nullptr && main->isVisible(); }, 3000) &&
            QTest::qWaitForWindowActive(main.get());
   }
 };
@@ -186,9 +186,9 @@ TEST_F(CompactView, ASecondStartBringsTheCompactViewForwardNotTheMainWindow) {
   ASSERT_NE(small, nullptr);
   small->showMinimized();
   ASSERT_TRUE(QTest::qWaitFor([&] { return small->isMinimized(); }, 2000));
-  main->BringForward();  // what a second start asks for
+  app->BringForward();  // what a second start asks for
   EXPECT_FALSE(main->isVisible()) << "only one of the two windows is on the screen";
-  ASSERT_EQ(main->compactView(), small);
+  ASSERT_EQ(app->compactView(), small);
   EXPECT_FALSE(small->isMinimized());
   EXPECT_TRUE(small->isVisible());
   EXPECT_TRUE(QTest::qWaitForWindowActive(small));
@@ -201,8 +201,8 @@ TEST_F(CompactView, TheMenuBarItemOpensItOnSmallScreens) {
   Open();
   ASSERT_TRUE(Action("mnusmall")->isEnabled());
   Action("mnusmall")->trigger();
-  ASSERT_NE(main->compactView(), nullptr);
-  EXPECT_TRUE(main->compactView()->isVisible());
+  ASSERT_NE(app->compactView(), nullptr);
+  EXPECT_TRUE(app->compactView()->isVisible());
   EXPECT_FALSE(main->isVisible());
 }
 

@@ -240,9 +240,9 @@ TEST_F(QuantitiesDialog, F1OpensTheHelpAtItsContents) {
   Open();
   Box(31)->setFocus();
   QTest::keyClick(Box(31), Qt::Key_F1);
-  ASSERT_NE(main->help(), nullptr);
-  EXPECT_TRUE(main->help()->isVisible());
-  EXPECT_EQ(main->help()->browser()->source(), QUrl(QString::fromLatin1(ui::HelpWindow::kContents)));
+  ASSERT_NE(app->help(), nullptr);
+  EXPECT_TRUE(app->help()->isVisible());
+  EXPECT_EQ(app->help()->browser()->source(), QUrl(QString::fromLatin1(ui::HelpWindow::kContents)));
   EXPECT_TRUE(Box(31)->isChecked()) << "F1 does not toggle the box";
 }
 

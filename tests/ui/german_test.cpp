@@ -206,16 +206,16 @@ class German : public testing::DialogTest {
     PickCatalogue("cbounit2", "millimetre (mm)");
     Expect(Answer::Ok, [&] { Type(QStringLiteral("1E308")); });
     shellProgram.clear();
-    Expect(Answer::Ok, [&] { main->RunShellProgram(); });
+    Expect(Answer::Ok, [&] { app->RunShellProgram(); });
     shellProgram = fake.folder.filePath(QStringLiteral("missing")).toStdString();
-    Expect(Answer::Ok, [&] { main->RunShellProgram(); });
+    Expect(Answer::Ok, [&] { app->RunShellProgram(); });
     {
       QFile plain(fake.folder.filePath(QStringLiteral("plain")));
       EXPECT_TRUE(plain.open(QIODevice::WriteOnly));
       shellProgram = plain.fileName().toStdString();
     }
-    Expect(Answer::Ok, [&] { main->RunShellProgram(); });  // not runnable
-    Expect(Answer::No, [&] { main->ConfirmExit(); });
+    Expect(Answer::Ok, [&] { app->RunShellProgram(); });  // not runnable
+    Expect(Answer::No, [&] { app->ConfirmExit(); });
 
     // The lists: every quantity's units.
     QComboBox* quantities = List("cboquantity");
@@ -233,15 +233,15 @@ class German : public testing::DialogTest {
     Walk(main.get(), out);
 
     // The compact view, with its snapshot of the main window.
-    main->ShowSmall();
-    if (ui::FrmSmall* small = main->compactView()) {
+    app->ShowSmall();
+    if (ui::FrmSmall* small = app->compactView()) {
       Walk(small, out);
       small->ReturnToMain();
     }
 
     // The options dialog and its messages.
-    main->ShowOptions(false);
-    ui::FrmSetOpt* options = main->options();
+    app->ShowOptions(false);
+    ui::FrmSetOpt* options = app->options();
     EXPECT_NE(options, nullptr);
     if (options != nullptr) {
       Walk(options, out);
@@ -329,10 +329,10 @@ TEST_F(German, CaptionsFitTheFixedLayouts) {
       EXPECT_LE(bar->actionGeometry(entry).right(),
                 bar->width() - 1 - bar->style()->pixelMetric(QStyle::PM_MenuBarHMargin))
           << entry->text().toStdString();
-    main->ShowOptions(false);
-    ASSERT_NE(main->options(), nullptr);
-    ExpectCaptionsFit(main->options(), {QStringLiteral("lblshellname")});
-    main->options()->reject();
+    app->ShowOptions(false);
+    ASSERT_NE(app->options(), nullptr);
+    ExpectCaptionsFit(app->options(), {QStringLiteral("lblshellname")});
+    app->options()->reject();
     {
       ui::FrmUnits units(main.get());
       units.show();
@@ -359,12 +359,12 @@ TEST_F(German, CaptionsFitTheFixedLayouts) {
     Choose(ui::CatalogueText("Magnetomotive Force"), {}, {});
     List("cbounit1")->setCurrentIndex(0);
     List("cbounit2")->setCurrentIndex(List("cbounit2")->count() - 1);
-    main->ShowSmall();
-    ASSERT_NE(main->compactView(), nullptr);
-    for (const QLabel* label : main->compactView()->findChildren<QLabel*>())
+    app->ShowSmall();
+    ASSERT_NE(app->compactView(), nullptr);
+    for (const QLabel* label : app->compactView()->findChildren<QLabel*>())
       EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
           << label->text().toStdString();
-    main->compactView()->ReturnToMain();
+    app->compactView()->ReturnToMain();
     main.reset();
   }
 }
@@ -411,8 +411,8 @@ TEST_F(German, ConvertsAndWritesAsInEnglish) {
                          Result();
     }
     // Options and quantities chosen in the dialogs, then the program ends.
-    main->ShowOptions(false);
-    ui::FrmSetOpt* options = main->options();
+    app->ShowOptions(false);
+    ui::FrmSetOpt* options = app->options();
     ASSERT_NE(options, nullptr);
     In<QCheckBox>(options, QStringLiteral("chkmetric"))->setChecked(true);
     In<QLineEdit>(options, QStringLiteral("txt1"))->setText(QStringLiteral("2"));
@@ -423,7 +423,7 @@ TEST_F(German, ConvertsAndWritesAsInEnglish) {
     });
     In<QPushButton>(options, QStringLiteral("cmdchangeunits"))->click();
     In<QPushButton>(options, QStringLiteral("cdmok"))->click();
-    main->ExitApplication();
+    app->ExitApplication();
     run.ini = ReadIni();
     main.reset();
     // The end asked the event loop to quit: a loop run here takes that, so

@@ -54,7 +54,7 @@ class Help : public testing::MainWindowFixture {};
 TEST_F(Help, HelpOpensAtItsPagesFromTheMenusAndF1AndClosesWithTheProgram) {
   Open();
   Action("mnuhelphelp")->trigger();
-  ui::HelpWindow* help = main->help();
+  ui::HelpWindow* help = app->help();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
   EXPECT_FALSE(help->isModal());
@@ -62,7 +62,7 @@ TEST_F(Help, HelpOpensAtItsPagesFromTheMenusAndF1AndClosesWithTheProgram) {
   EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("The settings file and where it lives")));
 
   Action("mnuhelphelpon")->trigger();
-  EXPECT_EQ(main->help(), help) << "one help window";
+  EXPECT_EQ(app->help(), help) << "one help window";
   EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/usinghelp.html")));
 
   // F1 from the value box, and from another window of the program.
@@ -85,14 +85,14 @@ TEST_F(Help, HelpOpensAtItsPagesFromTheMenusAndF1AndClosesWithTheProgram) {
     QWidget* about = QApplication::activeModalWidget();
     ASSERT_NE(about, nullptr);
     QTest::keyClick(about, Qt::Key_F1);
-    usable = main->help() && main->help()->isVisible() && main->help()->parentWidget() == about;
+    usable = app->help() && app->help()->isVisible() && app->help()->parentWidget() == about;
     QTest::keyClick(about, Qt::Key_Escape);
   });
   Action("mnuhelpabout")->trigger();
   qApp->setProperty("tavolenExpectModal", false);
   EXPECT_TRUE(usable);
   Action("mnuhelphelp")->trigger();
-  help = main->help();
+  help = app->help();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
 

@@ -89,7 +89,7 @@ class Keyboard : public testing::DialogTest {
   ui::FrmSetOpt& OpenOptions() {
     if (!main) OpenMain();
     Find<QAction>("mnuview2numfor")->trigger();
-    ui::FrmSetOpt* dialog = main->options();
+    ui::FrmSetOpt* dialog = app->options();
     EXPECT_NE(dialog, nullptr);
     // The active window itself (a dialog shares its owner's activation).
     EXPECT_TRUE(QTest::qWaitFor([dialog] {
@@ -99,7 +99,7 @@ class Keyboard : public testing::DialogTest {
     return *dialog;
   }
   bool OptionsClosed() {
-    return QTest::qWaitFor([this] { return main->options() == nullptr; }, 2000);
+    return QTest::qWaitFor([this] { return app->options() == nullptr; }, 2000);
   }
 };
 
@@ -173,7 +173,7 @@ TEST_F(Keyboard, TheCompactViewByKeyboardAloneWhereTheMenuBarsSmallIsGreyed) {
   QTest::keyClick(popup, Qt::Key_S);
   ASSERT_EQ(popup->activeAction(), Action("mnuview2small"));
   QTest::keyClick(popup, Qt::Key_Return);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return main->compactView() != nullptr && !main->isVisible(); }, 3000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return app->compactView() != nullptr && !main->isVisible(); }, 3000));
 }
 
 TEST_F(Keyboard, TheOpenPopupMenuIsInTheProgramsTreeAndTheWindowsAreWindows) {
@@ -198,8 +198,8 @@ TEST_F(Keyboard, TheOpenPopupMenuIsInTheProgramsTreeAndTheWindowsAreWindows) {
   ui::HelpWindow help;
   EXPECT_EQ(QAccessible::queryAccessibleInterface(&help)->role(), QAccessible::Window) << "not a filler";
   Find<QAction>("mnuview2small")->trigger();
-  ASSERT_NE(main->compactView(), nullptr);
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(main->compactView())->role(), QAccessible::Window);
+  ASSERT_NE(app->compactView(), nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(app->compactView())->role(), QAccessible::Window);
 }
 
 TEST_F(Keyboard, PopupMenuKeysOpenAControlsOwnMenuInTheOtherWindows) {
@@ -348,7 +348,7 @@ TEST_F(Keyboard, AShellPathTheSettingsCannotReadBackIsRefused) {
     EXPECT_EQ(label->text(), QStringLiteral("/usr/bin/bc"));
     EXPECT_EQ(shellProgram, "/usr/bin/bc");
     EXPECT_EQ(ReadIni(), QByteArray("[settings]\nshellprog=/usr/bin/bc\n"));
-    EXPECT_TRUE(main->options() != nullptr) << "the dialog stays open";
+    EXPECT_TRUE(app->options() != nullptr) << "the dialog stays open";
   }
 }
 
@@ -415,9 +415,9 @@ TEST_F(Keyboard, QuantitiesDialogFromTheOptionsDialog) {
   EXPECT_EQ(GetINI("units", "area", ""), "1");
   EXPECT_FALSE(Items("cboquantity").contains(QStringLiteral("Angle")));
   // Where the window manager gives the options dialog the focus back.
-  ASSERT_NE(main->options(), nullptr);
-  ASSERT_NE(main->options()->focusWidget(), nullptr);
-  EXPECT_EQ(main->options()->focusWidget()->objectName(), QStringLiteral("cmdchangeunits"));
+  ASSERT_NE(app->options(), nullptr);
+  ASSERT_NE(app->options()->focusWidget(), nullptr);
+  EXPECT_EQ(app->options()->focusWidget()->objectName(), QStringLiteral("cmdchangeunits"));
 }
 
 // ---- the physical constants ----------------------------------------------------
@@ -577,7 +577,7 @@ TEST_F(Keyboard, CompactViewLabelsReadWithTheirMeaning) {
   Convert(QStringLiteral("Length"), QStringLiteral("metre (m)"), QStringLiteral("foot (ft)"), QStringLiteral("10"));
   const std::string result = Result().toStdString();
   Find<QAction>("mnuview2small")->trigger();
-  ui::FrmSmall* small = main->compactView();
+  ui::FrmSmall* small = app->compactView();
   ASSERT_NE(small, nullptr);
   ExpectNamed(small, {
                          {"lbl1", "Quantity:", QAccessible::StaticText, "Esc, Enter or a click"},
@@ -589,7 +589,7 @@ TEST_F(Keyboard, CompactViewLabelsReadWithTheirMeaning) {
   ExpectNamed(small, {{"lbl6", ("Result: " + result).c_str(), QAccessible::StaticText, nullptr}});
   ASSERT_TRUE(QTest::qWaitForWindowActive(small));
   QTest::keyClick(small, Qt::Key_Escape);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return main->compactView() == nullptr && main->isVisible(); }, 3000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return app->compactView() == nullptr && main->isVisible(); }, 3000));
 }
 
 TEST_F(Keyboard, HelpWindowSearchAndButtons) {

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include <memory>
 
 #include "fake_platform.h"
+#include "ui/application.h"
 #include "ui/frmmain.h"
 
 namespace tavolen::testing {
@@ -43,12 +45,27 @@ void WhenModal(std::function<void(T*)> step) {
   poll->start(10);
 }
 
+// The main window of the application a test runs: used as a pointer to
+// the window; reset() ends the whole application.
+class MainHandle {
+ public:
+  explicit MainHandle(std::unique_ptr<ui::Application>& app) : app_(app) {}
+  ui::FrmMain* get() const { return app_ ? &app_->main() : nullptr; }
+  ui::FrmMain* operator->() const { return get(); }
+  ui::FrmMain& operator*() const { return *get(); }
+  explicit operator bool() const { return app_ != nullptr; }
+  void reset() { app_.reset(); }
+
+ private:
+  std::unique_ptr<ui::Application>& app_;
+};
+
 class MainWindowFixture : public ::testing::Test {
  protected:
   void SetUp() override { platform::Install(&fake); }
   void TearDown() override {
-    const bool ended = main && main->HasEnded();
-    main.reset();
+    const bool ended = app && app->HasEnded();
+    app.reset();
     qApp->setProperty("tavolenExpectModal", false);
     // A pop-up menu a test left open ends here, not in the next test.
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
@@ -72,7 +89,7 @@ class MainWindowFixture : public ::testing::Test {
   }
 
   ui::FrmMain& Open() {
-    main = std::make_unique<ui::FrmMain>();
+    app = std::make_unique<ui::Application>();
     main->show();
     main->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
@@ -91,6 +108,14 @@ class MainWindowFixture : public ::testing::Test {
   QLineEdit* Value() const { return Find<QLineEdit>("txtunit1"); }
   QString Result() const { return Find<QLabel>("lblconv")->text(); }
   QAction* Action(const char* name) const { return Find<QAction>(name); }
+  // An item of the pop-up menu mnuview2 by its action's name; where the menu
+  // bar has the same command, the action is the menu bar's.
+  QAction* PopupItem(const char* name) const {
+    for (QAction* item : Find<QMenu>("mnuview2")->actions())
+      if (item->objectName() == QLatin1String(name)) return item;
+    ADD_FAILURE() << "no pop-up item " << name;
+    return nullptr;
+  }
 
   // As the user picks an entry: the list changes and reports the pick.
   void Pick(const char* list, const QString& text) {
@@ -144,12 +169,13 @@ class MainWindowFixture : public ::testing::Test {
   template <typename Table>
   std::unique_ptr<Table> MakeTable() {
     auto table = std::make_unique<Table>(main.get());
-    QObject::connect(table.get(), &Table::backToMain, main.get(), &ui::FrmMain::BackFromTable);
+    QObject::connect(table.get(), &Table::backToMain, app.get(), &ui::Application::BackFromTable);
     return table;
   }
 
   FakeServices fake;
-  std::unique_ptr<ui::FrmMain> main;
+  std::unique_ptr<ui::Application> app;
+  MainHandle main{app};
 };
 
 }  // namespace tavolen::testing

@@ -193,7 +193,7 @@ TEST_F(Locale, AccessKeysStayApartWithinEachMenu) {
       {main, {"O&n", "O&ff"}},
       {main, {"&Copy converted result", "&Paste"}},
       {main, {"&Physical Constants...", "&Metric Prefix Table...", "&Run Shell Program..."}},
-      {main, {"&Contents", "Help &with Help", "&About Tavolen 3.0..."}},
+      {main, {"&Contents", "Help &with Help", "&About %1..."}},
       {main, {"&Physical Constants...", "&Metric Prefix Table...", "&Set Options...", "&Copy converted result",
               "&Paste", "&Small...", "&E&xit"}},  // the pop-up menu
       {table, {"&Back...", "&Size", "&Always on top"}},
