@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The keys the main window reads as it is built (shell program, places,
-// clock, position, the 32 quantity flags), each found and read on its own
-// and all of them from one read in a SettingsSnapshot.
+// clock, position, the 32 quantity flags): with the file found and read
+// first, as at a start or a dialog's opening, and from the store's last
+// read alone, as every later reader gets them.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -55,16 +56,13 @@ void ReadMainWindowKeys() {
     benchmark::DoNotOptimize(keys::Read(keys::Offered(quantity.settingsKey)));
 }
 
-// Argument 0: each key read alone; 1: within one snapshot.
+// Argument 0: the file found and read, then the keys; 1: the keys alone.
 void BM_MainWindowKeys(benchmark::State& state) {
   const ProgramFolder folder;
+  LoadSettings();
   for (auto _ : state) {
-    if (state.range(0) == 0) {
-      ReadMainWindowKeys();
-    } else {
-      const SettingsSnapshot once;
-      ReadMainWindowKeys();
-    }
+    if (state.range(0) == 0) LoadSettings();
+    ReadMainWindowKeys();
   }
 }
 BENCHMARK(BM_MainWindowKeys)->Arg(0)->Arg(1)->ComputeStatistics("min", tavolen::bench::Min);

@@ -22,10 +22,21 @@
 #include "settings/profile.h"
 
 namespace fs = std::filesystem;
-using tavolen::profile::ReadString;
-using tavolen::profile::WriteString;
 
 namespace {
+
+// One key read from the file, and one written, through the store's calls.
+std::string ReadString(const fs::path& file, std::string_view section, std::string_view key,
+                       std::string_view defaultValue, std::size_t bufferSize) {
+  return tavolen::ini::Value(tavolen::profile::ReadText(file).value_or(""), section, key,
+                             defaultValue, bufferSize);
+}
+
+bool WriteString(const fs::path& file, std::string_view section, std::string_view key,
+                 std::string_view value) {
+  const tavolen::profile::KeyValue pair{key, value};
+  return tavolen::profile::WriteStrings(file, section, {&pair, 1});
+}
 
 // A folder of this input's own, on tmpfs where there is one; gone after
 // the input (libFuzzer may end without running exit handlers).

@@ -10,12 +10,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <system_error>
+#include <vector>
 
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "settings/profile.h"
+#include "settings/store.h"
 
 namespace tavolen {
 
@@ -71,19 +74,18 @@ fs::path HomeFolder() {
   return home;
 }
 
-bool IsPresent(const fs::path& file) {
-  std::error_code ec;
-  return fs::symlink_status(file, ec).type() != fs::file_type::not_found && !ec;
-}
-
 // The folders up to the per-user file, the missing ones made for the user
-// alone, as the base-directory convention asks.
-bool MakeFolders(const fs::path& folder) {
+// alone, as the base-directory convention asks; made lists them.
+bool MakeFolders(const fs::path& folder, std::vector<fs::path>& made) {
   std::error_code ec;
   if (fs::is_directory(folder, ec)) return true;
-  if (folder.empty() || folder == folder.parent_path() || !MakeFolders(folder.parent_path()))
+  if (folder.empty() || folder == folder.parent_path() || !MakeFolders(folder.parent_path(), made))
     return false;
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  if (::mkdir(folder.c_str(), 0700) == 0) {
+    made.push_back(folder);
+  } else if (errno != EEXIST) {
+    return false;
+  }
   return fs::is_directory(folder, ec);
 }
 
@@ -123,95 +125,119 @@ bool IsInstalledProgramFolder(const fs::path& folder) {
 namespace {
 
 // One line on standard error per file and reason for the whole run: every
-// read asks again.
+// load asks again.
 void Report(const fs::path& file, const std::string& why) {
   static std::set<std::string> said;
   std::string line = "tavolen: not reading " + file.string() + ": " + why + "\n";
   if (said.insert(line).second) std::fputs(line.c_str(), stderr);
 }
 
-// The file the settings are read from, or nothing: defaults.
-std::optional<fs::path> ReadSettingsFile() {
-  const fs::path user = UserSettingsFile();
-  const fs::path beside = SettingsFile();
-  // Said also while the per-user file is read instead.
-  const auto besideWhy = profile::WhyNotRead(beside);
-  if (besideWhy) Report(beside, *besideWhy);
-  // Without a per-user file every read is of the file beside the program;
-  // only with one is it worth asking where writes go.
-  if (!user.empty() && IsPresent(user) && WrittenSettingsFile() == user) {
-    if (const auto why = profile::WhyNotRead(user)) {
-      Report(user, *why);
-      return std::nullopt;
-    }
-    return user;
-  }
-  if (besideWhy) return std::nullopt;
-  return beside;
-}
-
-}  // namespace
-
-fs::path WrittenSettingsFile() {
-  const fs::path beside = SettingsFile();
-  // A root run of an installed program must not leave a file in /usr/bin
-  // that every user then reads; and a file another user could have written
-  // or swapped is neither read nor written.
-  if (!IsInstalledProgramFolder(beside.parent_path()) && !profile::Distrust(beside) &&
-      profile::CanWrite(beside)) {
+// A root run of an installed program must not leave a file in /usr/bin
+// that every user then reads; and a file another user could have written
+// or swapped, or one too large to read, is neither read nor written.
+fs::path Written(const fs::path& beside, const profile::Look& look) {
+  if (!IsInstalledProgramFolder(beside.parent_path()) && !look.whyNotRead && look.writable) {
     return beside;
   }
   const fs::path user = UserSettingsFile();
   return user.empty() ? beside : user;
 }
 
-namespace {
-
-// The copy a SettingsSnapshot serves; per thread, so no lock is needed.
-struct Snapshot {
-  int scopes = 0;
-  bool taken = false;
-  std::string appPath;  // another program folder has another file
-  std::optional<std::string> text;  // nothing: no file, or one not read
-};
-
-thread_local Snapshot snapshot;
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
 
 }  // namespace
 
-SettingsSnapshot::SettingsSnapshot() {
-  ++snapshot.scopes;
+fs::path WrittenSettingsFile() {
+  const fs::path beside = SettingsFile();
+  return Written(beside, profile::LookAt(beside));
 }
 
-SettingsSnapshot::~SettingsSnapshot() {
-  if (--snapshot.scopes == 0) snapshot = Snapshot{};
+Store::Store(const trust::Accounts& accounts) : accounts_(accounts) {}
+
+bool Store::Current() const {
+  return loaded_ && appPath_ == appPath && configHome_ == Environment("XDG_CONFIG_HOME") &&
+         home_ == Environment("HOME");
+}
+
+void Store::Load() {
+  appPath_ = appPath;
+  configHome_ = Environment("XDG_CONFIG_HOME");
+  home_ = Environment("HOME");
+  beside_ = SettingsFile();
+  const profile::Look besideLook = profile::LookAt(beside_, accounts_);
+  // Said also while the per-user file is read instead.
+  if (besideLook.whyNotRead) Report(beside_, *besideLook.whyNotRead);
+  written_ = Written(beside_, besideLook);
+  text_ = besideLook.text;
+  if (written_ != beside_) {
+    // A per-user file not there yet reads as the file beside the program,
+    // whose text it starts with on its first write.
+    const profile::Look userLook = profile::LookAt(written_, accounts_);
+    if (userLook.present) {
+      if (userLook.whyNotRead) Report(written_, *userLook.whyNotRead);
+      text_ = userLook.text;
+    }
+  }
+  loaded_ = true;
+}
+
+std::string Store::Get(std::string_view section, std::string_view key,
+                       std::string_view defaultValue, std::size_t bufferSize) {
+  if (!Current()) Load();
+  return ini::Value(text_.value_or(std::string()), section, key, defaultValue, bufferSize);
+}
+
+const fs::path& Store::WrittenFile() {
+  if (!Current()) Load();
+  return written_;
+}
+
+bool Store::Write(std::string_view section, std::span<const profile::KeyValue> pairs) {
+  if (!Current()) Load();
+  profile::Written result;
+  std::vector<fs::path> made;
+  if (written_ == beside_) {
+    result = profile::WriteKeys(beside_, nullptr, section, pairs, accounts_);
+  } else if (!MakeFolders(written_.parent_path(), made)) {
+    result.why = std::generic_category().message(errno);
+  } else {
+    // The file beside the program stays as it is; the per-user one starts
+    // as its copy, if it is one the user can trust.
+    result = profile::WriteKeys(written_, &beside_, section, pairs, accounts_);
+  }
+  if (result.ok) {
+    text_ = std::move(result.text);
+    return true;
+  }
+  // Only folders that hold the file stay.
+  for (auto folder = made.rbegin(); folder != made.rend(); ++folder) ::rmdir(folder->c_str());
+  if (!saidWriteFailure_) {
+    saidWriteFailure_ = true;
+    const std::string line = "tavolen: cannot save the settings in " + written_.string() + ": " +
+                             result.why.value_or("unknown error") + "\n";
+    std::fputs(line.c_str(), stderr);
+  }
+  return false;
+}
+
+Store& ProgramStore() {
+  static Store store;
+  return store;
+}
+
+void LoadSettings() {
+  ProgramStore().Load();
 }
 
 std::string GetINI(std::string_view section, std::string_view key, std::string_view defaultValue) {
-  if (snapshot.scopes > 0) {
-    if (!snapshot.taken || snapshot.appPath != appPath) {
-      const std::optional<fs::path> file = ReadSettingsFile();
-      snapshot.text = file ? profile::ReadText(*file) : std::nullopt;
-      snapshot.appPath = appPath;
-      snapshot.taken = true;
-    }
-    return profile::ReadStringIn(snapshot.text, section, key, defaultValue, 255);
-  }
-  const std::optional<fs::path> file = ReadSettingsFile();
-  // An empty name reads as no file: the defaults.
-  return profile::ReadString(file.value_or(fs::path()), section, key, defaultValue, 255);
+  return ProgramStore().Get(section, key, defaultValue);
 }
 
 int WriteINIKeys(std::string_view section, std::span<const profile::KeyValue> pairs) {
-  snapshot.taken = false;  // the next read sees this write
-  const fs::path beside = SettingsFile();
-  const fs::path file = WrittenSettingsFile();
-  if (file == beside) return profile::WriteStrings(beside, section, pairs) ? 1 : 0;
-  // The file beside the program stays as it is; the per-user one starts
-  // as its copy, if it is one the user can trust.
-  if (!MakeFolders(file.parent_path())) return 0;
-  if (profile::Distrust(beside)) return profile::WriteStrings(file, section, pairs) ? 1 : 0;
-  return profile::WriteStringsFrom(file, beside, section, pairs) ? 1 : 0;
+  return ProgramStore().Write(section, pairs) ? 1 : 0;
 }
 
 int WriteINIKeys(std::string_view section, std::initializer_list<profile::KeyValue> pairs) {
@@ -230,8 +256,9 @@ int PrintSettingsPath() {
     return 1;
   }
   appPath = BuildAppPath(program.parent_path().string());
-  ReadSettingsFile();  // says why a file there is not read
-  const std::string path = WrittenSettingsFile().string() + "\n";
+  Store store;
+  store.Load();  // says why a file there is not read
+  const std::string path = store.WrittenFile().string() + "\n";
   std::fputs(path.c_str(), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/profile.h"
+#include "settings/ini_text.h"
 
 namespace tavolen {
 
@@ -51,45 +51,39 @@ bool IsInstalledProgramFolder(const std::filesystem::path& folder);
 
 // Where settings are written: the file beside the program when it can be
 // written there (profile::CanWrite: a writable folder, a file not marked
-// read-only), the user can trust it (profile::Distrust) and the program is
-// not an installed one, else the per-user file. A file that is not trusted
-// or too large is not read: one line on standard error says so. Settings are read from that file; a
-// per-user file not there yet reads as the file beside the program, whose
-// text it starts with on its first write.
+// read-only), the user can trust it (profile::Distrust), it is not too
+// large to read and the program is not an installed one, else the per-user
+// file. Settings are read from that file; a per-user file not there yet
+// reads as the file beside the program, whose text it starts with on its
+// first write.
 std::filesystem::path WrittenSettingsFile();
 
-// "tavolen --settings-path": prints WrittenSettingsFile() for the running
-// executable on standard output; the exit status.
+// "tavolen --settings-path": prints the file the running executable keeps
+// its settings in (WrittenSettingsFile()) on standard output, and on
+// standard error why a file is not read; the exit status.
 int PrintSettingsPath();
+
+// Finds the settings file and reads it (Store::Load): at start-up, once
+// appPath is set, and as each dialog opens. Until the next, GetINI serves
+// every key from that read without touching a file, and a write through
+// WriteINI or WriteINIKeys is seen at once.
+void LoadSettings();
 
 // One key of the settings file with a default: the stored value (up to 254
 // characters), the default when the file, section or key is absent, "" for a
 // key present with an empty value.
 std::string GetINI(std::string_view section, std::string_view key, std::string_view defaultValue);
 
-// While one lives, GetINI on its thread serves every key from one read of
-// the settings file, found and read with the usual refusals at the first
-// key asked for: a window reading many keys as it opens finds the file
-// once, not once per key. A write through WriteINI or WriteINIKeys drops
-// that copy, so the next read sees it; a change by anyone else shows after
-// the scope. Scopes nest; outside any, each key is read when asked for.
-class SettingsSnapshot {
- public:
-  [[nodiscard]] SettingsSnapshot();  // a temporary would end at once
-  ~SettingsSnapshot();
-  SettingsSnapshot(const SettingsSnapshot&) = delete;
-  SettingsSnapshot& operator=(const SettingsSnapshot&) = delete;
-};
-
 // Writes one key at once, creating file, section and key as needed. Non-zero
-// on success; callers ignore it.
+// on success; callers ignore it. The first failed write of a run says why
+// in one line on standard error.
 int WriteINI(std::string_view section, std::string_view key, std::string_view value);
 
 // Writes several keys of one section in one replacement of the file, so a
 // kill leaves all of them old or all new (the closing keys). Non-zero on
 // success.
-int WriteINIKeys(std::string_view section, std::initializer_list<profile::KeyValue> pairs);
-int WriteINIKeys(std::string_view section, std::span<const profile::KeyValue> pairs);
+int WriteINIKeys(std::string_view section, std::initializer_list<ini::KeyValue> pairs);
+int WriteINIKeys(std::string_view section, std::span<const ini::KeyValue> pairs);
 
 // A whole number as the settings hold it: blanks around, optional sign,
 // decimal digits with an optional fraction ("5", "-2", "2.5", ".5", "5."),

@@ -81,7 +81,7 @@ void Application::EndWith(platform::SingleInstance& instance) {
 // ---- the windows ---------------------------------------------------------------
 
 void Application::PreloadTables() {
-  const SettingsSnapshot settingsOnce;
+  // The keys come from the start's read of the file.
   if (!metricTable_ && keys::ReadFlag(keys::kLoadMetricTable)) LoadMetricTable();
   if (!physConst_ && keys::ReadFlag(keys::kLoadPhysicalTable)) LoadPhysConst();
 }

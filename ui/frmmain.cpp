@@ -118,7 +118,6 @@ bool IsMouseEvent(const QEvent* event) {
 }  // namespace
 
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
-  const SettingsSnapshot settingsOnce;  // the keys read below: one read of the file
   setObjectName(QStringLiteral("frmmain"));
   setWindowTitle(ProgramTitle());
   setWindowIcon(ProgramIcon());
@@ -131,6 +130,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
 
   auto& services = platform::Current();
   appPath = BuildAppPath(Utf8(services.ProgramDirectory()));
+  LoadSettings();  // the keys read below and later: one read of the file
   shellProgram = keys::Read(keys::kShellProgram);
   if (services.ScreenWidthPixels() > kSmallScreenLimit) commands_.small->setEnabled(false);
   LoadNumberFormat();

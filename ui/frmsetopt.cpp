@@ -161,6 +161,7 @@ void FrmSetOpt::BuildControls() {
 }
 
 void FrmSetOpt::Form_Load() {
+  LoadSettings();  // the file as it is now
   chkphys_->setChecked(keys::ReadFlag(keys::kLoadPhysicalTable));
   chkmetric_->setChecked(keys::ReadFlag(keys::kLoadMetricTable));
   shellProgram = keys::Read(keys::kShellProgram);

@@ -112,7 +112,7 @@ void FrmUnits::BuildControls() {
 
 void FrmUnits::Form_Load() {
   CheckAll(false);
-  const SettingsSnapshot settingsOnce;  // 32 keys, one read of the file
+  LoadSettings();  // 32 keys, one read of the file
   for (int index = 0; index < kBoxes; ++index)
     chkunits_[index]->setChecked(keys::ReadFlag(keys::Offered(KeyOf(index))));
   chkunits_[kGrid[0][0]]->setFocus();

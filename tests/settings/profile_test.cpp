@@ -14,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "fake_accounts.h"
 #include "temp_folder.h"
 
 namespace tavolen::profile {
 namespace {
 
+using tavolen::testing::FakeAccounts;
 using tavolen::testing::Inode;
 using tavolen::testing::Outcome;
 using tavolen::testing::ReadBytes;
@@ -28,6 +30,26 @@ using tavolen::testing::WriteBytes;
 namespace fs = std::filesystem;
 
 constexpr std::string_view kDefault = "dflt";
+
+// One key read or written through the calls the settings store makes.
+std::string ReadKey(const fs::path& file, std::string_view section, std::string_view key,
+                    std::string_view defaultValue, std::size_t bufferSize = 255,
+                    const trust::Accounts& accounts = trust::SystemAccounts()) {
+  return ini::Value(ReadText(file, accounts).value_or(""), section, key, defaultValue, bufferSize);
+}
+
+bool WriteKey(const fs::path& file, std::string_view section, std::string_view key,
+              std::string_view value, const trust::Accounts& accounts = trust::SystemAccounts()) {
+  const KeyValue pair{key, value};
+  return WriteStrings(file, section, {&pair, 1}, accounts);
+}
+
+bool WriteKeyFrom(const fs::path& file, const fs::path& seed, std::string_view section,
+                  std::string_view key, std::string_view value,
+                  const trust::Accounts& accounts = trust::SystemAccounts()) {
+  const KeyValue pair{key, value};
+  return WriteStringsFrom(file, seed, section, {&pair, 1}, accounts);
+}
 
 // ---------------------------------------------------------------- reading
 
@@ -49,7 +71,7 @@ TEST_P(ReadTest, FindsWhatTheWindowsServiceFinds) {
   const ReadCase& c = GetParam();
   TempFolder dir;
   WriteBytes(dir / "tavoln.ini", c.file);
-  EXPECT_EQ(ReadString(dir / "tavoln.ini", c.section, c.key, kDefault), c.expected);
+  EXPECT_EQ(ReadKey(dir / "tavoln.ini", c.section, c.key, kDefault), c.expected);
 }
 
 const ReadCase kReadCases[] = {
@@ -103,23 +125,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadTest, ::testing::ValuesIn(kReadCases),
 
 TEST(ReadDefaults, MissingOrUnusableFileGivesTheDefault) {
   TempFolder dir;
-  EXPECT_EQ(ReadString(dir / "tavoln.ini", "settings", "clock", "0"), "0");
-  EXPECT_EQ(ReadString(dir / "nofolder" / "tavoln.ini", "settings", "clock", "0"), "0");
+  EXPECT_EQ(ReadKey(dir / "tavoln.ini", "settings", "clock", "0"), "0");
+  EXPECT_EQ(ReadKey(dir / "nofolder" / "tavoln.ini", "settings", "clock", "0"), "0");
   fs::create_directory(dir / "folder.ini");
-  EXPECT_EQ(ReadString(dir / "folder.ini", "settings", "clock", "0"), "0");
+  EXPECT_EQ(ReadKey(dir / "folder.ini", "settings", "clock", "0"), "0");
 }
 
 TEST(ReadDefaults, DefaultLosesTrailingBlanksAndIsCutToo) {
   TempFolder dir;
-  EXPECT_EQ(ReadString(dir / "tavoln.ini", "s", "k", " a b \t "), " a b");
-  EXPECT_EQ(ReadString(dir / "tavoln.ini", "s", "k", std::string(300, 'd')), std::string(254, 'd'));
+  EXPECT_EQ(ReadKey(dir / "tavoln.ini", "s", "k", " a b \t "), " a b");
+  EXPECT_EQ(ReadKey(dir / "tavoln.ini", "s", "k", std::string(300, 'd')), std::string(254, 'd'));
 }
 
 TEST(ReadDefaults, EmptyNamesFindNothing) {
   TempFolder dir;
   WriteBytes(dir / "tavoln.ini", "[s]\n=1\n");
-  EXPECT_EQ(ReadString(dir / "tavoln.ini", "s", "", kDefault), kDefault);
-  EXPECT_EQ(ReadString(dir / "tavoln.ini", "", "k", kDefault), kDefault);
+  EXPECT_EQ(ReadKey(dir / "tavoln.ini", "s", "", kDefault), kDefault);
+  EXPECT_EQ(ReadKey(dir / "tavoln.ini", "", "k", kDefault), kDefault);
 }
 
 TEST(ReadCut, ValuesAreCutToTheBufferLessOne) {
@@ -129,12 +151,12 @@ TEST(ReadCut, ValuesAreCutToTheBufferLessOne) {
   WriteBytes(dir / "tavoln.ini", "[settings]\nshellprog=" + path300 + "\nquoted=\"" + path300 +
                                      "\"\nshort=" + path300.substr(0, 254) + "\n");
   const fs::path file = dir / "tavoln.ini";
-  EXPECT_EQ(ReadString(file, "settings", "shellprog", ""), path300.substr(0, 254));
-  EXPECT_EQ(ReadString(file, "settings", "quoted", ""), path300.substr(0, 254));
-  EXPECT_EQ(ReadString(file, "settings", "short", ""), path300.substr(0, 254));
-  EXPECT_EQ(ReadString(file, "settings", "shellprog", "", 10), path300.substr(0, 9));
-  EXPECT_EQ(ReadString(file, "settings", "shellprog", "x", 1), "");
-  EXPECT_EQ(ReadString(file, "settings", "shellprog", "x", 0), "");
+  EXPECT_EQ(ReadKey(file, "settings", "shellprog", ""), path300.substr(0, 254));
+  EXPECT_EQ(ReadKey(file, "settings", "quoted", ""), path300.substr(0, 254));
+  EXPECT_EQ(ReadKey(file, "settings", "short", ""), path300.substr(0, 254));
+  EXPECT_EQ(ReadKey(file, "settings", "shellprog", "", 10), path300.substr(0, 9));
+  EXPECT_EQ(ReadKey(file, "settings", "shellprog", "x", 1), "");
+  EXPECT_EQ(ReadKey(file, "settings", "shellprog", "x", 0), "");
 }
 
 TEST(ReadCut, CharactersNotBytesOfUtf8) {
@@ -145,8 +167,8 @@ TEST(ReadCut, CharactersNotBytesOfUtf8) {
   WriteBytes(dir / "tavoln.ini", "[s]\nutf8=" + accents + "\nlatin1=" + latin1 + "\n");
   std::string expected;
   for (int i = 0; i < 254; ++i) expected += "\xC3\xA9";
-  EXPECT_EQ(ReadString(dir / "tavoln.ini", "s", "utf8", ""), expected);
-  EXPECT_EQ(ReadString(dir / "tavoln.ini", "s", "latin1", ""), latin1.substr(0, 254));
+  EXPECT_EQ(ReadKey(dir / "tavoln.ini", "s", "utf8", ""), expected);
+  EXPECT_EQ(ReadKey(dir / "tavoln.ini", "s", "latin1", ""), latin1.substr(0, 254));
 }
 
 TEST(ReadRobustness, BinaryJunkDoesNotHideLaterSections) {
@@ -154,16 +176,16 @@ TEST(ReadRobustness, BinaryJunkDoesNotHideLaterSections) {
   std::string junk;
   for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 7919) % 256);
   WriteBytes(dir / "tavoln.ini", junk + "\n[settings]\nclock=1\n");
-  EXPECT_EQ(ReadString(dir / "tavoln.ini", "settings", "clock", "0"), "1");
-  EXPECT_EQ(ReadString(dir / "tavoln.ini", "settings", "top", "200"), "200");
+  EXPECT_EQ(ReadKey(dir / "tavoln.ini", "settings", "clock", "0"), "1");
+  EXPECT_EQ(ReadKey(dir / "tavoln.ini", "settings", "top", "200"), "200");
 }
 
 TEST(ReadRobustness, HugeLineIsJustALine) {
   TempFolder dir;
   WriteBytes(dir / "tavoln.ini",
              "[settings]\nshellprog=" + std::string(3'000'000, 'x') + "\nclock=1\n");
-  EXPECT_EQ(ReadString(dir / "tavoln.ini", "settings", "shellprog", ""), std::string(254, 'x'));
-  EXPECT_EQ(ReadString(dir / "tavoln.ini", "settings", "clock", "0"), "1");
+  EXPECT_EQ(ReadKey(dir / "tavoln.ini", "settings", "shellprog", ""), std::string(254, 'x'));
+  EXPECT_EQ(ReadKey(dir / "tavoln.ini", "settings", "clock", "0"), "1");
 }
 
 TEST(ReadRobustness, OversizedFileCountsAsUnreadable) {
@@ -171,8 +193,8 @@ TEST(ReadRobustness, OversizedFileCountsAsUnreadable) {
   const fs::path file = dir / "tavoln.ini";
   WriteBytes(file, "[settings]\nclock=1\n");
   fs::resize_file(file, maxFileSize + 1);  // sparse, cheap
-  EXPECT_EQ(ReadString(file, "settings", "clock", "0"), "0");
-  EXPECT_FALSE(WriteString(file, "settings", "clock", "0"));
+  EXPECT_EQ(ReadKey(file, "settings", "clock", "0"), "0");
+  EXPECT_FALSE(WriteKey(file, "settings", "clock", "0"));
   EXPECT_EQ(fs::file_size(file), maxFileSize + 1);
   EXPECT_EQ(ReadBytes(file).substr(0, 19), "[settings]\nclock=1\n");
 }
@@ -186,8 +208,8 @@ TEST(ReadRobustness, AFifoIsNeitherReadNorWritten) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     ::alarm(10);
-    const bool ok = ReadString(file, "settings", "clock", "0") == "0" &&
-                    !WriteString(file, "settings", "clock", "1");
+    const bool ok = ReadKey(file, "settings", "clock", "0") == "0" &&
+                    !WriteKey(file, "settings", "clock", "1");
     ::_exit(ok ? 0 : 1);
   }
   int status = 0;
@@ -201,13 +223,13 @@ TEST(ReadRobustness, AFifoIsNeitherReadNorWritten) {
 TEST(Write, CreatesFileSectionsAndKeys) {
   TempFolder dir;
   const fs::path file = dir / "tavoln.ini";
-  ASSERT_TRUE(WriteString(file, "settings", "clock", "1"));
+  ASSERT_TRUE(WriteKey(file, "settings", "clock", "1"));
   EXPECT_EQ(ReadBytes(file), "[settings]\nclock=1\n");
-  ASSERT_TRUE(WriteString(file, "settings", "top", "200"));
-  ASSERT_TRUE(WriteString(file, "units", "length", "1"));
-  ASSERT_TRUE(WriteString(file, "settings", "left", "-15"));
+  ASSERT_TRUE(WriteKey(file, "settings", "top", "200"));
+  ASSERT_TRUE(WriteKey(file, "units", "length", "1"));
+  ASSERT_TRUE(WriteKey(file, "settings", "left", "-15"));
   EXPECT_EQ(ReadBytes(file), "[settings]\nclock=1\ntop=200\nleft=-15\n\n[units]\nlength=1\n");
-  EXPECT_EQ(ReadString(file, "settings", "left", ""), "-15");
+  EXPECT_EQ(ReadKey(file, "settings", "left", ""), "-15");
 }
 
 class HandEditedFile : public ::testing::TestWithParam<const char*> {
@@ -241,11 +263,11 @@ TEST_P(HandEditedFile, KeptLineForLine) {
                         "\n"
                         "; end\n"));
 
-  ASSERT_TRUE(WriteString(file, "settings", "clock", "0"));          // in place
-  ASSERT_TRUE(WriteString(file, "settings", "top", "200"));          // after the last key
-  ASSERT_TRUE(WriteString(file, "units", "area", "0"));              // same, other section
-  ASSERT_TRUE(WriteString(file, "settings", "shellprog", "x.exe"));  // in place again
-  ASSERT_TRUE(WriteString(file, "extra", "k", "v"));                 // new section at the end
+  ASSERT_TRUE(WriteKey(file, "settings", "clock", "0"));          // in place
+  ASSERT_TRUE(WriteKey(file, "settings", "top", "200"));          // after the last key
+  ASSERT_TRUE(WriteKey(file, "units", "area", "0"));              // same, other section
+  ASSERT_TRUE(WriteKey(file, "settings", "shellprog", "x.exe"));  // in place again
+  ASSERT_TRUE(WriteKey(file, "extra", "k", "v"));                 // new section at the end
 
   EXPECT_EQ(ReadBytes(file), Text("; Tavolen settings, edited by hand\n"
                                   "\n"
@@ -269,15 +291,15 @@ TEST_P(HandEditedFile, NoFinalLineEndingGetsOneBeforeTheNewLine) {
   TempFolder dir;
   const fs::path file = dir / "tavoln.ini";
   WriteBytes(file, Text("[s]\nk=1"));
-  ASSERT_TRUE(WriteString(file, "s", "j", "2"));
+  ASSERT_TRUE(WriteKey(file, "s", "j", "2"));
   EXPECT_EQ(ReadBytes(file), Text("[s]\nk=1\nj=2\n"));
 
   WriteBytes(file, Text("[s]\nk=1"));
-  ASSERT_TRUE(WriteString(file, "t", "x", "1"));
+  ASSERT_TRUE(WriteKey(file, "t", "x", "1"));
   EXPECT_EQ(ReadBytes(file), Text("[s]\nk=1\n\n[t]\nx=1\n"));
 
   WriteBytes(file, Text("[s]\nk=1"));
-  ASSERT_TRUE(WriteString(file, "s", "k", "22"));  // replaced, still without an ending
+  ASSERT_TRUE(WriteKey(file, "s", "k", "22"));  // replaced, still without an ending
   EXPECT_EQ(ReadBytes(file), Text("[s]\nk=22"));
 }
 
@@ -306,7 +328,7 @@ TEST_P(EditTest, ChangesOnlyWhatItMust) {
   TempFolder dir;
   const fs::path file = dir / "tavoln.ini";
   WriteBytes(file, c.before);
-  ASSERT_TRUE(WriteString(file, c.section, c.key, c.value));
+  ASSERT_TRUE(WriteKey(file, c.section, c.key, c.value));
   EXPECT_EQ(ReadBytes(file), c.after);
 }
 
@@ -355,8 +377,8 @@ TEST(Write, RoundTripsLiterally) {
       {"accent", "c:\\caf\xC3\xA9\\x.exe"},
       {"empty", ""},
   };
-  for (const auto& [key, value] : pairs) ASSERT_TRUE(WriteString(file, "s", key, value)) << key;
-  for (const auto& [key, value] : pairs) EXPECT_EQ(ReadString(file, "s", key, "?"), value) << key;
+  for (const auto& [key, value] : pairs) ASSERT_TRUE(WriteKey(file, "s", key, value)) << key;
+  for (const auto& [key, value] : pairs) EXPECT_EQ(ReadKey(file, "s", key, "?"), value) << key;
   const std::string text = ReadBytes(file);
   EXPECT_NE(text.find("\nvolume(dry)=0\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\nshellprog=c:\\windows\\calc.exe\n"), std::string::npos) << text;
@@ -365,11 +387,11 @@ TEST(Write, RoundTripsLiterally) {
 TEST(Write, LineBreakInValueCannotAddLines) {
   TempFolder dir;
   const fs::path file = dir / "tavoln.ini";
-  ASSERT_TRUE(WriteString(file, "settings", "clock", "1\r\n[units]\nacceleration=0"));
-  ASSERT_TRUE(WriteString(file, "settings", "top", "2\n[units]"));
-  ASSERT_TRUE(WriteString(file, "settings", "left", std::string("3\0x\n", 4)));
+  ASSERT_TRUE(WriteKey(file, "settings", "clock", "1\r\n[units]\nacceleration=0"));
+  ASSERT_TRUE(WriteKey(file, "settings", "top", "2\n[units]"));
+  ASSERT_TRUE(WriteKey(file, "settings", "left", std::string("3\0x\n", 4)));
   EXPECT_EQ(ReadBytes(file), "[settings]\nclock=1\ntop=2\nleft=3\n");
-  EXPECT_EQ(ReadString(file, "units", "acceleration", "1"), "1");
+  EXPECT_EQ(ReadKey(file, "units", "acceleration", "1"), "1");
 }
 
 TEST(Write, UnstorableNamesAreRefusedAndNothingChanges) {
@@ -389,11 +411,11 @@ TEST(Write, UnstorableNamesAreRefusedAndNothingChanges) {
       {"s", std::string("k\0j", 3)},
   };
   for (const auto& [section, key] : names) {
-    EXPECT_FALSE(WriteString(file, section, key, "1")) << section << "/" << key;
+    EXPECT_FALSE(WriteKey(file, section, key, "1")) << section << "/" << key;
   }
   EXPECT_FALSE(fs::exists(file));
   WriteBytes(file, "[s]\nk=1\n");
-  for (const auto& [section, key] : names) EXPECT_FALSE(WriteString(file, section, key, "1"));
+  for (const auto& [section, key] : names) EXPECT_FALSE(WriteKey(file, section, key, "1"));
   EXPECT_EQ(ReadBytes(file), "[s]\nk=1\n");
 }
 
@@ -424,16 +446,16 @@ TEST(Write, UnchangedValueTouchesNothing) {
   const fs::path file = dir / "tavoln.ini";
   WriteBytes(file, "[s]\nk=1\n");
   const ino_t before = Inode(file);
-  EXPECT_TRUE(WriteString(file, "S", "K", "1"));
+  EXPECT_TRUE(WriteKey(file, "S", "K", "1"));
   EXPECT_EQ(Inode(file), before);
-  EXPECT_TRUE(WriteString(file, "s", "k", "2"));
+  EXPECT_TRUE(WriteKey(file, "s", "k", "2"));
   EXPECT_NE(Inode(file), before);  // a changed value comes in a new file
 }
 
 TEST(Write, LeavesNoTemporaryFilesBehind) {
   TempFolder dir;
   const fs::path file = dir / "tavoln.ini";
-  for (int i = 0; i < 5; ++i) ASSERT_TRUE(WriteString(file, "s", "k", std::to_string(i)));
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(WriteKey(file, "s", "k", std::to_string(i)));
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir.path())) {
     names.push_back(entry.path().filename().string());
@@ -447,7 +469,7 @@ TEST(Write, KeepsTheOldFilesPermissions) {
   for (const fs::perms mode : {fs::perms(0640), fs::perms(0604), fs::perms(0600)}) {
     WriteBytes(file, "[s]\nk=1\n");
     fs::permissions(file, mode);
-    ASSERT_TRUE(WriteString(file, "s", "k", "2"));
+    ASSERT_TRUE(WriteKey(file, "s", "k", "2"));
     EXPECT_EQ(fs::status(file).permissions(), mode) << std::oct << static_cast<int>(mode);
     EXPECT_EQ(ReadBytes(file), "[s]\nk=2\n");
   }
@@ -456,7 +478,7 @@ TEST(Write, KeepsTheOldFilesPermissions) {
 TEST(Write, NewFileFollowsTheUmask) {
   TempFolder dir;
   const mode_t old = ::umask(027);
-  const bool written = WriteString(dir / "tavoln.ini", "s", "k", "1");
+  const bool written = WriteKey(dir / "tavoln.ini", "s", "k", "1");
   ::umask(old);
   ASSERT_TRUE(written);
   EXPECT_EQ(fs::status(dir / "tavoln.ini").permissions(), fs::perms(0640));
@@ -467,7 +489,7 @@ TEST(Write, ThroughASymbolicLinkTheLinkStays) {
   fs::create_directory(dir / "real");
   WriteBytes(dir / "real" / "tavoln.ini", "[s]\nk=1\n");
   fs::create_symlink("real/tavoln.ini", dir / "tavoln.ini");
-  ASSERT_TRUE(WriteString(dir / "tavoln.ini", "s", "k", "2"));
+  ASSERT_TRUE(WriteKey(dir / "tavoln.ini", "s", "k", "2"));
   EXPECT_TRUE(fs::is_symlink(dir / "tavoln.ini"));
   EXPECT_EQ(ReadBytes(dir / "real" / "tavoln.ini"), "[s]\nk=2\n");
 }
@@ -480,7 +502,7 @@ TEST(Write, ReadOnlyBitsHoldForEveryUser) {
     WriteBytes(file, "[s]\nk=1\n");
     fs::permissions(file, mode);
     EXPECT_FALSE(CanWrite(file)) << std::oct << static_cast<int>(mode);
-    EXPECT_FALSE(WriteString(file, "s", "k", "2"));
+    EXPECT_FALSE(WriteKey(file, "s", "k", "2"));
     fs::permissions(file, fs::perms(0600));
     EXPECT_EQ(ReadBytes(file), "[s]\nk=1\n");
     fs::remove(file);
@@ -516,7 +538,7 @@ TEST(Write, RemovesLeftoversOfKilledWrites) {
   };
   for (const auto& name : gone) WriteBytes(dir / name, big);
   for (const auto& name : kept) WriteBytes(dir / name, "mine");
-  ASSERT_TRUE(WriteString(file, "s", "k", "2"));
+  ASSERT_TRUE(WriteKey(file, "s", "k", "2"));
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir.path())) {
     names.push_back(entry.path().filename().string());
@@ -538,7 +560,7 @@ TEST(Write, KilledWritesNeverCutTheFileAndTheirLeftoversGo) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (unsigned n = 0;; ++n) WriteString(file, "s", "j", std::to_string(n));
+      for (unsigned n = 0;; ++n) WriteKey(file, "s", "j", std::to_string(n));
     }
     ::usleep(static_cast<useconds_t>(1000 + round * 1700));
     ::kill(child, SIGKILL);
@@ -549,7 +571,7 @@ TEST(Write, KilledWritesNeverCutTheFileAndTheirLeftoversGo) {
     ASSERT_TRUE(text == head || (text.substr(head.size()).starts_with("j=") && text.back() == '\n'))
         << "round " << round;
   }
-  ASSERT_TRUE(WriteString(file, "s", "j", "done"));
+  ASSERT_TRUE(WriteKey(file, "s", "j", "done"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
   EXPECT_EQ(ReadBytes(file), head + "j=done\n");
 }
@@ -564,7 +586,7 @@ TEST(Write, FileSizeLimitFailsTheWriteAndLeavesNothing) {
   if (child == 0) {
     struct rlimit limit {64, 64};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    ::_exit(WriteString(file, "s", "k", std::string(200, 'v')) ? 1 : 0);
+    ::_exit(WriteKey(file, "s", "k", std::string(200, 'v')) ? 1 : 0);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -580,7 +602,7 @@ TEST(Write, ADanglingLinkStaysALinkAndNothingIsMade) {
   for (const char* to : {"real/tavoln.ini", "nowhere/tavoln.ini", "tavoln.ini"}) {  // last: a loop
     fs::create_symlink(to, dir / "tavoln.ini");
     EXPECT_FALSE(CanWrite(dir / "tavoln.ini")) << to;
-    EXPECT_FALSE(WriteString(dir / "tavoln.ini", "s", "k", "1")) << to;
+    EXPECT_FALSE(WriteKey(dir / "tavoln.ini", "s", "k", "1")) << to;
     EXPECT_TRUE(fs::is_symlink(dir / "tavoln.ini")) << to;
     EXPECT_EQ(fs::read_symlink(dir / "tavoln.ini"), to);
     EXPECT_TRUE(fs::is_empty(dir / "real"));
@@ -600,7 +622,7 @@ TEST(Write, ThroughALinkTheTargetKeepsOwnerGroupAndMode) {
   ASSERT_EQ(::chown(real.c_str(), 0, 65534), 0);
   fs::permissions(real, fs::perms(0640));
   fs::create_symlink(real, dir / "tavoln.ini");
-  ASSERT_TRUE(WriteString(dir / "tavoln.ini", "s", "k", "2"));
+  ASSERT_TRUE(WriteKey(dir / "tavoln.ini", "s", "k", "2"));
   struct stat st {};
   ASSERT_EQ(::stat(real.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 0u);
@@ -619,7 +641,7 @@ TEST(Write, ALinkOfAnotherUserIsNotFollowed) {
   fs::create_symlink(victim, dir / "tavoln.ini");
   ASSERT_EQ(::lchown((dir / "tavoln.ini").c_str(), 65534, 65534), 0);
   EXPECT_FALSE(CanWrite(dir / "tavoln.ini"));
-  EXPECT_FALSE(WriteString(dir / "tavoln.ini", "s", "k", "1"));
+  EXPECT_FALSE(WriteKey(dir / "tavoln.ini", "s", "k", "1"));
   EXPECT_EQ(ReadBytes(victim), "root:x:0:0\n");
   EXPECT_TRUE(fs::is_symlink(dir / "tavoln.ini"));
 }
@@ -629,28 +651,28 @@ TEST(WriteFrom, AnAbsentFileStartsAsTheSeedsCopy) {
   const fs::path seed = dir / "seed.ini";
   const fs::path file = dir / "tavoln.ini";
   WriteBytes(seed, "; kept\r\n[settings]\r\nclock=1\r\n");
-  ASSERT_TRUE(WriteStringFrom(file, seed, "settings", "top", "300"));
+  ASSERT_TRUE(WriteKeyFrom(file, seed, "settings", "top", "300"));
   EXPECT_EQ(ReadBytes(file), "; kept\r\n[settings]\r\nclock=1\r\ntop=300\r\n");
   // Once there, the file is its own.
-  ASSERT_TRUE(WriteStringFrom(file, seed, "settings", "clock", "0"));
+  ASSERT_TRUE(WriteKeyFrom(file, seed, "settings", "clock", "0"));
   EXPECT_EQ(ReadBytes(file), "; kept\r\n[settings]\r\nclock=0\r\ntop=300\r\n");
   EXPECT_EQ(ReadBytes(seed), "; kept\r\n[settings]\r\nclock=1\r\n");
   // No seed: as WriteString.
-  ASSERT_TRUE(WriteStringFrom(dir / "other.ini", dir / "none.ini", "s", "k", "1"));
+  ASSERT_TRUE(WriteKeyFrom(dir / "other.ini", dir / "none.ini", "s", "k", "1"));
   EXPECT_EQ(ReadBytes(dir / "other.ini"), "[s]\nk=1\n");
 }
 
 TEST(WriteFailure, NoFolderNoFile) {
   TempFolder dir;
-  EXPECT_FALSE(WriteString(dir / "missing" / "tavoln.ini", "s", "k", "1"));
+  EXPECT_FALSE(WriteKey(dir / "missing" / "tavoln.ini", "s", "k", "1"));
   EXPECT_FALSE(fs::exists(dir / "missing"));
   // A parent that is a file stops even root.
   WriteBytes(dir / "plain", "x");
-  EXPECT_FALSE(WriteString(dir / "plain" / "tavoln.ini", "s", "k", "1"));
+  EXPECT_FALSE(WriteKey(dir / "plain" / "tavoln.ini", "s", "k", "1"));
   EXPECT_EQ(ReadBytes(dir / "plain"), "x");
   // So does a file that is a folder.
   fs::create_directory(dir / "folder.ini");
-  EXPECT_FALSE(WriteString(dir / "folder.ini", "s", "k", "1"));
+  EXPECT_FALSE(WriteKey(dir / "folder.ini", "s", "k", "1"));
   EXPECT_TRUE(fs::is_empty(dir / "folder.ini"));
 }
 
@@ -678,8 +700,8 @@ TEST_F(Permissions, ReadOnlyFolderWritableFileIsNotRewrittenInPlace) {
   fs::permissions(dir_.path(), fs::perms(0555));
   const ino_t before = Inode(file_);
   Expect(Outcome::False, [&] { return CanWrite(file_); });
-  Expect(Outcome::False, [&] { return WriteString(file_, "s", "k", "2"); });
-  Expect(Outcome::False, [&] { return WriteString(file_, "s", "added", "a longer line"); });
+  Expect(Outcome::False, [&] { return WriteKey(file_, "s", "k", "2"); });
+  Expect(Outcome::False, [&] { return WriteKey(file_, "s", "added", "a longer line"); });
   EXPECT_EQ(ReadBytes(file_), kText);
   EXPECT_EQ(Inode(file_), before);
 }
@@ -691,7 +713,7 @@ TEST_F(Permissions, AnotherUsersFileIsNotTakenOver) {
   fs::permissions(file_, fs::perms(0666));
   fs::permissions(dir_.path(), fs::perms(0777));
   Expect(Outcome::False, [&] { return CanWrite(file_); });
-  Expect(Outcome::False, [&] { return WriteString(file_, "s", "k", "2"); });
+  Expect(Outcome::False, [&] { return WriteKey(file_, "s", "k", "2"); });
   struct stat st {};
   ASSERT_EQ(::stat(file_.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 0u);
@@ -702,14 +724,14 @@ TEST_F(Permissions, AnotherUsersFileIsNotTakenOver) {
 TEST_F(Permissions, ReadOnlyFolderAndFileChangeNothing) {
   fs::permissions(file_, fs::perms(0444));
   fs::permissions(dir_.path(), fs::perms(0555));
-  Expect(Outcome::False, [&] { return WriteString(file_, "s", "k", "2"); });
+  Expect(Outcome::False, [&] { return WriteKey(file_, "s", "k", "2"); });
   EXPECT_EQ(ReadBytes(file_), kText);
 }
 
 TEST_F(Permissions, ReadOnlyFileInWritableFolderStaysAsItIs) {
   fs::permissions(file_, fs::perms(0444));
   fs::permissions(dir_.path(), fs::perms(0777));
-  Expect(Outcome::False, [&] { return WriteString(file_, "s", "k", "2"); });
+  Expect(Outcome::False, [&] { return WriteKey(file_, "s", "k", "2"); });
   EXPECT_EQ(ReadBytes(file_), kText);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
 }
@@ -717,15 +739,15 @@ TEST_F(Permissions, ReadOnlyFileInWritableFolderStaysAsItIs) {
 TEST_F(Permissions, ReadOnlyFolderTakesNoNewFile) {
   fs::remove(file_);
   fs::permissions(dir_.path(), fs::perms(0555));
-  Expect(Outcome::False, [&] { return WriteString(file_, "s", "k", "2"); });
+  Expect(Outcome::False, [&] { return WriteKey(file_, "s", "k", "2"); });
   EXPECT_FALSE(fs::exists(file_));
 }
 
 TEST_F(Permissions, UnreadableFileGivesDefaultsAndIsNotOverwritten) {
   fs::permissions(file_, fs::perms(0222));
   fs::permissions(dir_.path(), fs::perms(0777));
-  Expect(Outcome::True, [&] { return ReadString(file_, "s", "k", "dflt") == "dflt"; });
-  Expect(Outcome::False, [&] { return WriteString(file_, "s", "k", "2"); });
+  Expect(Outcome::True, [&] { return ReadKey(file_, "s", "k", "dflt") == "dflt"; });
+  Expect(Outcome::False, [&] { return WriteKey(file_, "s", "k", "2"); });
   fs::permissions(file_, fs::perms(0644));
   EXPECT_EQ(ReadBytes(file_), kText);
 }
@@ -738,32 +760,23 @@ namespace {
 
 // --------------------------------------------------- files another user wrote
 
-// Gives a file (a link itself, not its target) to another user: "nobody"
-// for a root run, else through the pretence the reader honours.
-void GiveToAnotherUser(const fs::path& file) {
-  if (::geteuid() == 0) {
-    ASSERT_EQ(::lchown(file.c_str(), 65534, 65534), 0);
-  } else {
-    PretendAnotherUserOwns(file);
-  }
-}
-
 class Distrusted : public ::testing::Test {
  protected:
-  void TearDown() override { ForgetPretendedOwners(); }
   TempFolder dir_;
   const fs::path file_ = dir_ / "tavoln.ini";
+  FakeAccounts accounts_;
 };
 
 TEST_F(Distrusted, AnotherUsersFileIsNeitherReadNorRewrittenNorCopied) {
   WriteBytes(file_, "[settings]\nshellprog=/shared/helper\n");
-  GiveToAnotherUser(file_);
-  ASSERT_TRUE(Distrust(file_));
-  EXPECT_EQ(WhyNotRead(file_), Distrust(file_));
-  EXPECT_EQ(ReadString(file_, "settings", "shellprog", "calc"), "calc");
-  EXPECT_FALSE(WriteString(file_, "settings", "clock", "1"));  // as root too
+  accounts_.GiveToAnotherUser(file_);
+  ASSERT_TRUE(Distrust(file_, accounts_));
+  EXPECT_EQ(*Distrust(file_, accounts_), file_.string() + " belongs to another user");
+  EXPECT_EQ(WhyNotRead(file_, accounts_), Distrust(file_, accounts_));
+  EXPECT_EQ(ReadKey(file_, "settings", "shellprog", "calc", 255, accounts_), "calc");
+  EXPECT_FALSE(WriteKey(file_, "settings", "clock", "1", accounts_));  // as root too
   EXPECT_EQ(ReadBytes(file_), "[settings]\nshellprog=/shared/helper\n");
-  ASSERT_TRUE(WriteStringFrom(dir_ / "mine.ini", file_, "settings", "clock", "1"));
+  ASSERT_TRUE(WriteKeyFrom(dir_ / "mine.ini", file_, "settings", "clock", "1", accounts_));
   EXPECT_EQ(ReadBytes(dir_ / "mine.ini"), "[settings]\nclock=1\n") << "no copy of its text";
 }
 
@@ -771,10 +784,11 @@ TEST_F(Distrusted, ALinkOfAnotherUserIsNotReadEvenToTheUsersOwnFile) {
   WriteBytes(dir_ / "own.ini", "[settings]\nshellprog=/mine\n");
   fs::create_symlink("own.ini", dir_ / "hop");
   fs::create_symlink(dir_ / "hop", file_);
-  EXPECT_EQ(ReadString(file_, "settings", "shellprog", "calc"), "/mine");
-  GiveToAnotherUser(dir_ / "hop");  // the second link on the way
-  EXPECT_EQ(ReadString(file_, "settings", "shellprog", "calc"), "calc");
-  EXPECT_NE(Distrust(file_).value_or("").find("link"), std::string::npos) << *Distrust(file_);
+  EXPECT_EQ(ReadKey(file_, "settings", "shellprog", "calc", 255, accounts_), "/mine");
+  accounts_.GiveToAnotherUser(dir_ / "hop");  // the second link on the way
+  EXPECT_EQ(ReadKey(file_, "settings", "shellprog", "calc", 255, accounts_), "calc");
+  EXPECT_EQ(Distrust(file_, accounts_).value_or(""),
+            "the link " + (dir_ / "hop").string() + " belongs to another user");
 }
 
 TEST_F(Distrusted, WriteBitsForOthersAndSharedFolders) {
@@ -793,21 +807,32 @@ TEST_F(Distrusted, WriteBitsForOthersAndSharedFolders) {
     fs::permissions(file_, c.file);
     fs::permissions(dir_.path(), c.folder);
     EXPECT_EQ(!Distrust(file_), c.trusted) << std::oct << int(c.file) << " in " << int(c.folder);
-    EXPECT_EQ(ReadString(file_, "s", "k", "0"), c.trusted ? "1" : "0");
+    EXPECT_EQ(ReadKey(file_, "s", "k", "0"), c.trusted ? "1" : "0");
   }
   fs::permissions(dir_.path(), fs::perms(0700));
 }
 
 TEST_F(Distrusted, AGroupWriteBitCountsUnlessTheGroupHoldsTheOwnerAlone) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to choose the file's group";
   WriteBytes(file_, "[s]\nk=1\n");
   fs::permissions(file_, fs::perms(0664));
-  // root's group holds root alone here; nogroup holds nobody and others.
-  ASSERT_EQ(::chown(file_.c_str(), 0, 0), 0);
-  EXPECT_FALSE(Distrust(file_));
-  ASSERT_EQ(::chown(file_.c_str(), 0, 65534), 0);
-  EXPECT_TRUE(Distrust(file_));
-  EXPECT_EQ(ReadString(file_, "s", "k", "0"), "0");
+  struct stat st {};
+  ASSERT_EQ(::stat(file_.c_str(), &st), 0);
+  accounts_.SayGroupHoldsOwnerAlone(st.st_gid, true);  // a user's private group
+  EXPECT_FALSE(Distrust(file_, accounts_));
+  EXPECT_EQ(ReadKey(file_, "s", "k", "0", 255, accounts_), "1");
+  accounts_.SayGroupHoldsOwnerAlone(st.st_gid, false);  // a group shared with others
+  EXPECT_EQ(Distrust(file_, accounts_).value_or(""), "other users can write " + file_.string());
+  EXPECT_EQ(ReadKey(file_, "s", "k", "0", 255, accounts_), "0");
+  // So for a folder, unless it is sticky.
+  fs::permissions(file_, fs::perms(0644));
+  fs::permissions(dir_.path(), fs::perms(0775));
+  ASSERT_EQ(::stat(dir_.path().c_str(), &st), 0);
+  accounts_.SayGroupHoldsOwnerAlone(st.st_gid, false);
+  EXPECT_EQ(Distrust(file_, accounts_).value_or(""),
+            "other users can write in the folder " + dir_.path().string());
+  fs::permissions(dir_.path(), fs::perms(01775));
+  EXPECT_FALSE(Distrust(file_, accounts_));
+  fs::permissions(dir_.path(), fs::perms(0700));
 }
 
 TEST(WhyNotRead, AFileOverTheLimitIsNamedAndNeverOverwritten) {
@@ -818,8 +843,8 @@ TEST(WhyNotRead, AFileOverTheLimitIsNamedAndNeverOverwritten) {
   EXPECT_FALSE(WhyNotRead(file));
   fs::resize_file(file, maxFileSize + 1);
   EXPECT_EQ(WhyNotRead(file), "it is larger than 16 MiB");
-  EXPECT_EQ(ReadString(file, "s", "k", "0"), "0");
-  EXPECT_FALSE(WriteString(file, "s", "k", "2"));
+  EXPECT_EQ(ReadKey(file, "s", "k", "0"), "0");
+  EXPECT_FALSE(WriteKey(file, "s", "k", "2"));
   EXPECT_EQ(fs::file_size(file), maxFileSize + 1);
 }
 

@@ -13,12 +13,15 @@
 #include <optional>
 #include <string>
 
+#include "fake_accounts.h"
 #include "settings/profile.h"
+#include "settings/store.h"
 #include "temp_folder.h"
 
 namespace tavolen {
 namespace {
 
+using tavolen::testing::FakeAccounts;
 using tavolen::testing::ReadBytes;
 using tavolen::testing::TempFolder;
 using tavolen::testing::WriteBytes;
@@ -59,7 +62,11 @@ class SettingsFileTest : public ::testing::Test {
  protected:
   void SetUp() override { appPath = BuildAppPath(dir_.path().string()); }
   void TearDown() override { appPath.clear(); }
-  void Fixture(std::string_view text) { WriteBytes(dir_ / "tavoln.ini", text); }
+  // The file as a new start finds it.
+  void Fixture(std::string_view text) {
+    WriteBytes(dir_ / "tavoln.ini", text);
+    LoadSettings();
+  }
   TempFolder dir_;
   ScopedEnvironment config_{"XDG_CONFIG_HOME", (dir_ / "config").c_str()};
 };
@@ -229,71 +236,61 @@ TEST_F(SettingsFileTest, FailedWriteGivesZero) {
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 
-// ------------------------------------------------ many keys from one read
+// ------------------------------------------- one read per start or dialog
 
-TEST_F(SettingsFileTest, ASnapshotServesOneReadUntilAWriteOrItsEnd) {
+TEST_F(SettingsFileTest, OneReadServesEveryKeyUntilTheNextLoad) {
+  const fs::path file = dir_ / "tavoln.ini";
   Fixture("[settings]\nclock=1\n");
-  {
-    const SettingsSnapshot once;
-    EXPECT_EQ(GetINI("settings", "clock", "0"), "1");
-    // Changed under it by someone else: the copy read first is served.
-    Fixture("[settings]\nclock=0\ntop=450\n");
-    EXPECT_EQ(GetINI("settings", "clock", "0"), "1");
-    EXPECT_EQ(GetINIPosition("settings", "top", 200), 200);
-    // A write of ours is seen by the next read, and so is the file as it
-    // now is.
-    ASSERT_EQ(WriteINI("settings", "left", "300"), 1);
-    EXPECT_EQ(GetINIPosition("settings", "left", 200), 300);
-    EXPECT_EQ(GetINIPosition("settings", "top", 200), 450);
-    Fixture("[settings]\nclock=1\ntop=450\nleft=15\n");
-    ASSERT_EQ(WriteINIKeys("settings", {{"numericformatting", "1"}, {"clock", "0"}}), 1);
-    EXPECT_EQ(GetINI("settings", "clock", "1"), "0");
-    EXPECT_EQ(GetINIPosition("settings", "left", 200), 15);
-    LoadNumberFormat();
-    EXPECT_EQ(decimalPlaces, 1);
-    Fixture("[settings]\nclock=2\n");
-    EXPECT_EQ(GetINI("settings", "clock", "0"), "0");
-  }
-  EXPECT_EQ(GetINI("settings", "clock", "0"), "2") << "after the scope each key is read anew";
+  EXPECT_EQ(GetINI("settings", "clock", "0"), "1");
+  // Changed under it by someone else: the start's read is served.
+  WriteBytes(file, "[settings]\nclock=0\ntop=450\n");
+  EXPECT_EQ(GetINI("settings", "clock", "0"), "1");
+  EXPECT_EQ(GetINIPosition("settings", "top", 200), 200);
+  // A write of ours is seen by the next read, and so is the file as it
+  // was when written.
+  ASSERT_EQ(WriteINI("settings", "left", "300"), 1);
+  EXPECT_EQ(GetINIPosition("settings", "left", 200), 300);
+  EXPECT_EQ(GetINIPosition("settings", "top", 200), 450);
+  WriteBytes(file, "[settings]\nclock=1\ntop=450\nleft=15\n");
+  ASSERT_EQ(WriteINIKeys("settings", {{"numericformatting", "1"}, {"clock", "0"}}), 1);
+  EXPECT_EQ(GetINI("settings", "clock", "1"), "0");
+  EXPECT_EQ(GetINIPosition("settings", "left", 200), 15);
+  LoadNumberFormat();
+  EXPECT_EQ(decimalPlaces, 1);
+  WriteBytes(file, "[settings]\nclock=2\n");
+  EXPECT_EQ(GetINI("settings", "clock", "0"), "0");
+  // Gone meanwhile: no key looks for it.
+  fs::remove(file);
+  EXPECT_EQ(GetINI("settings", "clock", "0"), "0");
+  WriteBytes(file, "[settings]\nclock=2\n");
+  LoadSettings();  // as a dialog opens
+  EXPECT_EQ(GetINI("settings", "clock", "0"), "2");
 }
 
-TEST_F(SettingsFileTest, ASnapshotOfNoFileGivesDefaultsUntilItEnds) {
-  {
-    const SettingsSnapshot once;
-    EXPECT_EQ(GetINI("settings", "clock", "0"), "0");
-    Fixture("[settings]\nclock=1\n");
-    EXPECT_EQ(GetINI("settings", "clock", "0"), "0");
-  }
+TEST_F(SettingsFileTest, AReadOfNoFileGivesDefaultsUntilTheNextLoad) {
+  LoadSettings();
+  EXPECT_EQ(GetINI("settings", "clock", "0"), "0");
+  WriteBytes(dir_ / "tavoln.ini", "[settings]\nclock=1\n");
+  EXPECT_EQ(GetINI("settings", "clock", "0"), "0");
+  LoadSettings();
   EXPECT_EQ(GetINI("settings", "clock", "0"), "1");
 }
 
-TEST_F(SettingsFileTest, NestedSnapshotsEndWithTheOutermost) {
-  Fixture("[settings]\nclock=1\n");
-  const SettingsSnapshot outer;
-  {
-    const SettingsSnapshot inner;
-    EXPECT_EQ(GetINI("settings", "clock", "0"), "1");
-  }
-  Fixture("[settings]\nclock=0\n");
-  EXPECT_EQ(GetINI("settings", "clock", "0"), "1");
-}
-
-TEST_F(SettingsFileTest, ASnapshotFollowsTheProgramFolder) {
+TEST_F(SettingsFileTest, AnotherProgramFolderIsReadAnew) {
   // Another program folder is another settings file.
   Fixture("[settings]\nclock=1\n");
   fs::create_directories(dir_ / "other");
   WriteBytes(dir_ / "other" / "tavoln.ini", "[settings]\nclock=2\n");
-  const SettingsSnapshot once;
   EXPECT_EQ(GetINI("settings", "clock", "0"), "1");
   appPath = BuildAppPath((dir_ / "other").string());
   EXPECT_EQ(GetINI("settings", "clock", "0"), "2");
 }
 
-// Every file a plain read refuses is refused in a snapshot too: defaults,
-// the same one line on standard error, and no wait on a FIFO.
+// Every file a read refuses: defaults, the one line on standard error, and
+// no wait on a FIFO.
 struct RefusedCase {
   const char* name;
-  void (*make)(const fs::path& file);
+  void (*make)(const fs::path& file, FakeAccounts& accounts);
   const char* why;  // the line's reason; nullptr: nothing said
 };
 
@@ -303,43 +300,40 @@ void PrintTo(const RefusedCase& c, std::ostream* os) {
 
 const RefusedCase kRefusedCases[] = {
     {"AnotherUsersFile",
-     [](const fs::path& file) {
+     [](const fs::path& file, FakeAccounts& accounts) {
        WriteBytes(file, "[settings]\nclock=1\n");
-       profile::PretendAnotherUserOwns(file);
+       accounts.GiveToAnotherUser(file);
      },
      "belongs to another user"},
     {"WritableByOthers",
-     [](const fs::path& file) {
+     [](const fs::path& file, FakeAccounts&) {
        WriteBytes(file, "[settings]\nclock=1\n");
        fs::permissions(file, fs::perms(0666));
      },
      "other users can write"},
     {"OverTheLimit",
-     [](const fs::path& file) {
+     [](const fs::path& file, FakeAccounts&) {
        WriteBytes(file, "[settings]\nclock=1\n");
        fs::resize_file(file, profile::maxFileSize + 1);
      },
      "it is larger than 16 MiB"},
-    {"Fifo", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, nullptr},
+    {"Fifo", [](const fs::path& file, FakeAccounts&) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+     nullptr},
 };
 
-class SnapshotRefusal : public SettingsFileTest, public ::testing::WithParamInterface<RefusedCase> {
+class StoreRefusal : public SettingsFileTest, public ::testing::WithParamInterface<RefusedCase> {
  protected:
-  void TearDown() override {
-    profile::ForgetPretendedOwners();
-    SettingsFileTest::TearDown();
-  }
+  FakeAccounts accounts_;
 };
 
-TEST_P(SnapshotRefusal, RefusesWhatAPlainReadRefuses) {
+TEST_P(StoreRefusal, RefusesWhatItCannotTrustOrRead) {
   const fs::path file = dir_ / "tavoln.ini";
-  GetParam().make(file);
+  GetParam().make(file, accounts_);
   ::testing::internal::CaptureStderr();
-  {
-    const SettingsSnapshot once;
-    EXPECT_EQ(GetINI("settings", "clock", "0"), "0");
-    EXPECT_EQ(GetINIPosition("settings", "top", 200), 200);
-  }
+  Store store(accounts_);
+  store.Load();
+  EXPECT_EQ(store.Get("settings", "clock", "0"), "0");
+  EXPECT_EQ(store.Get("settings", "top", "200"), "200");
   const std::string said = ::testing::internal::GetCapturedStderr();
   if (GetParam().why == nullptr) {
     EXPECT_EQ(said, "");
@@ -347,10 +341,9 @@ TEST_P(SnapshotRefusal, RefusesWhatAPlainReadRefuses) {
     EXPECT_NE(said.find("tavolen: not reading " + file.string() + ": "), std::string::npos) << said;
     EXPECT_NE(said.find(GetParam().why), std::string::npos) << said;
   }
-  EXPECT_EQ(GetINI("settings", "clock", "0"), "0") << "and read plainly";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SnapshotRefusal, ::testing::ValuesIn(kRefusedCases),
+INSTANTIATE_TEST_SUITE_P(Cases, StoreRefusal, ::testing::ValuesIn(kRefusedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------ where the file lives
@@ -374,11 +367,8 @@ class SettingsLocation : public ::testing::TestWithParam<LocationCase> {
   void SetUp() override {
     fs::create_directories(program_);
     fs::create_directories(config_);
-    // As root the cases run as "nobody", who must reach both folders.
+    // As root some cases run as "nobody", who must reach both folders.
     fs::permissions(dir_.path(), fs::perms(0755));
-    if (::geteuid() == 0) {
-      ASSERT_EQ(::chown(config_.c_str(), kNobody, kNobody), 0);
-    }
     appPath = BuildAppPath(program_.string());
   }
   void TearDown() override { appPath.clear(); }
@@ -393,9 +383,11 @@ class SettingsLocation : public ::testing::TestWithParam<LocationCase> {
 
 TEST_P(SettingsLocation, ReadsAndWritesWhereTheyWork) {
   const LocationCase& c = GetParam();
-  // The program's folder is the user's own, as a copy of the program's is.
+  // The program's folder is the user's own, as a copy of the program's is,
+  // and so is the per-user folder.
   if (::geteuid() == 0) {
     ASSERT_EQ(::chown(program_.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(config_.c_str(), kNobody, kNobody), 0);
   }
   if (c.beside != nullptr) {
     WriteBytes(beside_, c.beside);
@@ -514,37 +506,34 @@ class SharedFolder : public SettingsLocation {
     SettingsLocation::SetUp();
     fs::permissions(program_, fs::perms(01777));
   }
-  void TearDown() override {
-    profile::ForgetPretendedOwners();
-    SettingsLocation::TearDown();
-  }
-  // "nobody" for a root run, else through the pretence the reader honours.
-  static void GiveToAnotherUser(const fs::path& file) {
-    if (::geteuid() == 0) {
-      ASSERT_EQ(::lchown(file.c_str(), kNobody, kNobody), 0);
-    } else {
-      profile::PretendAnotherUserOwns(file);
-    }
+  bool Write(std::string_view key, std::string_view value) {
+    const profile::KeyValue pair{key, value};
+    return store_.Write("settings", {&pair, 1});
   }
   static constexpr std::string_view kPlanted = "[settings]\nshellprog=/shared/helper\nclock=1\n";
+  FakeAccounts accounts_;
+  Store store_{accounts_};
 };
 
 TEST_F(SharedFolder, APlantedShellProgramIsNeitherUsedNorCopied) {
   WriteBytes(beside_, kPlanted);
-  GiveToAnotherUser(beside_);
+  accounts_.GiveToAnotherUser(beside_);
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(GetINI("settings", "shellprog", defaultShellProgram), defaultShellProgram);
-  EXPECT_EQ(GetINI("settings", "clock", "0"), "0");
+  EXPECT_EQ(store_.Get("settings", "shellprog", defaultShellProgram), defaultShellProgram);
+  EXPECT_EQ(store_.Get("settings", "clock", "0"), "0");
+  store_.Load();  // a dialog's read
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(said, "tavolen: not reading " + beside_.string() + ": " + beside_.string() +
                       " belongs to another user\n")
       << "one line, however often it is read";
-  EXPECT_EQ(WrittenSettingsFile(), user_);
-  ASSERT_EQ(WriteINIKeys("settings", {{"left", "300"}, {"top", "450"}}), 1);
+  EXPECT_EQ(store_.WrittenFile(), user_);
+  const profile::KeyValue keys[] = {{"left", "300"}, {"top", "450"}};
+  ASSERT_TRUE(store_.Write("settings", keys));
   EXPECT_EQ(ReadBytes(user_), "[settings]\nleft=300\ntop=450\n");
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(GetINI("settings", "shellprog", defaultShellProgram), defaultShellProgram);
-  EXPECT_EQ(GetINIPosition("settings", "top", 200), 450) << "the per-user file is read";
+  store_.Load();
+  EXPECT_EQ(store_.Get("settings", "shellprog", defaultShellProgram), defaultShellProgram);
+  EXPECT_EQ(store_.Get("settings", "top", "200"), "450") << "the per-user file is read";
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "said once for the run";
   EXPECT_EQ(ReadBytes(beside_), kPlanted);
 }
@@ -555,23 +544,23 @@ TEST_F(SharedFolder, ALinkOfAnotherUserIsNotRead) {
   fs::create_directories(dir_ / "own");
   WriteBytes(dir_ / "own" / "tavoln.ini", kPlanted);
   fs::create_symlink(dir_ / "own" / "tavoln.ini", beside_);
-  GiveToAnotherUser(beside_);
+  accounts_.GiveToAnotherUser(beside_);
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(GetINI("settings", "shellprog", defaultShellProgram), defaultShellProgram);
+  EXPECT_EQ(store_.Get("settings", "shellprog", defaultShellProgram), defaultShellProgram);
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("the link " + beside_.string()),
             std::string::npos);
-  ASSERT_EQ(WriteINI("settings", "top", "450"), 1);
+  ASSERT_TRUE(Write("top", "450"));
   EXPECT_EQ(ReadBytes(user_), "[settings]\ntop=450\n");
   EXPECT_EQ(ReadBytes(dir_ / "own" / "tavoln.ini"), kPlanted);
 }
 
 TEST_F(SharedFolder, TheUsersOwnFileThereIsReadAndWritten) {
   WriteBytes(beside_, kPlanted);
-  EXPECT_EQ(GetINI("settings", "shellprog", defaultShellProgram), "/shared/helper");
-  EXPECT_EQ(WrittenSettingsFile(), beside_);
+  EXPECT_EQ(store_.Get("settings", "shellprog", defaultShellProgram), "/shared/helper");
+  EXPECT_EQ(store_.WrittenFile(), beside_);
 }
 
-TEST_F(SettingsLocation, AFileOverTheLimitIsReportedAndNeverEmptied) {
+TEST_F(SettingsLocation, AFileOverTheLimitIsReportedAndThePerUserFileUsed) {
   WriteBytes(beside_, "[settings]\nclock=1\n");
   fs::resize_file(beside_, profile::maxFileSize + 1);
   ::testing::internal::CaptureStderr();
@@ -579,7 +568,13 @@ TEST_F(SettingsLocation, AFileOverTheLimitIsReportedAndNeverEmptied) {
   EXPECT_EQ(GetINI("settings", "top", "200"), "200");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "tavolen: not reading " + beside_.string() + ": it is larger than 16 MiB\n");
-  EXPECT_EQ(WriteINIKeys("settings", {{"left", "1"}, {"top", "2"}}), 0);
+  // The settings go on in the per-user file: written, and read back at
+  // the next start.
+  EXPECT_EQ(WrittenSettingsFile(), user_);
+  EXPECT_EQ(WriteINIKeys("settings", {{"left", "1"}, {"top", "2"}}), 1);
+  EXPECT_EQ(ReadBytes(user_), "[settings]\nleft=1\ntop=2\n");
+  LoadSettings();
+  EXPECT_EQ(GetINI("settings", "top", "200"), "2");
   EXPECT_EQ(fs::file_size(beside_), profile::maxFileSize + 1);
   EXPECT_EQ(ReadBytes(beside_).substr(0, 19), "[settings]\nclock=1\n");
 }
@@ -606,6 +601,7 @@ TEST_F(SettingsLocation, AKillDuringTheCloseLeavesTheOldPositionOrTheNew) {
     ::usleep(static_cast<useconds_t>(std::rand() % 20000));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
+    LoadSettings();  // the file as the next start finds it
     const std::int32_t left = GetINIPosition("settings", "left", 0);
     const std::int32_t top = GetINIPosition("settings", "top", 0);
     ASSERT_EQ(top, -left) << "round " << round << ": left and top of different closes";
