@@ -3,11 +3,13 @@
 #include "frmunits.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <utility>
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include "engine/catalogue.h"
 #include "settings/keys.h"
@@ -30,6 +32,11 @@ constexpr std::string_view kNames[FrmUnits::kBoxes] = {
     "Pressure and Stress", "Temperature", "Thermal Conductivity", "Time", "Torque", "Velocity",
     "Volume (Dry)", "Volume (Liquid)", "Light",
 };
+
+// The boxes are narrow: a name has a translation of its own here, which a
+// translator shortens where the name does not fit (list_catalogue lists the
+// names under this disambiguation too).
+constexpr char kBoxPlace[] = "quantities dialog";
 
 // Four columns of eight, alphabetical down the columns: the index at each place.
 constexpr int kGrid[4][8] = {
@@ -79,7 +86,8 @@ void FrmUnits::BuildControls() {
   for (int column = 0; column < 4; ++column) {
     for (int row = 0; row < 8; ++row) {
       const int index = kGrid[column][row];
-      auto* box = new QCheckBox(CatalogueText(kNames[index]), this);
+      auto* box =
+          new QCheckBox(QCoreApplication::translate("Catalogue", std::string(kNames[index]).c_str(), kBoxPlace), this);
       const QByteArray name = "chkunits" + QByteArray::number(index);
       Place(box, name.constData(), {kColumnLeft[column], kRowTop[row], kColumnWidth[column], kBoxHeight});
       chkunits_[index] = box;

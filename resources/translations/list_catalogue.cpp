@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 // Writes every quantity name and unit text of the catalogue as a
-// QT_TRANSLATE_NOOP line in the "Catalogue" context, for lupdate: the engine
+// QT_TRANSLATE_NOOP line in the "Catalogue" context (the quantity names once
+// more for the quantities dialog), for lupdate: the engine
 // is plain C++, so lupdate cannot read its texts where they are. Built and run
 // at build time, so the list never drifts from the engine.
 #include <fstream>
@@ -51,6 +52,15 @@ int main(int argc, char* argv[]) {
       text += "    //: A unit of " + std::string(q.displayName) + "; keep the symbol in parentheses\n";
       text += "    QT_TRANSLATE_NOOP(\"Catalogue\", " + Literal(u.displayText) + "),\n";
     }
+  }
+  text += "};\n\n";
+  // The quantities dialog's check boxes are narrow: each name has a message
+  // of its own there (the disambiguation frmunits.cpp asks with), so a name
+  // too long for its box is shortened there only.
+  text += "[[maybe_unused]] static const struct { const char* source; const char* comment; } kPlaces[] = {\n";
+  for (const tavolen::Quantity& q : tavolen::Catalogue()) {
+    text += "    //: The name of a physical quantity on a narrow check box: shorten it here only if it does not fit\n";
+    text += "    QT_TRANSLATE_NOOP3(\"Catalogue\", " + Literal(q.displayName) + ", \"quantities dialog\"),\n";
   }
   text += "};\n";
   // Written only when changed, so lupdate and the build see no new file.

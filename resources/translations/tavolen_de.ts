@@ -191,7 +191,7 @@
     <message>
         <source>Angular Velocity</source>
         <extracomment>The name of a physical quantity</extracomment>
-        <translation>Winkelgeschw.</translation>
+        <translation>Winkelgeschwindigkeit</translation>
     </message>
     <message>
         <source>Area</source>
@@ -1847,6 +1847,198 @@
         <source>minim (UK,CAN)</source>
         <extracomment>A unit of Volume (Liquid); keep the symbol in parentheses</extracomment>
         <translation>Minim (UK,CAN)</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Beschleunigung</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Angular Velocity</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Winkelgeschw.</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Capacitance</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Kapazität</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Ladung</translation>
+    </message>
+    <message>
+        <source>Conductance</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Leitwert</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Dynamic Viscosity</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Dynamische Viskosität</translation>
+    </message>
+    <message>
+        <source>Electric Field Strength</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Elektrische Feldstärke</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Durchfluss</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Kraft</translation>
+    </message>
+    <message>
+        <source>Illumination</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Beleuchtungsstärke</translation>
+    </message>
+    <message>
+        <source>Kinematic Viscosity</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Kinematische Viskosität</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Leuchtdichte</translation>
+    </message>
+    <message>
+        <source>Magnetic Field Strength</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Magnetische Feldstärke</translation>
+    </message>
+    <message>
+        <source>Magnetic Flux</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Magnetischer Fluss</translation>
+    </message>
+    <message>
+        <source>Magnetic Flux Density</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Magnetische Flussdichte</translation>
+    </message>
+    <message>
+        <source>Magnetomotive Force</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Magnetische Durchflutung</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Power Density</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Leistungsdichte</translation>
+    </message>
+    <message>
+        <source>Pressure and Stress</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Druck und Spannung</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Wärmeleitfähigkeit</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Torque</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Drehmoment</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Volume (Dry)</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Volumen (trocken)</translation>
+    </message>
+    <message>
+        <source>Volume (Liquid)</source>
+        <comment>quantities dialog</comment>
+        <extracomment>The name of a physical quantity on a narrow check box: shorten it here only if it does not fit</extracomment>
+        <translation>Volumen (flüssig)</translation>
     </message>
 </context>
 <context>

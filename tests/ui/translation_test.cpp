@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
-// The translations: the German one is complete for the catalogue, keeps the
-// lists unambiguous and the units' symbols, and the loader chooses it from
-// the locale as gettext does.
+// The translations: each is complete for the catalogue, keeps the lists
+// unambiguous and the units' symbols, and the loader chooses one from the
+// locale as gettext does.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -32,16 +32,20 @@ namespace {
 
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// The compiled German translation as the program carries it.
-class GermanFile : public testing::Test {
+// Each compiled translation as the program carries it.
+class LanguageFile : public testing::TestWithParam<const char*> {
  protected:
-  void SetUp() override { ASSERT_TRUE(german.load(QStringLiteral(":/i18n/tavolen_de.qm"))); }
+  void SetUp() override {
+    ASSERT_TRUE(file.load(QStringLiteral(":/i18n/tavolen_%1.qm").arg(QLatin1String(GetParam()))));
+  }
   // Empty when the file has no translation for the text.
-  QString Catalogue(std::string_view text) const { return german.translate("Catalogue", Text(text).toUtf8()); }
-  QTranslator german;
+  QString Catalogue(std::string_view text, const char* place = nullptr) const {
+    return file.translate("Catalogue", Text(text).toUtf8(), place);
+  }
+  QTranslator file;
 };
 
-TEST_F(GermanFile, TranslatesEveryQuantityAndUnit) {
+TEST_P(LanguageFile, TranslatesEveryQuantityAndUnit) {
   for (const Quantity& q : tavolen::Catalogue()) {
     EXPECT_FALSE(Catalogue(q.displayName).isEmpty()) << q.displayName;
     for (const Unit& u : q.units) EXPECT_FALSE(Catalogue(u.displayText).isEmpty()) << q.displayName << ": " << u.displayText;
@@ -49,24 +53,31 @@ TEST_F(GermanFile, TranslatesEveryQuantityAndUnit) {
 }
 
 // A translated list in which two entries read alike could not be told apart,
-// nor mapped back to the one unit the user meant.
-TEST_F(GermanFile, KeepsTheListsUnambiguous) {
-  QSet<QString> quantities;
+// nor mapped back to the one unit the user meant; nor could two boxes of the
+// quantities dialog, with its own names.
+TEST_P(LanguageFile, KeepsTheListsUnambiguous) {
+  for (const char* place : {static_cast<const char*>(nullptr), "quantities dialog"}) {
+    QSet<QString> quantities;
+    for (const Quantity& q : tavolen::Catalogue()) {
+      const QString name = Catalogue(q.displayName, place);
+      EXPECT_FALSE(quantities.contains(name)) << q.displayName << (place ? " in the quantities dialog" : "");
+      quantities.insert(name);
+    }
+  }
   for (const Quantity& q : tavolen::Catalogue()) {
-    EXPECT_FALSE(quantities.contains(Catalogue(q.displayName))) << q.displayName;
-    quantities.insert(Catalogue(q.displayName));
     QSet<QString> units;
     for (const Unit& u : q.units) {
-      const QString german = Catalogue(u.displayText);
-      EXPECT_FALSE(units.contains(german)) << q.displayName << ": " << german.toStdString();
-      units.insert(german);
+      const QString translated = Catalogue(u.displayText);
+      EXPECT_FALSE(units.contains(translated)) << q.displayName << ": " << translated.toStdString();
+      units.insert(translated);
     }
   }
 }
 
-// "foot (ft)" becomes "Fuß (ft)": the same groups in parentheses, the last
-// one (the symbol) unchanged, but for the few that are words, not symbols.
-TEST_F(GermanFile, KeepsTheUnitSymbols) {
+// "foot (ft)" becomes "Fuß (ft)", "pied (ft)": the same groups in
+// parentheses, the last one (the symbol) unchanged, but for the few that
+// are words, not symbols.
+TEST_P(LanguageFile, KeepsTheUnitSymbols) {
   static const QRegularExpression group(QStringLiteral("\\(([^()]*)\\)"));
   static const QSet<QString> words = {QStringLiteral("U.S."), QStringLiteral("approx."), QStringLiteral("metric"),
                                       QStringLiteral("broiler")};
@@ -77,14 +88,60 @@ TEST_F(GermanFile, KeepsTheUnitSymbols) {
   };
   for (const Quantity& q : tavolen::Catalogue()) {
     for (const Unit& u : q.units) {
-      const QStringList english = groups(Text(u.displayText)), german = groups(Catalogue(u.displayText));
-      ASSERT_EQ(german.size(), english.size()) << u.displayText;
+      const QStringList english = groups(Text(u.displayText)), translated = groups(Catalogue(u.displayText));
+      ASSERT_EQ(translated.size(), english.size()) << u.displayText;
       if (!english.isEmpty() && !words.contains(english.last())) {
-        EXPECT_EQ(german.last(), english.last()) << u.displayText;
+        EXPECT_EQ(translated.last(), english.last()) << u.displayText;
       }
     }
   }
 }
+
+// The access key of every entry of a menu, after translation: one each, and
+// no two alike, or Alt and a letter would reach only one of them.
+TEST_P(LanguageFile, KeepsTheAccessKeysApartWithinEachMenu) {
+  struct Menu {
+    const char* context;
+    std::vector<const char*> entries;
+  };
+  const char* main = ui::FrmMain::staticMetaObject.className();
+  const char* table = "TableMenus";  // both table windows' menus
+  const Menu menus[] = {
+      {main, {"&File", "&Edit", "&View", "&Always On Top", "&Small...", "&Help"}},
+      {main, {"&Clock", "&Set Options...", "E&xit"}},
+      {main, {"O&n", "O&ff"}},
+      {main, {"&Copy converted result", "&Paste"}},
+      {main, {"&Physical Constants...", "&Metric Prefix Table...", "&Run Shell Program..."}},
+      {main, {"&Contents", "Help &with Help", "&About %1..."}},
+      {main, {"&Physical Constants...", "&Metric Prefix Table...", "&Set Options...", "&Copy converted result",
+              "&Paste", "&Small...", "&E&xit"}},  // the pop-up menu
+      {table, {"&Back...", "&Size", "&Always on top"}},
+      {table, {"&Full Table", "&Small"}},
+      {table, {"O&n", "O&ff"}},
+      {ui::FrmSetOpt::staticMetaObject.className(), {"Load &Metric Prefix Table", "Load &Physical Constant Table",
+                                          "&Select shell application...", "&OK", "&Cancel", "Change &units available..."}},
+      {ui::FrmUnits::staticMetaObject.className(), {"&Select All", "&Deselect All", "&OK", "&Cancel"}},
+      {ui::HelpWindow::staticMetaObject.className(), {"&Back", "&Forward", "&Contents", "&Search:"}},
+  };
+  static const QRegularExpression key(QStringLiteral("&([^&])"));
+  for (const Menu& menu : menus) {
+    QSet<QChar> keys;
+    for (const char* entry : menu.entries) {
+      const QString translated = file.translate(menu.context, entry);
+      ASSERT_FALSE(translated.isEmpty()) << entry << " is not translated";
+      const QRegularExpressionMatch found = key.match(translated);
+      ASSERT_TRUE(found.hasMatch()) << translated.toStdString();
+      const QChar letter = found.captured(1).at(0).toLower();
+      EXPECT_FALSE(keys.contains(letter)) << translated.toStdString() << " shares its key in " << menu.context;
+      keys.insert(letter);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageFile, testing::Values("de", "fr", "es", "it", "pt_BR"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return QString::fromLatin1(info.param).remove(u'_').toStdString();
+                         });
 
 // The languages the environment asks for, set for one test and put back.
 class Locale : public testing::Test {
@@ -120,14 +177,20 @@ TEST_F(Locale, ChoosesAsGettextDoes) {
       {{{"LANG", "de_AT.UTF-8"}}, "de"},  // a German of any country
       {{{"LANG", "de_DE@euro"}}, "de"},
       {{{"LANG", "de"}}, "de"},
-      {{{"LANG", "fr_FR.UTF-8"}}, ""},  // no French: English
+      {{{"LANG", "fr_CA.UTF-8"}}, "fr"},
+      {{{"LANG", "es_MX.UTF-8"}}, "es"},
+      {{{"LANG", "it_CH.UTF-8"}}, "it"},
+      {{{"LANG", "pt_BR.UTF-8"}}, "pt_BR"},
+      {{{"LANG", "pt_PT.UTF-8"}}, ""},  // Brazilian is not the Portuguese asked for: English
+      {{{"LANG", "nl_NL.UTF-8"}}, ""},  // no Dutch: English
       {{{"LANG", "xx"}}, ""},
       {{{"LANG", "C.UTF-8"}}, ""},
       {{{"LANG", "en_US.UTF-8"}, {"LC_ALL", "de_DE.UTF-8"}}, "de"},  // LC_ALL over LANG
       {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "en_GB.UTF-8"}}, ""},
-      {{{"LANG", "fr_FR.UTF-8"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, "de"},  // LC_MESSAGES over LANG
+      {{{"LANG", "nl_NL.UTF-8"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, "de"},  // LC_MESSAGES over LANG
       {{{"LC_MESSAGES", "de_DE.UTF-8"}, {"LC_ALL", "POSIX"}}, ""},  // and LC_ALL over both
-      {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "fr:de"}}, "de"},  // LANGUAGE's list, first found
+      {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "nl:de"}}, "de"},  // LANGUAGE's list, first found
+      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "it:fr"}}, "it"},
       {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en"}}, ""},  // the program's English is a language too
       {{{"LANG", "C"}, {"LANGUAGE", "de"}}, ""},  // ignored under the C locale
   };
@@ -136,9 +199,13 @@ TEST_F(Locale, ChoosesAsGettextDoes) {
     std::string described;
     for (const auto& [name, value] : c.environment) described += name + "=" + value + " ";
     EXPECT_EQ(Install(c.environment), QString::fromLatin1(c.chosen)) << described;
-    const char* length = *c.chosen ? "Länge" : "Length";
-    EXPECT_EQ(QCoreApplication::translate("Catalogue", "Length"), QString::fromUtf8(length)) << described;
-    EXPECT_EQ(ui::FrmMain::tr("&File"), QString::fromUtf8(*c.chosen ? "&Datei" : "&File")) << described;
+    // The windows then read that file, or the English source.
+    QTranslator file;
+    if (*c.chosen) ASSERT_TRUE(file.load(QStringLiteral(":/i18n/tavolen_%1.qm").arg(QLatin1String(c.chosen))));
+    for (const auto& [context, text] : {std::pair{"Catalogue", "Length"}, std::pair{ui::FrmMain::staticMetaObject.className(), "Select quantity:"}}) {
+      const QString expected = *c.chosen ? file.translate(context, text) : QString::fromLatin1(text);
+      EXPECT_EQ(QCoreApplication::translate(context, text), expected) << described << text;
+    }
   }
 }
 
@@ -177,50 +244,6 @@ TEST_F(Locale, WindowTextsAreUnderTheirClasses) {
     EXPECT_EQ(c.window.tr(c.english, nullptr), QString::fromUtf8(c.german)) << c.window.className() << ": " << c.english;
 }
 
-// The access key of every entry of a menu, after translation: one each, and
-// no two alike, or Alt and a letter would reach only one of them.
-TEST_F(Locale, AccessKeysStayApartWithinEachMenu) {
-  ASSERT_EQ(Install({{"LANG", "de_DE.UTF-8"}}), QStringLiteral("de"));
-  struct Menu {
-    const char* context;
-    std::vector<const char*> entries;
-  };
-  const char* main = ui::FrmMain::staticMetaObject.className();
-  const char* table = "TableMenus";  // both table windows' menus
-  const Menu menus[] = {
-      {main, {"&File", "&Edit", "&View", "&Always On Top", "&Small...", "&Help"}},
-      {main, {"&Clock", "&Set Options...", "E&xit"}},
-      {main, {"O&n", "O&ff"}},
-      {main, {"&Copy converted result", "&Paste"}},
-      {main, {"&Physical Constants...", "&Metric Prefix Table...", "&Run Shell Program..."}},
-      {main, {"&Contents", "Help &with Help", "&About %1..."}},
-      {main, {"&Physical Constants...", "&Metric Prefix Table...", "&Set Options...", "&Copy converted result",
-              "&Paste", "&Small...", "&E&xit"}},  // the pop-up menu
-      {table, {"&Back...", "&Size", "&Always on top"}},
-      {table, {"&Full Table", "&Small"}},
-      {table, {"O&n", "O&ff"}},
-      {ui::FrmSetOpt::staticMetaObject.className(), {"Load &Metric Prefix Table", "Load &Physical Constant Table",
-                                          "&Select shell application...", "&OK", "&Cancel", "Change &units available..."}},
-      {ui::FrmUnits::staticMetaObject.className(), {"&Select All", "&Deselect All", "&OK", "&Cancel"}},
-      {ui::HelpWindow::staticMetaObject.className(), {"&Back", "&Forward", "&Contents", "&Search:"}},
-  };
-  QTranslator file;
-  ASSERT_TRUE(file.load(QStringLiteral(":/i18n/tavolen_de.qm")));
-  static const QRegularExpression key(QStringLiteral("&([^&])"));
-  for (const Menu& menu : menus) {
-    QSet<QChar> keys;
-    for (const char* entry : menu.entries) {
-      const QString german = QCoreApplication::translate(menu.context, entry);
-      ASSERT_FALSE(file.translate(menu.context, entry).isEmpty()) << entry << " is not translated";
-      const QRegularExpressionMatch found = key.match(german);
-      ASSERT_TRUE(found.hasMatch()) << german.toStdString();
-      const QChar letter = found.captured(1).at(0).toLower();
-      EXPECT_FALSE(keys.contains(letter)) << german.toStdString() << " shares its key in " << menu.context;
-      keys.insert(letter);
-    }
-  }
-}
-
 // Qt's own texts (the message boxes' buttons, the line edit's menu) follow
 // where the system has Qt's German.
 TEST_F(Locale, QtsOwnTextsFollowWhereInstalled) {
@@ -230,7 +253,7 @@ TEST_F(Locale, QtsOwnTextsFollowWhereInstalled) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
   // A second choice replaces the first, Qt's part too.
   SetUp();
-  ASSERT_EQ(Install({{"LANG", "fr_FR.UTF-8"}}), QString());
+  ASSERT_EQ(Install({{"LANG", "nl_NL.UTF-8"}}), QString());
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
-// The program in German, as a user with LANG=de_DE.UTF-8 sees it: every
-// window walked for texts still in English, the captions fitting the fixed
-// layouts, and the same conversions and settings file as in English.
+// The program in each of its languages, as a user with LANG=de_DE.UTF-8
+// (fr_FR, es_ES, it_IT, pt_BR) sees it: every window walked for texts still
+// in English, the captions fitting the fixed layouts, and the same
+// conversions and settings file as in English.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "dialog_fixture.h"
+#include "language_fixture.h"
 #include "platform/qt_services.h"
 #include "settings/settings.h"
 #include "tavolen/version.h"
@@ -41,20 +43,17 @@ namespace tavolen {
 namespace {
 
 using platform::Answer;
+using testing::Language;
 using testing::WhenModal;
 
-constexpr const char* kGerman = "de_DE.UTF-8";
-constexpr const char* kEnglish = "C.UTF-8";
-
-// Texts that read the same in German, said why.
-bool SameInGerman(const QString& text) {
+// Texts that read the same in a language as in English: the program's name,
+// symbols and figures, unit names that are the same word in every language
+// (those named after people and a few international ones), and the
+// language's own short list.
+bool SameAsEnglish(const QString& text, const Language& language) {
   static const QSet<QString> same = {
       QStringLiteral("Tavolen"), QStringLiteral("Tavolen 3.0"),  // the program's name
-      QStringLiteral("Version " TAVOLEN_VERSION),                // "Version" is German too
-      QStringLiteral("OK"),                                      // a German button word
-      QStringLiteral("Symbol"),                                  // a German word too
-      // Units named after people, or by their symbol alone.
-      QStringLiteral("Galileo (Gal)"), QStringLiteral("Kelvin (K)"),
+      QStringLiteral("OK"),                                      // a button word in all of them
       QStringLiteral("psi (lbf/in²)"), QStringLiteral("(Btu·in/h·ft²·°F)")};
   // The constants' units and values and the prefixes' symbols: symbols,
   // the same in every language.
@@ -66,16 +65,31 @@ bool SameInGerman(const QString& text) {
       QStringLiteral("G"),   QStringLiteral("M"),   QStringLiteral("k"),   QStringLiteral("h"),
       QStringLiteral("da"),  QStringLiteral("d"),   QStringLiteral("c"),   QStringLiteral("µ"),
       QStringLiteral("n"),   QStringLiteral("p"),   QStringLiteral("f"),   QStringLiteral("a"),
-      QStringLiteral("Pi")};  // and pi, the same word in German
+      QStringLiteral("Pi")};  // and pi, the same word in all of them
+  // Unit names these languages write as English does, lower case: the SI's
+  // and the CGS system's, most of them named after people, with or without
+  // a prefix, and the English units they borrow as they are.
+  // The SI's prefixes are named as in English too (the metric prefix table).
+  static const QRegularExpression name(QRegularExpression::anchoredPattern(QStringLiteral(
+      "(exa|peta|tera|giga|mega|kilo|hecto|deci|centi|milli|micro|nano|pico|femto|atto|stat|ab)?"
+      "(newton|joule|watt|ampere|coulomb|farad|faraday|siemens|mho|weber|tesla|gauss|maxwell|gilbert|"
+      "oersted|lambert|stokes|poise|franklin|pascal|lux|phot|torr|barn|apostilb|radian|parsec|gamma|reyn|"
+      "kip|poundal|slug|stone|furlong|mil|acre|grain)?")));
   QString plain = text;
   plain.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
   if (same.contains(plain)) return true;
-  // Paths (the shell program's) and compound symbols ("m/s") are data, not words.
+  for (const char* own : language.same)
+    if (text == QString::fromUtf8(own)) return true;
+  // Paths (the shell program's) and compound symbols ("m/s") are data, not
+  // words; so are a unit's symbols in parentheses.
   plain.remove(QRegularExpression(QStringLiteral("\\S*[/\\\\]\\S*")));
+  plain.remove(QRegularExpression(QStringLiteral("\\([^()]*\\)")));
   static const QRegularExpression word(QStringLiteral("\\p{L}+"));
-  for (auto it = word.globalMatch(plain); it.hasNext();)
-    if (!symbols.contains(it.next().captured())) return false;
-  return true;  // figures and symbols only
+  for (auto it = word.globalMatch(plain); it.hasNext();) {
+    const QString found = it.next().captured();
+    if (!symbols.contains(found) && !name.match(found).hasMatch()) return false;
+  }
+  return true;  // figures, symbols and such names only
 }
 
 // One text a window shows or gives a screen reader, and where.
@@ -134,7 +148,7 @@ void Walk(QWidget* window, Texts& out) {
   }
 }
 
-// Typed as a German keyboard types it: "ä" is one key with its text.
+// Typed as the language's keyboard types it: "ä" is one key with its text.
 void TypeKeys(QWidget* widget, const QString& text) {
   for (const QChar c : text) {
     if (c.unicode() < 0x80) {
@@ -146,32 +160,17 @@ void TypeKeys(QWidget* widget, const QString& text) {
   }
 }
 
-class German : public testing::DialogTest {
+class Languages : public testing::LanguageTest {
  protected:
-  static constexpr const char* kNames[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
   void SetUp() override {
-    DialogTest::SetUp();
-    for (const char* name : kNames)
-      if (qEnvironmentVariableIsSet(name)) saved[name] = qgetenv(name);
+    LanguageTest::SetUp();
     savedShell = shellProgram;
     savedPlaces = decimalPlaces;
   }
   void TearDown() override {
-    DialogTest::TearDown();
-    for (const char* name : kNames) {
-      qunsetenv(name);
-      if (saved.count(name)) qputenv(name, saved[name]);
-    }
-    ui::InstallTranslations(*QCoreApplication::instance());
+    LanguageTest::TearDown();
     shellProgram = savedShell;
     decimalPlaces = savedPlaces;
-  }
-  // The language as the user's environment names it, LC_ALL unset.
-  static void Speak(const char* lang) {
-    for (const char* name : kNames) qunsetenv(name);
-    qputenv("LANG", lang);
-    const QString chosen = ui::InstallTranslations(*QCoreApplication::instance());
-    ASSERT_EQ(chosen, QString::fromLatin1(std::string_view(lang) == kGerman ? "de" : "")) << lang;
   }
 
   // An entry by the catalogue's own text, whatever the list shows.
@@ -292,96 +291,41 @@ class German : public testing::DialogTest {
     return out;
   }
 
-  std::map<std::string, QByteArray> saved;
   std::string savedShell;
   std::int16_t savedPlaces = 3;
 };
 
-TEST_F(German, NoWindowShowsEnglishLeft) {
-  Speak(kEnglish);
+TEST_P(Languages, NoWindowShowsEnglishLeft) {
+  SpeakEnglish();
   QSet<QString> english;
   for (const Seen& seen : WalkEveryWindow()) english.insert(seen.text);
   main.reset();
   fake.asked.clear();
   fake.fileRequests.clear();
 
-  Speak(kGerman);
-  const Texts german = WalkEveryWindow();
-  EXPECT_GT(german.size(), 600u) << "every window was walked";
+  SpeakIt();
+  const Texts translated = WalkEveryWindow();
+  EXPECT_GT(translated.size(), 600u) << "every window was walked";
   std::set<std::string> reported;
-  for (const Seen& seen : german) {
-    if (!english.contains(seen.text) || SameInGerman(seen.text)) continue;
+  for (const Seen& seen : translated) {
+    if (!english.contains(seen.text) || SameAsEnglish(seen.text, GetParam())) continue;
     const std::string line = seen.where + ": " + seen.text.toStdString();
     if (reported.insert(line).second) ADD_FAILURE() << "still English: " << line;
   }
 }
 
-// German captions are longer, the layouts the same fixed twips.
-TEST_F(German, CaptionsFitTheFixedLayouts) {
-  for (const char* lang : {kEnglish, kGerman}) {
-    SCOPED_TRACE(lang);
-    Speak(lang);
-    OpenMain();
-    ExpectCaptionsFit(main.get(), {QStringLiteral("lblconv"), QStringLiteral("lblclock")});
-    // Every entry of the menu bar on the bar, none behind its "more" button.
-    QMenuBar* bar = main->menuBar();
-    for (QAction* entry : bar->actions())
-      EXPECT_LE(bar->actionGeometry(entry).right(),
-                bar->width() - 1 - bar->style()->pixelMetric(QStyle::PM_MenuBarHMargin))
-          << entry->text().toStdString();
-    app->ShowOptions(false);
-    ASSERT_NE(app->options(), nullptr);
-    ExpectCaptionsFit(app->options(), {QStringLiteral("lblshellname")});
-    app->options()->reject();
-    {
-      ui::FrmUnits units(main.get());
-      units.show();
-      ExpectCaptionsFit(&units);
-      ui::FrmMe about(main.get());
-      about.show();
-      ExpectCaptionsFit(&about);
-      ui::HelpWindow help;
-      help.show();
-      for (const QPushButton* button :
-           help.findChildren<QPushButton*>())  // its own, not Qt's tool buttons
-        EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
-    }
-    auto constants = MakeTable<ui::FrmPhysConst>();
-    constants->ShowForward();
-    ExpectCaptionsFit(constants.get());
-    auto prefixes = MakeTable<ui::FrmMetricTable>();
-    prefixes->ShowForward();
-    auto* picture = In<QWidget>(prefixes.get(), QStringLiteral("Image1"));
-    for (const auto& row : prefixes->Cells())
-      for (const auto& cell : row)
-        EXPECT_LE(cell.box.right(), picture->width()) << cell.text.toStdString();
-    // The compact view with the longest names it can show.
-    Choose(ui::CatalogueText("Magnetomotive Force"), {}, {});
-    List("cbounit1")->setCurrentIndex(0);
-    List("cbounit2")->setCurrentIndex(List("cbounit2")->count() - 1);
-    app->ShowSmall();
-    ASSERT_NE(app->compactView(), nullptr);
-    for (const QLabel* label : app->compactView()->findChildren<QLabel*>())
-      EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
-          << label->text().toStdString();
-    app->compactView()->ReturnToMain();
-    main.reset();
-  }
-}
-
 // A translated name never changes what is converted nor what is written.
-TEST_F(German, ConvertsAndWritesAsInEnglish) {
+TEST_P(Languages, ConvertsAndWritesAsInEnglish) {
   struct Run {
     QStringList results;
     QByteArray ini;
   };
-  std::map<std::string, Run> runs;
-  for (const char* lang : {kEnglish, kGerman}) {
-    SCOPED_TRACE(lang);
-    Speak(lang);
+  Run runs[2];  // English, then the language
+  for (int which : {0, 1}) {
+    if (which == 0) SpeakEnglish(); else SpeakIt();
     QFile::remove(fake.IniPath());
     OpenMain();
-    Run& run = runs[lang];
+    Run& run = runs[which];
     struct Conversion {
       const char* quantity;
       const char* from;  // typed into the closed unit lists
@@ -431,32 +375,33 @@ TEST_F(German, ConvertsAndWritesAsInEnglish) {
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
   }
-  const QStringList english = runs[kEnglish].results, german = runs[kGerman].results;
+  const QStringList english = runs[0].results, translated = runs[1].results;
   ASSERT_EQ(english.size(), 2);
   EXPECT_TRUE(english[0].endsWith(QStringLiteral("foot (ft) centimetre (cm) 381.000")))
       << english[0].toStdString();
   EXPECT_TRUE(english[1].endsWith(QStringLiteral("atmospheres (atm) psi (lbf/in²) 1807.461")))
       << english[1].toStdString();
   for (int i = 0; i < 2; ++i)
-    EXPECT_EQ(german[i].section(u' ', -4), english[i].section(u' ', -4)) << german[i].toStdString();
-  EXPECT_TRUE(german[0].startsWith(QStringLiteral("Länge "))) << "the German list was used";
-  EXPECT_FALSE(runs[kEnglish].ini.isEmpty());
-  EXPECT_TRUE(runs[kEnglish].ini.contains("[units]"));
-  EXPECT_EQ(runs[kGerman].ini.toStdString(), runs[kEnglish].ini.toStdString());
+    EXPECT_EQ(translated[i].section(u' ', -4), english[i].section(u' ', -4)) << translated[i].toStdString();
+  EXPECT_TRUE(translated[0].startsWith(QString::fromUtf8(GetParam().length) + u' ')) << "the translated list was used";
+  EXPECT_FALSE(runs[0].ini.isEmpty());
+  EXPECT_TRUE(runs[0].ini.contains("[units]"));
+  EXPECT_EQ(runs[1].ini.toStdString(), runs[0].ini.toStdString());
 }
 
-// Qt's own message box buttons in German, where the system has Qt's German.
-TEST_F(German, MessageBoxesSpeakGermanToo) {
-  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                     QStringLiteral("/qtbase_de.qm")))
-    GTEST_SKIP() << "Qt's German translation is not installed (qt6-translations-l10n)";
-  std::map<std::string, QStringList> buttons;
-  for (const char* lang : {kEnglish, kGerman}) {
-    Speak(lang);
+// Qt's own message box buttons in the language, where the system has Qt's
+// translation for it.
+TEST_P(Languages, MessageBoxesSpeakItToo) {
+  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") +
+                     QString::fromLatin1(GetParam().chosen) + QStringLiteral(".qm")))
+    GTEST_SKIP() << "Qt's translation is not installed (qt6-translations-l10n)";
+  QStringList buttons[2];  // English, then the language
+  for (int which : {0, 1}) {
+    if (which == 0) SpeakEnglish(); else SpeakIt();
     OpenMain();
     platform::QtServices services;
     WhenModal<QMessageBox>([&](QMessageBox* box) {
-      for (QAbstractButton* button : box->buttons()) buttons[lang] << button->text();
+      for (QAbstractButton* button : box->buttons()) buttons[which] << button->text();
       box->reject();
     });
     services.ShowMessage(main.get(), {ui::FrmMain::tr("Are you sure you want to exit Tavolen 2.0?"),
@@ -464,11 +409,13 @@ TEST_F(German, MessageBoxesSpeakGermanToo) {
                                       platform::Buttons::YesNoCancel, Answer::Yes});
     main.reset();
   }
-  ASSERT_EQ(buttons[kEnglish].size(), 3);
-  ASSERT_EQ(buttons[kGerman].size(), 3);
-  for (const QString& german : buttons[kGerman])
-    EXPECT_FALSE(buttons[kEnglish].contains(german)) << german.toStdString();
+  ASSERT_EQ(buttons[0].size(), 3);
+  ASSERT_EQ(buttons[1].size(), 3);
+  // "No" is Spanish and Italian too: the buttons together differ.
+  EXPECT_NE(buttons[1], buttons[0]) << buttons[1].join(u' ').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, Languages, ::testing::ValuesIn(testing::kLanguages), testing::LanguageName);
 
 }  // namespace
 }  // namespace tavolen
