@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 // Electricity and magnetism.
-// Constants stand as the converter has always used them: they are not to be
-// replaced by more precise values, and each quantity keeps its own.
+// Constants stand as the converter has always written them, and each
+// quantity keeps its own, except where a constant lay more than a millionth
+// from its unit's definition: such a row holds the definition, to double
+// precision, and its comment names it (docs/accuracy.md lists them all).
+// A comment also names the definition taken where a text admits several.
 #include "unit_tables.h"
 
 #include "unit_rules.h"
@@ -17,17 +20,17 @@ namespace {
 constexpr Unit kCapacitanceUnits[] = {
     Times("abfarad", Pow10(9)),
     Base("farad (F) (A²·s^4/kg·m²)"),
-    Per("statfarad", E(8.99, 11)),
+    Per("statfarad", 898755178736.8176),  // c² × 10^-5
 };
 
 // base unit "coulomb (C) (A·s)"
 constexpr Unit kChargeUnits[] = {
-    Times("faraday (F)", 96500),
+    Times("faraday (F)", 96485.33212331001),  // N_A × e
     Times("ampere-hour (A·h)", 3600),
     Base("coulomb (C) (A·s)"),
-    Per("statcoulomb", E(3, 9)),
-    Per("franklin (Fr)", E(3, 9)),
-    Per("electron charge (e)", E(6.24, 18)),
+    Per("statcoulomb", 2997924580),  // 10 c
+    Per("franklin (Fr)", 2997924580),  // 10 c
+    Per("electron charge (e)", 6.241509074460762e+18),  // 1 / e
 };
 
 // base unit "microsiemens (µS)"
@@ -36,13 +39,13 @@ constexpr Unit kConductanceUnits[] = {
     Times("mho (mho)", Pow10(6)),
     Base("microsiemens (µS)"),
     Base("micromho (µmho)"),
-    Per("statmho", E(8.99, 5)),
+    Per("statmho", 898755.1787368177),  // c² × 10^-11
 };
 
 // base unit "kilovolt per metre (kV/m)"
 constexpr Unit kElectricFieldStrengthUnits[] = {
-    Times("volt per mil (V/mil)", 39.37),
-    Times("kilovolt per inch (kV/in)", 39.37),
+    Times("volt per mil (V/mil)", 39.37007874015748),  // 1 / 0.0254
+    Times("kilovolt per inch (kV/in)", 39.37007874015748),  // 1 / 0.0254
     Base("kilovolt per metre (kV/m)"),
     Per("volt per metre (V/m) (kg·m/A·s³)", 1000),
     Per("newton per coulomb (N/C)", 1000),
@@ -51,8 +54,8 @@ constexpr Unit kElectricFieldStrengthUnits[] = {
 // base unit "ampere per metre (A/m)"
 constexpr Unit kMagneticFieldStrengthUnits[] = {
     Times("kiloampere per metre (kA/m)", 1000),
-    Times("oersted (Oe)", 79.6),
-    Times("ampere-turn per inch (At/in)", 39.37),
+    Times("oersted (Oe)", 79.57747154594767),  // 1000/4π
+    Times("ampere-turn per inch (At/in)", 39.37007874015748),  // 1 / 0.0254
     Base("ampere per metre (A/m)"),
     Base("ampere-turn per metre (At/m)"),
     Base("newton per weber"),
@@ -63,7 +66,7 @@ constexpr Unit kMagneticFluxUnits[] = {
     Times("weber (Wb) (kg·m²/A·s²)", 1000000),
     Times("milliweber (mWb)", 1000),
     Base("microweber (µWb)"),
-    Per("unit pole (emu)", 7.96),
+    Per("unit pole (emu)", 7.957747154594767),  // 1 / (4π × 0.01)
     Per("maxwell (Mx)", 100),
     Per("line of force", 100),
 };
@@ -74,9 +77,9 @@ constexpr Unit kMagneticFluxDensityUnits[] = {
     Times("weber per square metre (Wb/m²)", 10000),
     Base("gauss (G)"),
     Base("maxwell/square centimetre (Mx/cm²)"),
-    Per("maxwell/square inch (Mx/in²)", 6.45),
-    Per("line per square inch", 6.45),
-    Per("gamma", 99975),
+    Per("maxwell/square inch (Mx/in²)", 6.4516),  // 6.4516 cm² per in²
+    Per("line per square inch", 6.4516),  // 6.4516 cm² per in²
+    Per("gamma", 100000),  // 10^-9 T
 };
 
 // base unit "ampere-turn (At)"
@@ -84,8 +87,8 @@ constexpr Unit kMagnetomotiveForceUnits[] = {
     Times("kiloampere (kA)", 1000),
     Base("ampere-turn (At)"),
     Base("ampere (A)"),
-    Per("gilbert (Gb)", 1.257),
-    Per("oersted-centimetre", 1.257),
+    Per("gilbert (Gb)", 1.2566370614359172),  // 4π/10
+    Per("oersted-centimetre", 1.2566370614359172),  // 4π/10
 };
 
 }  // namespace

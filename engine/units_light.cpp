@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 // Light: illuminance and luminance.
-// Constants stand as the converter has always used them: they are not to be
-// replaced by more precise values, and each quantity keeps its own.
+// Constants stand as the converter has always written them, and each
+// quantity keeps its own, except where a constant lay more than a millionth
+// from its unit's definition: such a row holds the definition, to double
+// precision, and its comment names it (docs/accuracy.md lists them all).
+// A comment also names the definition taken where a text admits several.
 #include "unit_tables.h"
 
 #include "unit_rules.h"
@@ -27,13 +30,13 @@ constexpr Unit kIlluminationUnits[] = {
 // base unit "kilocandela/square metre (kcd/m²)"
 constexpr Unit kLightUnits[] = {
     Times("candela/square centimetre (cd/cm²)", 10),
-    Times("lambert (L)", 3.183),
-    Times("candela per square inch (cd/in²)", 1.55),
+    Times("lambert (L)", 3.1830988618379066),  // 10/π
+    Times("candela per square inch (cd/in²)", 1.5500031000062),  // 1 / 0.00064516 m², in kcd
     Base("kilocandela/square metre (kcd/m²)"),
-    Per("candela per square foot (cd/ft²)", 92.9),
-    Per("foot-lambert (fL)", 292),
+    Per("candela per square foot (cd/ft²)", 92.90304),  // 0.09290304 m² per ft², in kcd
+    Per("foot-lambert (fL)", 291.8635079601587),  // 1000π × 0.09290304
     Per("candela per square metre (cd/m²)", 1000),
-    Per("apostilb (asb)", 3142),
+    Per("apostilb (asb)", 3141.5926535897934),  // 1000π
 };
 
 }  // namespace

@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
-// The services the windows need from the desktop: message boxes, the beep,
-// the screen, always-on-top, the time of day, where the program lives, and
-// the name under which one instance per user runs. Tests install a scripted
-// implementation; the program installs QtServices.
+// The services the windows need from the desktop, what the user sees of it:
+// message boxes, the beep, the screen, the clipboard, the file chooser,
+// starting programs, the time of day, where the program lives, and the name
+// under which one instance per user runs. Tests install a scripted
+// implementation; the program installs QtServices. What the window manager
+// is told about the windows' frames is window_manager's.
 #pragma once
 
-#include <QMargins>
 #include <QString>
 #include <QStringList>
 
 class QWidget;
 
 namespace tavolen::platform {
-
-struct MotifHints;
 
 enum class Icon { None, Information, Question, Exclamation, Stop };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -51,12 +50,6 @@ class Services {
   virtual Answer ShowMessage(QWidget* owner, const Message& message) = 0;
   virtual void Beep() = 0;
   virtual int ScreenWidthPixels() const = 0;
-  // Keeps the window's position and size, and holds for a native window
-  // made anew for it later.
-  virtual void SetTopmost(QWidget* window, bool on) = 0;
-  // The buttons and menu the window manager gives the window's frame; for
-  // a window whose native window exists.
-  virtual void SetFrameHints(QWidget* window, const MotifHints& hints) = 0;
   // Local time with hours, minutes and seconds, in the user's format.
   virtual QString TimeOfDay() const = 0;
   // The directory of the running executable.
@@ -75,20 +68,10 @@ class Services {
   virtual ProgramStart StartProgram(const QString& path) = 0;
   // Whether a program this one started is still running.
   virtual bool ProgramRunning(qint64 pid) const = 0;
-  // Restores and activates the top-level window of that program; false
+  // Restores and activates the top-level window of a program StartProgram
+  // started (found by its process, else by the program it runs); false
   // when it has none or the desktop does not allow it (Wayland).
   virtual bool ActivateProgramWindow(qint64 pid) = 0;
-  // The frame the window manager will put around a window that is not
-  // shown yet, asked of it beforehand and waited for until a short deadline;
-  // empty when it cannot tell.
-  virtual QMargins FrameBeforeShow(QWidget* window) = 0;
-  // Gives a native window just made its frame hints and asks the window
-  // manager for that frame, without waiting: FrameBeforeShow then finds the
-  // answer there. Nothing where the window manager cannot be asked.
-  virtual void AskFrame(QWidget* window, const MotifHints& hints) {
-    Q_UNUSED(window);
-    Q_UNUSED(hints);
-  }
   // The longest time of day TimeOfDay can show in the user's format.
   virtual QString LongestTimeOfDay() const = 0;
 };

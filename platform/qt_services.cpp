@@ -3,7 +3,7 @@
 #include "qt_services.h"
 
 #include "single_instance.h"
-#include "window_manager.h"
+#include "x11.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -140,20 +140,6 @@ int QtServices::ScreenWidthPixels() const {
   return screen ? screen->geometry().width() : 0;
 }
 
-void QtServices::SetTopmost(QWidget* window, bool on) {
-  // A shown window changes its flag through its native window, which keeps
-  // it mapped in place; QWidget::setWindowFlag would hide and re-create it.
-  // The widget's own flags follow without that, so that a native window
-  // made anew later (after the window manager's close) is on top as well.
-  if (QWindow* handle = window->windowHandle()) {
-    handle->setFlag(Qt::WindowStaysOnTopHint, on);
-    window->overrideWindowFlags(on ? window->windowFlags() | Qt::WindowStaysOnTopHint
-                                   : window->windowFlags() & ~Qt::WindowStaysOnTopHint);
-  } else {
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-  }
-}
-
 QString TimeFormatWithSeconds(const QLocale& locale) {
   QString format = locale.timeFormat(QLocale::LongFormat);
   // Drop the time-zone name ("t" to "tttt") outside quoted text.
@@ -237,6 +223,7 @@ ProgramStart QtServices::StartProgram(const QString& path) {
   process.setStandardInputFile(QProcess::nullDevice());
   result.started = process.startDetached(&result.pid);
   if (!result.started) result.error = process.errorString();
+  if (result.started) started_.insert(result.pid, path);
   return result;
 }
 
@@ -250,12 +237,9 @@ bool QtServices::ProgramRunning(qint64 pid) const {
   return close >= 0 && close + 2 < line.size() && line[close + 2] != 'Z' && line[close + 2] != 'X';
 }
 
-QMargins QtServices::FrameBeforeShow(QWidget* window) { return X11FrameBeforeShow(window); }
-
-void QtServices::AskFrame(QWidget* window, const MotifHints& hints) { X11AskFrame(window, hints); }
-
-void QtServices::SetFrameHints(QWidget* window, const MotifHints& hints) { X11SetFrameHints(window, hints); }
-
-bool QtServices::ActivateProgramWindow(qint64 pid) { return X11ActivateProgramWindow(pid); }
+bool QtServices::ActivateProgramWindow(qint64 pid) {
+  const auto path = started_.constFind(pid);
+  return x11::ActivateProgramWindow(pid, path == started_.cend() ? QString() : *path);
+}
 
 }  // namespace tavolen::platform

@@ -3,6 +3,7 @@
 // The desktop services on Qt.
 #pragma once
 
+#include <QHash>
 #include <QLocale>
 
 #include "platform.h"
@@ -14,8 +15,6 @@ class QtServices : public Services {
   Answer ShowMessage(QWidget* owner, const Message& message) override;
   void Beep() override;
   int ScreenWidthPixels() const override;
-  void SetTopmost(QWidget* window, bool on) override;
-  void SetFrameHints(QWidget* window, const MotifHints& hints) override;
   QString TimeOfDay() const override;
   QString ProgramDirectory() const override;
   QString InstancePath() const override;
@@ -26,8 +25,9 @@ class QtServices : public Services {
   bool ProgramRunning(qint64 pid) const override;
   bool ActivateProgramWindow(qint64 pid) override;
   QString LongestTimeOfDay() const override;
-  QMargins FrameBeforeShow(QWidget* window) override;
-  void AskFrame(QWidget* window, const MotifHints& hints) override;
+
+ private:
+  QHash<qint64, QString> started_;  // the path each started program was run from
 };
 
 // The longest text the format gives for a time of day.

@@ -2,9 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 #include "window_manager.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -13,18 +11,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <iterator>
-#include <cstdlib>
-#include <optional>
 #include <vector>
 
-#include "platform/platform.h"
-
-#if __has_include(<xcb/xcb.h>) && defined(TAVOLEN_HAVE_XCB)
-#include <poll.h>
-#include <xcb/xcb.h>
-#define TAVOLEN_XCB 1
-#endif
+#include "x11.h"
 
 namespace tavolen::platform {
 namespace {
@@ -34,72 +23,78 @@ std::vector<ManagedWindow*>& Managed() {
   return windows;
 }
 
-#ifdef TAVOLEN_XCB
-// The atoms of the frame's question and hints, interned together on first
-// use (one round trip for all of them).
-struct FrameAtoms {
-  xcb_atom_t request = XCB_ATOM_NONE, extents = XCB_ATOM_NONE, supported = XCB_ATOM_NONE, motif = XCB_ATOM_NONE;
-};
+// How long the window manager is waited for with a frame asked for as the
+// window is shown.
+constexpr int kFrameAnswerMs = 500;
 
-const FrameAtoms& FrameAtomsOf(xcb_connection_t* c) {
-  static const FrameAtoms atoms = [c] {
-    const char* const names[] = {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_SUPPORTED",
-                                 "_MOTIF_WM_HINTS"};
-    xcb_intern_atom_cookie_t asked[std::size(names)];
-    for (std::size_t i = 0; i < std::size(names); ++i)
-      asked[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(names[i])), names[i]);
-    xcb_atom_t got[std::size(names)] = {};
-    for (std::size_t i = 0; i < std::size(names); ++i) {
-      xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, asked[i], nullptr);
-      got[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-      free(reply);
-    }
-    return FrameAtoms{got[0], got[1], got[2], got[3]};
-  }();
-  return atoms;
+// The native window the window's QWindow has now, or 0. Qt can make it anew
+// on its own as it shows the window (after an always-on-top change) without
+// telling the widget, whose winId() then names one that is gone.
+WId NativeId(const QWidget* window) {
+  const QWindow* handle = window->windowHandle();
+  return handle != nullptr && handle->handle() != nullptr ? handle->winId() : 0;
 }
 
-// The window manager's frame arrives as X events on the program's own
-// connection: the extents property changes, or the window is reparented into
-// its frame. Each wakes the window's check once Qt has seen the event too.
-class FrameEvents : public QAbstractNativeEventFilter {
+// The window manager's, through X11.
+class DesktopWindows : public WindowSystem {
  public:
-  static void Install() {
-    static FrameEvents* installed = nullptr;
-    if (installed != nullptr || qApp == nullptr) return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr) return;
-    installed = new FrameEvents(x11->connection());
-    qApp->installNativeEventFilter(installed);
+  void SetTopmost(QWidget* window, bool on) override {
+    // A shown window changes its flag through its native window, which keeps
+    // it mapped in place; QWidget::setWindowFlag would hide and re-create it.
+    // The widget's own flags follow without that, so that a native window
+    // made anew later (after the window manager's close) is on top as well.
+    if (QWindow* handle = window->windowHandle()) {
+      handle->setFlag(Qt::WindowStaysOnTopHint, on);
+      window->overrideWindowFlags(on ? window->windowFlags() | Qt::WindowStaysOnTopHint
+                                     : window->windowFlags() & ~Qt::WindowStaysOnTopHint);
+    } else {
+      window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    }
   }
 
-  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (type != "xcb_generic_event_t") return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    xcb_window_t window = XCB_WINDOW_NONE;
-    switch (event->response_type & ~0x80) {
-      case XCB_PROPERTY_NOTIFY: {
-        const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (property->atom == extents_) window = property->window;
-        break;
-      }
-      case XCB_REPARENT_NOTIFY: window = reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window; break;
-      default: break;
-    }
-    if (window == XCB_WINDOW_NONE) return false;
+  void SetFrameHints(QWidget* window, const MotifHints& hints) override {
+    x11::SetMotifHints(NativeId(window), {hints.flags, hints.functions, hints.decorations});
+  }
+
+  QMargins FrameBeforeShow(QWidget* window) override {
+    if (!x11::Available()) return {};
+    window->winId();
+    const WId id = NativeId(window);
+    // Asked as the native window was made (AskFrame), the answer is usually
+    // here by now.
+    std::optional<QMargins> device = x11::FrameExtents(id);
+    if (!device) device = x11::AwaitFrameExtents(id, kFrameAnswerMs);
+    const QWindow* handle = window->windowHandle();
+    return device && handle ? LogicalMargins(*device, handle->devicePixelRatio()) : QMargins();
+  }
+
+  void AskFrame(QWidget* window, const MotifHints& hints) override {
+    if (!x11::Available() || NativeId(window) == 0) return;
+    // The window manager reads the hints as it answers: they go first. One
+    // that cannot answer ignores the question (FrameBeforeShow asks it first).
+    SetFrameHints(window, hints);
+    x11::RequestFrameExtents(NativeId(window));
+  }
+};
+
+WindowSystem* installedSystem = nullptr;
+
+WindowSystem& System() {
+  static DesktopWindows desktop;
+  return installedSystem != nullptr ? *installedSystem : desktop;
+}
+
+// The frame comes as X events: the window that has one checks it once Qt
+// has seen the event too.
+void WatchFrames() {
+  x11::WatchFrames([](WId window) {
     for (ManagedWindow* managed : Managed()) {
       const QWidget* widget = qobject_cast<const QWidget*>(managed->parent());
-      if (widget != nullptr && widget->internalWinId() == window)
+      if (widget != nullptr && NativeId(widget) == window)
         QMetaObject::invokeMethod(managed, "CheckFrame", Qt::QueuedConnection);
     }
-    return false;
-  }
-
- private:
-  explicit FrameEvents(xcb_connection_t* connection) : extents_(FrameAtomsOf(connection).extents) {}
-  xcb_atom_t extents_ = XCB_ATOM_NONE;
-};
-#endif
+  });
+}
 
 // Before this window is framed, the frame of another framed window of the
 // program is the likely one.
@@ -124,6 +119,14 @@ Qt::WindowFlags FlagsFor(Frame frame, Qt::WindowFlags type) {
 }
 
 }  // namespace
+
+void InstallWindowSystem(WindowSystem* system) { installedSystem = system; }
+
+QMargins LogicalMargins(QMargins device, qreal ratio) {
+  if (ratio <= 0) return device;
+  const auto logical = [ratio](int pixels) { return qRound(pixels / ratio); };
+  return {logical(device.left()), logical(device.top()), logical(device.right()), logical(device.bottom())};
+}
 
 MotifHints HintsFor(Frame frame) {
   using H = MotifHints;
@@ -156,10 +159,8 @@ ManagedWindow::ManagedWindow(QWidget* window, Frame frame)
     window->setWindowFlags(FlagsFor(frame, type == Qt::Widget ? Qt::Window : type) |
                            (window->windowFlags() & Qt::WindowStaysOnTopHint));
   window->installEventFilter(this);
+  if (Managed().empty()) WatchFrames();
   Managed().push_back(this);
-#ifdef TAVOLEN_XCB
-  FrameEvents::Install();
-#endif
 }
 
 ManagedWindow::~ManagedWindow() { std::erase(Managed(), this); }
@@ -171,9 +172,9 @@ ManagedWindow* ManagedWindow::Of(const QWidget* window) {
 
 void ManagedWindow::SetTopmost(bool on) {
   topmost_ = on;
-  Current().SetTopmost(window_, on);
+  System().SetTopmost(window_, on);
   // A changed flag makes Qt write its own frame hints again.
-  if (window_->windowHandle() != nullptr) Current().SetFrameHints(window_, HintsFor(frame_));
+  if (window_->windowHandle() != nullptr) GiveHints();
 }
 
 bool ManagedWindow::framed() const {
@@ -224,11 +225,6 @@ void ManagedWindow::ApplyOuterSize() {
   window_->setFixedSize(client.expandedTo(minimumClient_));
 }
 
-QRect ManagedWindow::UsableArea() const {
-  const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() : QRect();
-}
-
 void ManagedWindow::Centre() {
   const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr || window_->isMinimized() || window_->isMaximized()) return;
@@ -252,22 +248,36 @@ void ManagedWindow::BringForward() {
 void ManagedWindow::AskFrameEarly() {
   if (shownOnce_ || !announced_.isNull()) return;
   window_->winId();
-  Current().AskFrame(window_, HintsFor(frame_));
+  System().AskFrame(window_, HintsFor(frame_));
 }
 
 void ManagedWindow::BeforeMap() {
-  // Qt writes its own hints when it makes the native window; ours follow
-  // before the window manager sees the window. The native window can be new
-  // (the window manager's close ends it), so the topmost state goes too.
-  Services& services = Current();
-  services.SetFrameHints(window_, HintsFor(frame_));
-  services.SetTopmost(window_, topmost_);
-  if (!shownOnce_ && announced_.isNull()) announced_ = services.FrameBeforeShow(window_);
+  // The native window can be new (the window manager's close ends it), so
+  // the topmost state goes again; a changed flag makes Qt write its own
+  // frame hints, so ours follow it, before the window manager sees the window.
+  WindowSystem& system = System();
+  system.SetTopmost(window_, topmost_);
+  GiveHints();
+  if (!shownOnce_ && announced_.isNull()) announced_ = system.FrameBeforeShow(window_);
   shownOnce_ = true;
+  // Qt may make the native window anew as it maps it (after an always-on-top
+  // change), with hints of its own: the new one gets ours once it is there.
+  QMetaObject::invokeMethod(this, [this] { KeepHints(); }, Qt::QueuedConnection);
+}
+
+void ManagedWindow::GiveHints() {
+  System().SetFrameHints(window_, HintsFor(frame_));
+  hinted_ = NativeId(window_);
+}
+
+void ManagedWindow::KeepHints() {
+  const WId id = NativeId(window_);
+  if (id != 0 && id != hinted_) GiveHints();
 }
 
 void ManagedWindow::CheckFrame() {
   if (!window_->isVisible()) return;
+  KeepHints();
   if (window_->windowHandle() != nullptr) lastOuter_ = OuterPosition();
   if (!framed()) return;
   const QMargins frame = window_->windowHandle()->frameMargins();
@@ -303,225 +313,6 @@ bool ManagedWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QObject::eventFilter(watched, event);
-}
-
-// ---- the X11 side ----------------------------------------------------------
-
-#ifdef TAVOLEN_XCB
-namespace {
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  free(reply);
-  return atom;
-}
-
-std::vector<xcb_window_t> WindowList(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
-  std::vector<xcb_window_t> windows;
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 65536), nullptr);
-  if (reply && reply->format == 32) {
-    const auto* data = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
-    windows.assign(data, data + xcb_get_property_value_length(reply) / 4);
-  }
-  free(reply);
-  return windows;
-}
-
-std::optional<uint32_t> Cardinal(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-  std::optional<uint32_t> value;
-  if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
-    value = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
-  free(reply);
-  return value;
-}
-
-bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted) {
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, root, FrameAtomsOf(connection).supported, XCB_ATOM_ATOM, 0, 4096),
-      nullptr);
-  bool found = false;
-  if (reply && reply->format == 32) {
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-    const int count = xcb_get_property_value_length(reply) / 4;
-    found = std::find(atoms, atoms + count, wanted) != atoms + count;
-  }
-  free(reply);
-  return found;
-}
-
-}  // namespace
-#endif
-
-#ifdef TAVOLEN_XCB
-namespace {
-
-// A connection of our own to the same X server, for waiting on the window
-// manager's answer: Qt's connection has its own reader, which must not lose
-// events to us. Kept for the program's life; null when it cannot be had.
-xcb_connection_t* WaitingConnection(xcb_connection_t* qt) {
-  static xcb_connection_t* own = [qt]() -> xcb_connection_t* {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const auto root = [](xcb_connection_t* x) {
-      const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
-      return screen ? screen->root : xcb_window_t{XCB_WINDOW_NONE};
-    };
-    // Another display than Qt's (a -display argument) cannot answer for it.
-    if (xcb_connection_has_error(c) || root(c) != root(qt)) {
-      xcb_disconnect(c);
-      return nullptr;
-    }
-    return c;
-  }();
-  return own;
-}
-
-void SendFrameRequest(xcb_connection_t* c, xcb_window_t root, xcb_window_t id, xcb_atom_t request) {
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = id;
-  message.type = request;
-  xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&message));
-  xcb_flush(c);
-}
-
-std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t id, xcb_atom_t extents) {
-  xcb_get_property_reply_t* reply =
-      xcb_get_property_reply(c, xcb_get_property(c, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-  std::optional<QMargins> margins;
-  if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 16) {
-    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-    margins = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, right, top, bottom
-  }
-  free(reply);
-  return margins;
-}
-
-}  // namespace
-#endif
-
-void X11AskFrame(QWidget* window, const MotifHints& hints) {
-#ifdef TAVOLEN_XCB
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || window == nullptr || x11->connection() == nullptr || window->internalWinId() == 0) return;
-  xcb_connection_t* connection = x11->connection();
-  if (xcb_connection_has_error(connection)) return;
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-  if (screen == nullptr) return;
-  // The window manager reads the hints as it answers: they go first. One
-  // that cannot answer ignores the question (FrameBeforeShow asks it first).
-  X11SetFrameHints(window, hints);
-  const FrameAtoms& atoms = FrameAtomsOf(connection);
-  SendFrameRequest(connection, screen->root, static_cast<xcb_window_t>(window->internalWinId()), atoms.request);
-#else
-  Q_UNUSED(window);
-  Q_UNUSED(hints);
-#endif
-}
-
-QMargins X11FrameBeforeShow(QWidget* window) {
-#ifdef TAVOLEN_XCB
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || window == nullptr || x11->connection() == nullptr) return {};
-  const xcb_screen_t* qtScreen = xcb_setup_roots_iterator(xcb_get_setup(x11->connection())).data;
-  if (qtScreen == nullptr || xcb_connection_has_error(x11->connection())) return {};
-  const FrameAtoms& atoms = FrameAtomsOf(x11->connection());
-  const xcb_atom_t request = atoms.request, extents = atoms.extents;
-  const auto id = static_cast<xcb_window_t>(window->winId());
-  // Asked as the native window was made (X11AskFrame), the answer is
-  // usually here by now: read through Qt's own connection, no wait.
-  if (std::optional<QMargins> answered = FrameExtents(x11->connection(), id, extents)) return *answered;
-  if (!Supported(x11->connection(), qtScreen->root, request)) return {};
-  xcb_connection_t* connection = WaitingConnection(x11->connection());
-  if (connection == nullptr || xcb_connection_has_error(connection)) return {};
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-  if (screen == nullptr) return {};
-  // Told of the property's changes before asking (again: an early question
-  // may have come before the window manager was ready), so no answer is missed.
-  const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
-  xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &propertyChanges);
-  SendFrameRequest(connection, screen->root, id, request);
-  // The window manager answers by setting the property: wait for that
-  // event, up to a deadline, sleeping in poll() rather than on a timer.
-  QDeadlineTimer deadline(500);
-  std::optional<QMargins> margins = FrameExtents(connection, id, extents);
-  while (!margins && !deadline.hasExpired()) {
-    pollfd wait{xcb_get_file_descriptor(connection), POLLIN, 0};
-    bool changed = false;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-      changed |= (event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY &&
-                 reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == extents;
-      free(event);
-    }
-    if (!changed && ::poll(&wait, 1, static_cast<int>(deadline.remainingTime())) <= 0) break;
-    margins = FrameExtents(connection, id, extents);
-  }
-  const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
-  xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &none);
-  xcb_flush(connection);
-  while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) free(event);
-  return margins.value_or(QMargins());
-#else
-  Q_UNUSED(window);
-  return {};
-#endif
-}
-
-void X11SetFrameHints(QWidget* window, const MotifHints& hints) {
-#ifdef TAVOLEN_XCB
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || window == nullptr || window->windowHandle() == nullptr) return;
-  xcb_connection_t* connection = x11->connection();
-  if (connection == nullptr || xcb_connection_has_error(connection)) return;
-  const xcb_atom_t motif = FrameAtomsOf(connection).motif;
-  const uint32_t data[5] = {hints.flags, hints.functions, hints.decorations, 0, 0};  // no input mode, status
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), motif,
-                      motif, 32, 5, data);
-  xcb_flush(connection);
-#else
-  Q_UNUSED(window);
-  Q_UNUSED(hints);
-#endif
-}
-
-bool X11ActivateProgramWindow(qint64 pid) {
-#ifdef TAVOLEN_XCB
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || pid <= 0) return false;  // not on X11 (Wayland): nothing to do
-  xcb_connection_t* connection = x11->connection();
-  if (connection == nullptr || xcb_connection_has_error(connection)) return false;
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-  if (screen == nullptr) return false;
-  const xcb_atom_t clientList = Atom(connection, "_NET_CLIENT_LIST");
-  const xcb_atom_t wmPid = Atom(connection, "_NET_WM_PID");
-  const xcb_atom_t activeWindow = Atom(connection, "_NET_ACTIVE_WINDOW");
-  for (xcb_window_t window : WindowList(connection, screen->root, clientList)) {
-    if (Cardinal(connection, window, wmPid) != static_cast<uint32_t>(pid)) continue;
-    // Ask the window manager, as a pager would (source 2): it restores a
-    // minimised window and raises it.
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = activeWindow;
-    message.data.data32[0] = 2;
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
-    return true;
-  }
-#else
-  Q_UNUSED(pid);
-#endif
-  return false;
 }
 
 }  // namespace tavolen::platform

@@ -58,14 +58,32 @@ QPoint CentredTwips(QSize outerTwips, QSize screenTwips);
 // (its top-left corner wins when the window is larger).
 QPoint KeptInside(QPoint outerTopLeft, QSize outer, const QRect& area);
 
-// The X11 side of the window manager's services, as QtServices offers them;
-// on another desktop (Wayland) they do nothing and say so.
-QMargins X11FrameBeforeShow(QWidget* window);
-void X11AskFrame(QWidget* window, const MotifHints& hints);
-void X11SetFrameHints(QWidget* window, const MotifHints& hints);
-// Asks the window manager, as a pager would, to restore and raise the
-// top-level window of that process; false when there is none.
-bool X11ActivateProgramWindow(qint64 pid);
+// Frame extents the window manager gives in device pixels, in Qt's logical
+// pixels at the window's device pixel ratio, rounded as Qt rounds its own.
+QMargins LogicalMargins(QMargins device, qreal ratio);
+
+// What the window layer tells the window system and asks of it. On X11 the
+// window manager; elsewhere the calls do nothing and the frame is unknown.
+class WindowSystem {
+ public:
+  virtual ~WindowSystem() = default;
+  // Keeps the window's position and size, and holds for a native window
+  // made anew for it later.
+  virtual void SetTopmost(QWidget* window, bool on) = 0;
+  // The buttons and menu the window manager gives the window's frame; for
+  // a window whose native window exists.
+  virtual void SetFrameHints(QWidget* window, const MotifHints& hints) = 0;
+  // The frame, in logical pixels, the window manager will put around a
+  // window that is not shown yet, asked of it beforehand and waited for
+  // until a short deadline; empty when it cannot tell.
+  virtual QMargins FrameBeforeShow(QWidget* window) = 0;
+  // Gives a native window just made its frame hints and asks the window
+  // manager for that frame, without waiting: FrameBeforeShow then finds the
+  // answer there.
+  virtual void AskFrame(QWidget* window, const MotifHints& hints) = 0;
+};
+// Not owned; null puts back the desktop's own.
+void InstallWindowSystem(WindowSystem* system);
 
 class ManagedWindow : public QObject {
   Q_OBJECT
@@ -102,8 +120,6 @@ class ManagedWindow : public QObject {
   // Centred on its screen by its outer size; a minimised or maximised
   // window stays where it is.
   void Centre();
-  // The usable area (without panels) of the window's screen.
-  QRect UsableArea() const;
   // Shown, restored if minimised, raised and active.
   void BringForward();
   // Makes the native window now and asks the window manager for its frame,
@@ -122,6 +138,10 @@ class ManagedWindow : public QObject {
 
  private:
   void BeforeMap();
+  // The frame hints to the native window there is now, and again whenever
+  // Qt has made another.
+  void GiveHints();
+  void KeepHints();
   // Runs on every event that can bring the frame; queued from X events.
   Q_INVOKABLE void CheckFrame();
   void ApplyOuterSize();
@@ -136,6 +156,7 @@ class ManagedWindow : public QObject {
   QSize outer_;
   QSize minimumClient_;
   QMargins sizedWith_;  // the frame the client size was last computed with
+  quintptr hinted_ = 0;  // the native window the frame hints were given to
 };
 
 }  // namespace tavolen::platform

@@ -95,18 +95,18 @@ TEST_P(CliConvert, StatusAndOutput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Converts, CliConvert,
-    testing::Values(OneShot{{"2", "atm", "lbf/in²"}, 0, "29.390\n"},
-                    OneShot{{"2", "atm", "psi"}, 0, "29.390\n"},
-                    OneShot{{"2", "atmospheres (atm)", "psi (lbf/in²)"}, 0, "29.390\n"},
+    testing::Values(OneShot{{"2", "atm", "lbf/in²"}, 0, "29.392\n"},
+                    OneShot{{"2", "atm", "psi"}, 0, "29.392\n"},
+                    OneShot{{"2", "atmospheres (atm)", "psi (lbf/in²)"}, 0, "29.392\n"},
                     OneShot{{"-d", "0", "2", "atmos", "PSI"}, 0, "29\n"},
                     OneShot{{"-40", "°C", "°F"}, 0, "-40.000\n"},
                     OneShot{{"-.5", "-q", "Length", "m", "cm"}, 0, "-50.000\n"},
                     OneShot{{"--", "-1", "km", "m"}, 0, "-1000.000\n"},
                     OneShot{{"-d5", "1", "inch", "cm"}, 0, "2.54000\n"},
                     OneShot{{"--decimals=1", "-q", "pres", "1", "atm", "kPa"}, 0, "101.3\n"},
-                    OneShot{{"  2  ", "atm", "psi"}, 0, "29.390\n"},
+                    OneShot{{"  2  ", "atm", "psi"}, 0, "29.392\n"},
                     OneShot{{"1", "litre (l)", "cubic metre (m³)", "-q", "volume(dry)"}, 0,
-                            ".001\n"},
+                            "1.000E-3\n"},
                     // names as people type them
                     OneShot{{"1", "mile", "km"}, 0, "1.609\n"},
                     OneShot{{"1", "meter", "ft"}, 0, "3.281\n"},
@@ -189,7 +189,7 @@ TEST(CliConvertErrors, ChargeOrTemperatureReadsAsTemperature) {
                    "instead\n");
   const Finished settled = RunConvert({"-q", "charge", "1", "F", "C"});
   EXPECT_EQ(settled.status, 0) << settled.err;
-  EXPECT_EQ(settled.out, "96500.000\n");
+  EXPECT_EQ(settled.out, "96485.332\n");
   EXPECT_EQ(settled.err, "");
 }
 
@@ -290,7 +290,7 @@ std::vector<BatchLine> EveryKindOfLine() {
   const std::string pressure = "Pressure and Stress\tatmospheres (atm)\tpsi (lbf/in²)\t2";
   const Outcome atm = Convert("Pressure and Stress", "2", "atmospheres (atm)", "psi (lbf/in²)");
   return {
-      {pressure, "ok\t29.390\t" + Raw(atm.value)},
+      {pressure, "ok\t29.392\t" + Raw(atm.value)},
       {"Temperature\tCelsius (°C)\tFahrenheit (°F)\t-40", "ok\t-40.000\t-40"},
       {"Mass\tkilogram (kg)\tgram (g)\tabc", "ok\t.000\t0"},  // lenient: no number reads as 0
       {"Length\tmetre (m)\tfoot (ft)\tabc", "not-a-number"},
@@ -355,7 +355,7 @@ TEST(CliBatch, DecimalPlacesShapeTheCaptionNotTheRaw) {
   const Finished none = RunConvert({"--batch", "-d", "0"}, line);
   EXPECT_EQ(none.out, "ok\t29\t" + Raw(o.value) + "\n");
   const Finished five = RunConvert({"-d5", "--batch"}, line);
-  EXPECT_EQ(five.out, "ok\t29.38961\t" + Raw(o.value) + "\n");
+  EXPECT_EQ(five.out, "ok\t29.39190\t" + Raw(o.value) + "\n");
 }
 
 TEST(CliBatch, OverlongLineIsAnsweredAndSkipped) {

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // "in" is an inch as well as a word between the units
                     LineCase{"5 in in cm", "12.700", "inch (in)", "centimetre (cm)"},
                     LineCase{"5 in cm", "12.700", "inch (in)", "centimetre (cm)"},
-                    LineCase{"2 'atmospheres (atm)' \"psi (lbf/in²)\"", "29.390",
+                    LineCase{"2 'atmospheres (atm)' \"psi (lbf/in²)\"", "29.392",
                              "atmospheres (atm)", "psi (lbf/in²)"},
                     LineCase{"1 US nautical mile km", "1.852", "US nautical mile (nmi)",
                              "kilometre (km)"},

@@ -168,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                        Kind::AmbiguousUnit,
                        {{"inch of Hg (0°C) (inHg)", kPressure},
                         {"inch of water (4°C) (inH2O)", kPressure}}},
-        ConversionCase{"quantity ambiguous", nullptr, "litre (l)", "cubic metre (m³)", nullptr,
+        ConversionCase{"quantity ambiguous", nullptr, "cubic foot (ft³)", "cubic metre (m³)", nullptr,
                        nullptr, nullptr, Kind::AmbiguousQuantity,
-                       {{"litre (l)", "Volume (Dry)"}, {"litre (l)", "Volume (Liquid)"},
+                       {{"cubic foot (ft³)", "Volume (Dry)"}, {"cubic foot (ft³)", "Volume (Liquid)"},
                         {"cubic metre (m³)", "Volume (Dry)"}, {"cubic metre (m³)", "Volume (Liquid)"}}},
         // The rows a new user tried: each converts, suggests or asks which.
         ConversionCase{"mile is the statute mile", nullptr, "mile", "km", "Length",

@@ -35,7 +35,7 @@ timeout -k 5 100 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- sh -
   for step in Pr Tab atm Tab psi Tab 2; do
     case $step in Tab) xdotool key Tab ;; *) xdotool type --delay 60 "$step" ;; esac
   done
-  /usr/bin/python3 "$PROBE" result 29.390 || status=1
+  /usr/bin/python3 "$PROBE" result 29.392 || status=1
   # The constants window from the View menu; its values take the focus and
   # say what activating them does. A menu may open before it takes keys.
   for try in 1 2 3 4 5; do

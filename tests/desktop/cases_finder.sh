@@ -17,7 +17,7 @@ case_unit_list_symbol() {
   xdotool key Tab
   xdotool type "1"
   xdotool key --clearmodifiers ctrl+c
-  wait_for 20 "1 atm in torr on the clipboard" clipboard_is "759.878"
+  wait_for 20 "1 atm in torr on the clipboard" clipboard_is "760.000"
   screenshot unit_list_symbol
   # Back in the final-unit list, the start of a text still picks.
   xdotool key --clearmodifiers shift+Tab
@@ -25,7 +25,7 @@ case_unit_list_symbol() {
   xdotool type --delay 40 "ps"
   xdotool key Tab
   xdotool key --clearmodifiers ctrl+c
-  wait_for 20 "1 atm in psi on the clipboard" clipboard_is "14.695"
+  wait_for 20 "1 atm in psi on the clipboard" clipboard_is "14.696"
   # Force: "lbf" is the pound force.
   xdotool key --clearmodifiers shift+Tab shift+Tab shift+Tab
   sleep 0.5

@@ -24,7 +24,7 @@ case_german() {
   # English first, for the number to compare with.
   start_program
   convert_pressure_by_keyboard "Pres"
-  wait_for 20 "the English result on the clipboard" clipboard_is "1807.461"
+  wait_for 20 "the English result on the clipboard" clipboard_is "1807.602"
   close_main
   wait_program_end
 
@@ -32,7 +32,7 @@ case_german() {
   unset LC_ALL LC_MESSAGES LANGUAGE
   LANG=de_DE.UTF-8 start_program
   convert_pressure_by_keyboard "Druck"
-  wait_for 20 "the same result in German" clipboard_is "1807.461"
+  wait_for 20 "the same result in German" clipboard_is "1807.602"
   screenshot german-main
 
   # The menus by their German access keys: Datei, Optionen...

@@ -108,10 +108,12 @@ TEST(EngineConversion, UnderflowIsNoFailure) {
 // A display text that stands in two quantities takes the chosen quantity's rule.
 TEST(EngineConversion, SharedTextsTakeTheChosenQuantitysRule) {
   EXPECT_TRUE(IsValue(Convert("Volume (Liquid)", "1", "litre (l)", "cubic centimetre (cm³)"), 1000));
-  EXPECT_TRUE(IsValue(Convert("Volume (Dry)", "1", "litre (l)", "cubic foot (ft³)"), 1 / 28.32));
+  EXPECT_TRUE(IsValue(Convert("Volume (Dry)", "1", "litre (l)", "cubic foot (ft³)"), 1 / 28.316846592));
   EXPECT_TRUE(IsValue(Convert("Force", "1", "kilogram force (kgf)", "newton (N)"), 9.80665));
+  EXPECT_TRUE(IsValue(Convert("Volume (Liquid)", "1", "cubic inch (in³)", "cubic centimetre (cm³)"), 16.387064));
+  EXPECT_TRUE(IsValue(Convert("Volume (Dry)", "1", "cubic inch (in³)", "cubic foot (ft³)"), 1 / 1728.0));
   EXPECT_TRUE(IsValue(Convert("Torque", "1", "kilogram force-metre (kgf·m)", "newton-metre (N·m) (kg·m²/s²)"),
-                      9.81));
+                      9.80665));
   EXPECT_TRUE(IsKind(Convert("Force", "1", "kilogram force-metre (kgf·m)", "newton (N)"), Kind::NoResult));
 }
 
@@ -187,8 +189,9 @@ TEST(EngineRoutines, EachNamedRoutineIsItsQuantitysConversion) {
 
 TEST(EngineRoutines, SampleAgreesWithTheTables) {
   EXPECT_TRUE(IsValue(ConvertPressureAndStress("2", "atmospheres (atm)", "psi (lbf/in²)"),
-                      2 * 101.3171226 / 6.894757));
-  EXPECT_TRUE(IsValue(ConvertMass("2.5 kg", "ounce (troy) (ozt)", "grain (gr)"), 2.5 / 14.58 / 0.000142856));
+                      2 * 101.325 / 6.894757));
+  EXPECT_TRUE(IsValue(ConvertMass("2.5 kg", "ounce (troy) (ozt)", "grain (gr)"),
+                      2.5 / 14.583333333333334 / 0.00014285714285714287));
   EXPECT_TRUE(IsValue(ConvertTemperature("2.5", "Rankine (°R)", "Fahrenheit (°F)"),
                       (((2.5 / 1.8) - 273.15) * 1.8) + 32));
 }

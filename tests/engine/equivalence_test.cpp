@@ -264,15 +264,15 @@ TEST(EngineEquivalence, EveryFormedConstantIsItsPerUseValue) {
 
 // The arithmetic each composed form stands for, written out.
 TEST(EngineEquivalence, ComposedFormsAreTheirArithmetic) {
-  const Quantity& length = *FindQuantity("Length");
+  const Quantity& time = *FindQuantity("Time");
   const Quantity& angle = *FindQuantity("Angle");
   const Quantity& angularVelocity = *FindQuantity("Angular Velocity");
   const Quantity& area = *FindQuantity("Area");
   auto k = [](const Quantity& q, std::string_view unit) {
     return Resolve(q, *FindUnit(q, unit)).toBase.k;
   };
-  volatile int sixteen = 16, six = 6;  // formed at run time, as a use would
-  EXPECT_EQ(Bits(k(length, "parsec (pc)")), Bits(3.0827 * std::pow(10.0, sixteen)));
+  volatile int ten = 10, six = 6;  // formed at run time, as a use would
+  EXPECT_EQ(Bits(k(time, "millenium")), Bits(3.1536 * std::pow(10.0, ten)));
   EXPECT_EQ(Bits(k(area, "square kilometre (km²)")), Bits(std::pow(10.0, six)));
   EXPECT_EQ(Bits(k(angle, "revolution (r)")), Bits(2 * (4 * std::atan(1.0))));
   EXPECT_EQ(Bits(k(angularVelocity, "revolution per second (r/s)")), Bits(2 * 3.141592654));

@@ -125,17 +125,17 @@ TEST_F(Accessibility, ResultIsAnnouncedOncePerSettledChange) {
     QTest::qWait(ui::kResultSettleMs / 10);
     heard << a->text(QAccessible::Name);
   }
-  ASSERT_EQ(result->text(), QStringLiteral("1807.461"));
-  ListenUntil(QStringLiteral("Result: 1807.461"), heard);
+  ASSERT_EQ(result->text(), QStringLiteral("1807.602"));
+  ListenUntil(QStringLiteral("Result: 1807.602"), heard);
   heard.removeDuplicates();
-  EXPECT_EQ(heard, QStringList({QStringLiteral("Result:"), QStringLiteral("Result: 1807.461")}))
+  EXPECT_EQ(heard, QStringList({QStringLiteral("Result:"), QStringLiteral("Result: 1807.602")}))
       << "one announcement, of the last value";
 
   // Emptied: the name goes back to the caption, in one more change.
   heard.clear();
   Value()->clear();
   ListenUntil(QStringLiteral("Result:"), heard);
-  EXPECT_EQ(heard, QStringList({QStringLiteral("Result: 1807.461"), QStringLiteral("Result:")}));
+  EXPECT_EQ(heard, QStringList({QStringLiteral("Result: 1807.602"), QStringLiteral("Result:")}));
 }
 
 // A control that takes the keyboard and has no name is a blank stop to a

@@ -18,12 +18,14 @@
 
 namespace tavolen::testing {
 
-class FakeServices : public platform::Services {
+class FakeServices : public platform::Services, public platform::WindowSystem {
  public:
   FakeServices() {
     EXPECT_TRUE(folder.isValid());
     programDirectory = folder.path();
+    platform::InstallWindowSystem(this);
   }
+  ~FakeServices() override { platform::InstallWindowSystem(nullptr); }
 
   platform::Answer ShowMessage(QWidget*, const platform::Message& message) override {
     asked.push_back(message);

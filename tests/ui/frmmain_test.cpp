@@ -60,10 +60,10 @@ TEST_F(MainWindow, ConvertsWhileTheUserTypes) {
   Choose(QStringLiteral("Pressure and Stress"), QStringLiteral("atmospheres (atm)"),
          QStringLiteral("psi (lbf/in²)"));
   Type(QStringLiteral("2"));
-  EXPECT_EQ(Result(), QStringLiteral("29.390"));
+  EXPECT_EQ(Result(), QStringLiteral("29.392"));
   Type(QStringLiteral("0"));
   EXPECT_EQ(Value()->text(), QStringLiteral("20"));
-  EXPECT_EQ(Result(), QStringLiteral("293.896"));
+  EXPECT_EQ(Result(), QStringLiteral("293.919"));
   QTest::keyClick(Value(), Qt::Key_Backspace);
   QTest::keyClick(Value(), Qt::Key_Backspace);
   EXPECT_EQ(Result(), QString()) << "an empty value box empties the result";
@@ -393,7 +393,7 @@ TEST_F(MainWindow, ATranslatedCatalogueShowsItsNamesButConvertsByTheCatalogues) 
   Open();
   Choose(QStringLiteral("~PRESSURE AND STRESS"), QStringLiteral("~ATMOSPHERES (ATM)"), QStringLiteral("~PSI (LBF/IN²)"));
   Type(QStringLiteral("123"));
-  EXPECT_EQ(Result(), QStringLiteral("1807.461"));
+  EXPECT_EQ(Result(), QStringLiteral("1807.602"));
   EXPECT_EQ(List("cboquantity")->currentData().toString(), QStringLiteral("Pressure and Stress"));
   EXPECT_EQ(List("cbounit2")->currentData().toString(), QStringLiteral("psi (lbf/in²)"));
   // The quantities dialog's choice comes as catalogue names and is shown translated.

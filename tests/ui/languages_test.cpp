@@ -379,7 +379,7 @@ TEST_P(Languages, ConvertsAndWritesAsInEnglish) {
   ASSERT_EQ(english.size(), 2);
   EXPECT_TRUE(english[0].endsWith(QStringLiteral("foot (ft) centimetre (cm) 381.000")))
       << english[0].toStdString();
-  EXPECT_TRUE(english[1].endsWith(QStringLiteral("atmospheres (atm) psi (lbf/in²) 1807.461")))
+  EXPECT_TRUE(english[1].endsWith(QStringLiteral("atmospheres (atm) psi (lbf/in²) 1807.602")))
       << english[1].toStdString();
   for (int i = 0; i < 2; ++i)
     EXPECT_EQ(translated[i].section(u' ', -4), english[i].section(u' ', -4)) << translated[i].toStdString();

@@ -24,6 +24,8 @@
 #include "platform/qt_services.h"
 #include "platform/single_instance.h"
 #include "platform/termination.h"
+#include "platform/window_manager.h"
+#include "platform/x11.h"
 
 namespace tavolen::platform {
 namespace {
@@ -69,18 +71,19 @@ TEST(QtPlatform, MessageBoxShowsWhatWasAskedAndReturnsTheButton) {
   EXPECT_EQ(icon, QMessageBox::Critical);
 }
 
+// The desktop's own window system, no test's installed.
 TEST(QtPlatform, TopmostKeepsPositionAndSize) {
-  QtServices services;
   QWidget window;
+  auto* managed = new ManagedWindow(&window, Frame::Standard);
   window.setGeometry(40, 50, 200, 100);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const QRect before = window.geometry();
-  services.SetTopmost(&window, true);
+  managed->SetTopmost(true);
   EXPECT_TRUE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.geometry(), before);
-  services.SetTopmost(&window, false);
+  managed->SetTopmost(false);
   EXPECT_FALSE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(window.geometry(), before);
 }
@@ -196,6 +199,29 @@ TEST_F(StartProgram, RunningUntilItEnds) {
   EXPECT_FALSE(services.ProgramRunning(0));
   // Offscreen there is no window system to ask.
   EXPECT_FALSE(services.ActivateProgramWindow(start.pid));
+}
+
+// A started program whose window says no process id is found by what it runs.
+TEST(ProgramWindow, TheCommandOrTheClassNamesTheProgram) {
+  const QByteArray none;
+  struct Case {
+    const char* path;
+    QByteArray command, wmClass;
+    bool names;
+  };
+  const Case cases[] = {
+      {"/usr/bin/xcalc", none, QByteArray("xcalc\0XCalc\0", 12), true},
+      {"/usr/bin/xcalc", QByteArray("xcalc\0", 6), none, true},
+      {"/usr/bin/xcalc", QByteArray("/usr/bin/xcalc\0-rpn\0", 20), none, true},
+      {"/opt/XMessage", none, QByteArray("xmessage\0Xmessage\0", 18), true},  // the class in any case
+      {"/usr/bin/xcalc", QByteArray("-rpn\0xcalc\0", 12), none, false},     // the program, not an argument
+      {"/usr/bin/xcalc", QByteArray("xcalculator\0", 12), QByteArray("xcalc2\0XCalc2\0", 14), false},
+      {"/usr/bin/xcalc", none, none, false},
+      {"", QByteArray("\0", 1), QByteArray("\0\0", 2), false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(x11::NamesProgram(QString::fromUtf8(c.path), c.command, c.wmClass), c.names)
+        << c.path << " " << c.command.toStdString() << " " << c.wmClass.toStdString();
 }
 
 TEST(QtPlatform, LongestTimeOfDayOfTheFormat) {

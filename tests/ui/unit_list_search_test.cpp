@@ -138,7 +138,7 @@ TEST_F(UnitListInTheWindow, MmHgInPressuresFinalUnitListPicksTorr) {
   to->setFocus();
   TypeInto(to, QStringLiteral("mmHg"));
   EXPECT_EQ(to->currentText(), QStringLiteral("torr (0°C) (mmHg)"));
-  EXPECT_EQ(Result(), QStringLiteral("759.878"));
+  EXPECT_EQ(Result(), QStringLiteral("760.000"));
 
   TypeInto(to, QStringLiteral("ps"));  // the start of a text, as before
   EXPECT_EQ(to->currentText(), QStringLiteral("psi (lbf/in²)"));

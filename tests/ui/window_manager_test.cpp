@@ -43,12 +43,27 @@ TEST(Centring, DropsTheRemainderAndKeepsALargeWindowAtTheEdge) {
   for (const Case& c : cases) EXPECT_EQ(CentredTwips(c.outer, c.screen), c.at) << c.outer.width();
 }
 
-TEST(UsableArea, AWindowIsKeptInsideItsTopLeftCornerWinning) {
+TEST(KeptInside, AWindowIsKeptInsideItsTopLeftCornerWinning) {
   const QRect area(0, 30, 1000, 700);  // a panel above
   EXPECT_EQ(KeptInside({100, 100}, {200, 100}, area), QPoint(100, 100));
   EXPECT_EQ(KeptInside({900, 700}, {200, 100}, area), QPoint(800, 630));
   EXPECT_EQ(KeptInside({-50, 0}, {200, 100}, area), QPoint(0, 30));
   EXPECT_EQ(KeptInside({500, 500}, {2000, 1000}, area), QPoint(0, 30)) << "larger than the area";
+}
+
+// _NET_FRAME_EXTENTS come in device pixels; the window is placed in
+// logical ones. openbox's frame is 1, 1, 21, 1 at every scale.
+TEST(FrameExtents, DevicePixelsBecomeLogicalAtEachScaleFactor) {
+  struct Case {
+    qreal ratio;
+    QMargins device, logical;
+  };
+  const Case cases[] = {
+      {1.0, {1, 21, 1, 1}, {1, 21, 1, 1}},    {1.25, {1, 21, 1, 1}, {1, 17, 1, 1}},
+      {1.5, {1, 21, 1, 1}, {1, 14, 1, 1}},    {2.0, {1, 21, 1, 1}, {1, 11, 1, 1}},
+      {1.5, {3, 30, 3, 3}, {2, 20, 2, 2}},    {2.0, {0, 0, 0, 0}, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LogicalMargins(c.device, c.ratio), c.logical) << c.ratio;
 }
 
 TEST(Twips, FifteenToAPixelBothWays) {
