@@ -12,20 +12,6 @@
 namespace tavolen::cli {
 namespace {
 
-// Runs the tests in order over all items; the first one that matches
-// anything decides.
-template <class T, class... Tests>
-std::vector<T> FirstTier(const std::vector<T>& all, Tests... tests) {
-  std::vector<T> found;
-  auto tier = [&](auto test) {
-    if (!found.empty()) return;
-    for (const T& item : all)
-      if (test(item)) found.push_back(item);
-  };
-  (tier(tests), ...);
-  return found;
-}
-
 std::vector<const Quantity*> AllQuantities() {
   std::vector<const Quantity*> all;
   for (const Quantity& q : Catalogue()) all.push_back(&q);
@@ -63,7 +49,8 @@ Problem UnknownUnit(std::string_view name, const Quantity* scope) {
   if (!p.candidates.empty()) {
     p.message += "; the nearest names:";
   } else {
-    if (!name.empty())
+    // Not for a letter or two: "mb" is in "coulomb" by chance.
+    if (Utf8Characters(name) >= 3)
       for (const UnitRef& ref : all)
         if (ContainsIgnoringCase(ref.unit->displayText, name))
           p.candidates.push_back(CandidateOf(ref, scope == nullptr));
@@ -109,36 +96,22 @@ bool HoldsAny(const std::vector<UnitRef>& matches, const Quantity* q) {
                      [q](const UnitRef& ref) { return ref.quantity == q; });
 }
 
-// Length of the well-formed UTF-8 sequence of two or more bytes at the
-// start of s; 0 when there is none.
-std::size_t Utf8Sequence(std::string_view s) {
-  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char lead = b(0);
-  std::size_t n = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the second byte's range
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    n = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    n = 3;
-    if (lead == 0xE0) low = 0xA0;   // no overlong forms
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    n = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
-  } else {
-    return 0;
-  }
-  if (s.size() < n || b(1) < low || b(1) > high) return 0;
-  for (std::size_t i = 2; i < n; ++i)
-    if (b(i) < 0x80 || b(i) > 0xBF) return 0;
-  return n;
-}
-
 void AppendHex(std::string& out, const char* prefix, unsigned value, int digits) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   out += prefix;
   for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(value >> shift) & 0xF];
+}
+
+// Shown escaped besides the controls: what reorders the text that follows
+// (the bidirectional controls and marks), breaks a line without a newline
+// (the line and paragraph separators), or is invisible (the zero-width
+// space, and the byte order mark that a file may carry in front).
+bool Hidden(char32_t point) {
+  return (point >= 0x80 && point <= 0x9F) ||                      // C1 controls
+         (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069) ||
+         point == 0x200E || point == 0x200F || point == 0x061C ||  // marks
+         point == 0x2028 || point == 0x2029 ||                    // separators
+         point == 0x200B || point == 0xFEFF;
 }
 
 }  // namespace
@@ -147,34 +120,21 @@ std::string Quoted(std::string_view text) {
   std::string out = "\"";
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
+    const Utf8Char ch = DecodeUtf8(text.substr(i));
     if (c == '\n') {
       out += "\\n";
     } else if (c == '\t') {
       out += "\\t";
     } else if (c == '\r') {
       out += "\\r";
-    } else if (c < 0x20 || c == 0x7F) {
+    } else if (c < 0x20 || c == 0x7F || ch.length == 0) {
       AppendHex(out, "\\x", c, 2);
-    } else if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (const std::size_t n = Utf8Sequence(text.substr(i)); n == 0) {
-      AppendHex(out, "\\x", c, 2);
+    } else if (Hidden(ch.point)) {
+      AppendHex(out, "\\u", static_cast<unsigned>(ch.point), 4);
     } else {
-      const auto second = static_cast<unsigned char>(text[i + 1]);
-      const unsigned point = n == 3 ? ((c & 0x0Fu) << 12) | ((second & 0x3Fu) << 6) |
-                                          (static_cast<unsigned char>(text[i + 2]) & 0x3Fu)
-                                    : 0;
-      if (c == 0xC2 && second < 0xA0) {  // U+0080 to U+009F, the C1 controls
-        AppendHex(out, "\\u", second, 4);
-      } else if ((point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069)) {
-        AppendHex(out, "\\u", point, 4);  // bidirectional controls reorder what follows
-      } else {
-        out.append(text.substr(i, n));
-      }
-      i += n;
-      continue;
+      out.append(text.substr(i, ch.length));
     }
-    ++i;
+    i += ch.length == 0 ? 1 : ch.length;
   }
   out += '"';
   return out;
@@ -182,11 +142,14 @@ std::string Quoted(std::string_view text) {
 
 std::vector<const Quantity*> MatchQuantities(std::string_view name) {
   if (name.empty()) return {};
-  return FirstTier(
-      AllQuantities(), [&](const Quantity* q) { return q->displayName == name; },
+  const std::vector<const Quantity*> all = AllQuantities();
+  std::vector<const Quantity*> found;
+  FirstTier<const Quantity*>(
+      all, found, [&](const Quantity* q) { return q->displayName == name; },
       [&](const Quantity* q) { return EqualIgnoringCase(q->settingsKey, name); },
       [&](const Quantity* q) { return EqualIgnoringCase(q->displayName, name); },
       [&](const Quantity* q) { return StartsIgnoringCase(q->displayName, name); });
+  return found;
 }
 
 std::vector<UnitRef> MatchUnits(std::string_view name, const Quantity* scope) {

@@ -24,11 +24,13 @@ namespace tavolen::cli {
 using UnitRef = tavolen::UnitRef;
 
 // text in double quotes for a message on a terminal: control characters
-// (C0, DEL and C1), the bidirectional controls (U+202A to U+202E, U+2066 to
-// U+2069) and bytes that are no UTF-8 are shown escaped, \n, \t, \r, \x1B,
-// \u009B, \u202E, \xFF, so that no argument can move the cursor, ring or
-// restyle the terminal, reorder what it shows, or break the message's lines. The rest, UTF-8
-// included, stands as typed.
+// (C0, DEL and C1), the bidirectional controls and marks (U+202A to U+202E,
+// U+2066 to U+2069, U+200E, U+200F, U+061C), the line and paragraph
+// separators (U+2028, U+2029), the invisible U+200B and U+FEFF, and bytes
+// that are no UTF-8 are shown escaped: \n, \t, \r, \x1B, \u009B, \u202E,
+// \uFEFF, \xFF. No argument can then move the cursor, ring or restyle the
+// terminal, reorder what it shows, hide in a message or break its lines.
+// The rest, UTF-8 included, stands as typed.
 std::string Quoted(std::string_view text);
 
 // The matches of the deciding tier, in catalogue order; empty when none.

@@ -3,10 +3,12 @@
 #include "engine/unit_finder.h"
 
 #include "engine/ascii_case.h"
+#include "engine/unit_aliases.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 
 namespace tavolen {
 namespace {
@@ -52,14 +54,63 @@ std::string NameOf(std::string_view text) {
 }
 
 // Words that narrow a name without being it: "US statute mile" is a mile.
-constexpr std::array<std::string_view, 7> kQualifiers = {
-    "us", "u.s.", "uk", "statute", "international", "imperial", "avoirdupois"};
+// Dropped from the typed name and the catalogue's names alike.
+constexpr std::array<std::string_view, 13> kQualifiers = {
+    "us",       "u.s.",     "american", "uk",    "imperial", "british",    "can",
+    "canadian", "statute", "international", "avoirdupois", "dry", "liquid"};
+
+bool IsQualifier(std::string_view folded) {
+  return std::find(kQualifiers.begin(), kQualifiers.end(), folded) != kQualifiers.end();
+}
 
 Words WithoutQualifiers(const Words& words) {
   Words kept;
   for (const std::string& w : words)
-    if (std::find(kQualifiers.begin(), kQualifiers.end(), w) == kQualifiers.end()) kept.push_back(w);
+    if (!IsQualifier(w)) kept.push_back(w);
   return kept;
+}
+
+// What qualifiers a unit carries, or a typed name asks for.
+enum Mark : unsigned {
+  kUS = 1, kUK = 2, kCAN = 4,
+  kDryText = 8,   // the unit's text says "dry"
+  kDry = 16,      // a dry measure: its text or its quantity says so
+  kLiquid = 32,   // asked for only
+};
+
+// The marks of the qualifier words in a text; tokens part at blanks,
+// parentheses and commas ("(UK,CAN)", "(U.S. dry)"), case folded.
+unsigned MarksOfWords(std::string_view text) {
+  unsigned marks = 0;
+  std::string token;
+  auto flush = [&] {
+    if (token == "us" || token == "u.s." || token == "american") marks |= kUS;
+    if (token == "uk" || token == "imperial" || token == "british") marks |= kUK;
+    if (token == "can" || token == "canadian") marks |= kCAN;
+    if (token == "dry") marks |= kDryText | kDry;
+    if (token == "liquid") marks |= kLiquid;
+    token.clear();
+  };
+  for (char c : text) {
+    if (c == ' ' || c == '\t' || c == '(' || c == ')' || c == ',') flush();
+    else token += Fold(c);
+  }
+  flush();
+  return marks;
+}
+
+unsigned MarksOfUnit(const Quantity& q, std::string_view text) {
+  unsigned marks = MarksOfWords(text) & ~kLiquid;
+  if (ContainsIgnoringCase(q.displayName, "dry")) marks |= kDry;
+  return marks;
+}
+
+// Whether a unit may be found for a name that asks for marks.
+bool Admits(unsigned unit, unsigned asked, bool scoped) {
+  if ((unit & kDryText) && !(asked & kDry) && !scoped) return false;
+  if ((asked & kLiquid) && (unit & kDry)) return false;
+  const unsigned wanted = asked & (kUS | kUK | kCAN | kDry);
+  return (unit & wanted) == wanted;
 }
 
 // The ordinary variants, as rules on one folded word; the same rules shape
@@ -129,6 +180,7 @@ struct Entry {
   Words nameQualified;  // without the qualifiers
   Words variant;        // after the variant rules
   Words variantQualified;
+  unsigned marks = 0;
 };
 
 Entry MakeEntry(const Quantity& q, const Unit& u) {
@@ -139,9 +191,12 @@ Entry MakeEntry(const Quantity& q, const Unit& u) {
   e.nameQualified = WithoutQualifiers(e.name);
   e.variant = Variants(e.name);
   e.variantQualified = WithoutQualifiers(e.variant);
+  e.marks = MarksOfUnit(q, u.displayText);
   return e;
 }
 
+// Built at the first name that is no unit's exact text: a one-shot
+// conversion between full texts never pays for it.
 const std::vector<Entry>& CatalogueEntries() {
   static const std::vector<Entry> entries = [] {
     std::vector<Entry> all;
@@ -152,14 +207,16 @@ const std::vector<Entry>& CatalogueEntries() {
   return entries;
 }
 
+bool SameQuantity(const Quantity& a, const Quantity& b) {
+  return a.units.data() == b.units.data() && a.units.size() == b.units.size();
+}
+
 // The entries to search: the catalogue's, or those of one quantity.
 std::vector<const Entry*> EntriesIn(const Quantity* scope, std::vector<Entry>& foreign) {
   std::vector<const Entry*> list;
   const std::vector<Entry>& all = CatalogueEntries();
   for (const Entry& e : all)
-    if (scope == nullptr || (e.ref.quantity->units.data() == scope->units.data() &&
-                             e.ref.quantity->units.size() == scope->units.size()))
-      list.push_back(&e);
+    if (scope == nullptr || SameQuantity(*e.ref.quantity, *scope)) list.push_back(&e);
   if (scope != nullptr && list.empty()) {  // not a catalogue quantity: its own units
     for (const Unit& u : scope->units) foreign.push_back(MakeEntry(*scope, u));
     for (const Entry& e : foreign) list.push_back(&e);
@@ -191,6 +248,94 @@ bool HasSymbol(const Entry& e, std::string_view s) {
   return std::find(e.symbols.begin(), e.symbols.end(), s) != e.symbols.end();
 }
 
+// The typed name without its qualifier words, case kept ("US gal": "gal");
+// the typed name as it is when it has none.
+std::string WithoutQualifierWords(std::string_view typed) {
+  std::string out, word;
+  bool dropped = false;
+  auto flush = [&] {
+    if (!word.empty() && IsQualifier(Folded(word))) dropped = true;
+    else if (!word.empty()) out += (out.empty() ? "" : " ") + word;
+    word.clear();
+  };
+  for (char c : typed) {
+    if (c == ' ' || c == '\t') flush();
+    else word += c;
+  }
+  flush();
+  return dropped ? out : std::string(typed);
+}
+
+bool AliasFits(const UnitAlias& alias, std::string_view typed) {
+  const bool lowerOnly = std::none_of(alias.typed.begin(), alias.typed.end(),
+                                      [](char c) { return c >= 'A' && c <= 'Z'; });
+  return lowerOnly ? EqualIgnoringCase(alias.typed, typed) : alias.typed == typed;
+}
+
+// "m2", "m^2" and "ft3" as "m²", "m²" and "ft³"; else empty.
+std::string SpelledPower(std::string_view part) {
+  std::string_view base = part;
+  if (base.size() < 2) return {};
+  const char power = base.back();
+  if (power != '2' && power != '3') return {};
+  base.remove_suffix(1);
+  if (base.back() == '^') base.remove_suffix(1);
+  if (base.empty() || !((base.back() >= 'a' && base.back() <= 'z') || (base.back() >= 'A' && base.back() <= 'Z')))
+    return {};
+  return std::string(base) + (power == '2' ? "\xC2\xB2" : "\xC2\xB3");
+}
+
+// One part of a "/" name as a symbol: "hr" as "h", "cc" as "cm³", "m3" as "m³".
+std::string PartAsSymbol(std::string_view part) {
+  for (const UnitAlias& alias : UnitAliases())
+    if (AliasFits(alias, part) && alias.means.find(' ') == std::string_view::npos) return std::string(alias.means);
+  if (std::string power = SpelledPower(part); !power.empty()) return power;
+  return std::string(part);
+}
+
+// Other spellings of a typed name for the ways before Alias.
+std::vector<std::string> Respellings(std::string_view typed) {
+  std::vector<std::string> out;
+  const std::string base = WithoutQualifierWords(typed);
+  if (base.empty()) return out;
+  if (base != typed) out.push_back(base);
+  for (const UnitAlias& alias : UnitAliases())
+    if (AliasFits(alias, base)) out.emplace_back(alias.means);
+  if (std::string power = SpelledPower(base); !power.empty()) out.push_back(power);
+  // "sq ft", "sq. ft", "sqft", "square ft", "cu ft", "cubic in"
+  for (auto [lead, power, word] : {std::tuple{"sq", "\xC2\xB2", "square"}, std::tuple{"cu", "\xC2\xB3", "cubic"}}) {
+    std::string_view rest = base;
+    const std::string_view full = word;
+    if (StartsIgnoringCase(rest, full)) {
+      rest.remove_prefix(full.size());
+    } else if (StartsIgnoringCase(rest, lead)) {
+      rest.remove_prefix(2);
+      if (!rest.empty() && rest.front() == '.') rest.remove_prefix(1);
+    } else {
+      continue;
+    }
+    const bool blank = !rest.empty() && rest.front() == ' ';
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    if (rest.empty() || (!blank && StartsIgnoringCase(base, full))) continue;
+    const std::string symbol = PartAsSymbol(rest);
+    out.push_back(symbol + power);
+    out.push_back(std::string(word) + " " + std::string(rest));
+  }
+  // "/" parts one by one: "g/cc", "mi/hr", "kg/m3"
+  if (base.find('/') != std::string::npos) {
+    std::string joined;
+    std::size_t start = 0;
+    for (std::size_t slash; ; start = slash + 1) {
+      slash = base.find('/', start);
+      joined += PartAsSymbol(std::string_view(base).substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+      if (slash == std::string::npos) break;
+      joined += '/';
+    }
+    if (joined != base) out.push_back(joined);
+  }
+  return out;
+}
+
 // Optimal string alignment distance (a swap of neighbours is one edit).
 std::size_t Distance(std::string_view a, std::string_view b) {
   const std::size_t n = a.size(), m = b.size();
@@ -208,6 +353,121 @@ std::size_t Distance(std::string_view a, std::string_view b) {
     prev.swap(row);
   }
   return prev[m];
+}
+
+// The units with the typed text as their full text, through the
+// catalogue's index.
+std::vector<UnitRef> ByText(std::string_view typed, const Quantity* scope) {
+  std::vector<UnitRef> found;
+  auto look = [&](const Quantity& q) {
+    if (const Unit* u = FindUnit(q, typed)) found.push_back({&q, u});
+  };
+  if (scope == nullptr) {
+    for (const Quantity& q : Catalogue()) look(q);
+  } else {
+    for (const Quantity& q : Catalogue())
+      if (SameQuantity(q, *scope)) look(q);
+  }
+  return found;
+}
+
+FoundUnits Find(std::string_view typed, const Quantity* scope, bool respelt);
+
+FoundUnits FindIn(std::string_view typed, const Quantity* scope, bool respelt,
+                  const std::vector<const Entry*>& entries) {
+  const Words words = SplitWords(typed);
+  const Words qualified = WithoutQualifiers(words);
+  const Words variant = Variants(words);
+  const Words variantQualified = WithoutQualifiers(variant);
+  const std::string micro = MicroSpelling(typed);
+  // A name of qualifiers alone asks for nothing ("us" is the microsecond).
+  const unsigned asked = qualified.empty() ? 0 : MarksOfWords(typed);
+  const bool scoped = scope != nullptr;
+  const bool longEnough = Utf8Characters(typed) >= 3;
+  auto admitted = [&](const Entry* e) { return Admits(e->marks, asked, scoped); };
+
+  // Another case of a symbol: only when case tells no symbols apart.
+  std::string_view caseSpelling;
+  bool caseSeveral = false;
+  for (const Entry* e : entries)
+    for (std::string_view sym : e->symbols)
+      if (EqualIgnoringCase(sym, typed)) {
+        if (!caseSpelling.empty() && sym != caseSpelling) caseSeveral = true;
+        caseSpelling = sym;
+      }
+  if (caseSeveral) caseSpelling = {};
+
+  // The respellings' units, found when that way is reached.
+  bool respellingsDone = false;
+  std::vector<const Unit*> respelt_units;
+  auto byRespelling = [&](const Entry* e) {
+    if (!respellingsDone) {
+      respellingsDone = true;
+      if (!respelt)
+        for (const std::string& r : Respellings(typed))
+          for (const UnitRef& ref : Find(r, scope, true).units) respelt_units.push_back(ref.unit);
+    }
+    return std::find(respelt_units.begin(), respelt_units.end(), e->ref.unit) != respelt_units.end();
+  };
+
+  std::vector<const Entry*> found;
+  const std::size_t tier = FirstTier<const Entry*>(
+      entries, found,
+      [&](const Entry* e) {
+        return admitted(e) && std::any_of(e->symbols.begin(), e->symbols.end(), [&](std::string_view sym) {
+                 return sym == typed || FitsDegreeSymbol(typed, sym);
+               });
+      },
+      [&](const Entry* e) {
+        return admitted(e) &&
+               (EqualIgnoringCase(e->ref.unit->displayText, typed) || (!words.empty() && e->name == words));
+      },
+      [&](const Entry* e) { return admitted(e) && !qualified.empty() && e->nameQualified == qualified; },
+      [&](const Entry* e) {
+        return admitted(e) && !variant.empty() &&
+               (e->variant == variant ||
+                (!variantQualified.empty() && e->variantQualified == variantQualified));
+      },
+      [&](const Entry* e) { return admitted(e) && byRespelling(e); },
+      [&](const Entry* e) { return admitted(e) && !micro.empty() && HasSymbol(*e, micro); },
+      [&](const Entry* e) { return admitted(e) && !caseSpelling.empty() && HasSymbol(*e, caseSpelling); },
+      [&](const Entry* e) {
+        return !respelt && longEnough && admitted(e) && !qualified.empty() &&
+               (Contains(e->name, words) || Contains(e->variant, variant));
+      },
+      [&](const Entry* e) {
+        return !respelt && longEnough && admitted(e) &&
+               StartsIgnoringCase(e->ref.unit->displayText, typed);
+      });
+  constexpr FoundBy kTiers[] = {FoundBy::Nothing, FoundBy::Symbol,        FoundBy::Name,
+                                FoundBy::Qualified, FoundBy::Variant,     FoundBy::Alias,
+                                FoundBy::SymbolVariant, FoundBy::SymbolVariant,
+                                FoundBy::Words,         FoundBy::Prefix};
+  FoundUnits out;
+  out.by = kTiers[tier];
+  for (const Entry* e : found) out.units.push_back(e->ref);
+  return out;
+}
+
+FoundUnits Find(std::string_view typed, const Quantity* scope, bool respelt) {
+  FoundUnits found;
+  if (typed.empty() || typed.size() > kLongestName) return found;
+  found.units = ByText(typed, scope);
+  if (!found.units.empty()) {
+    found.by = FoundBy::Text;
+    return found;
+  }
+  std::vector<Entry> foreign;
+  const std::vector<const Entry*> entries = EntriesIn(scope, foreign);
+  if (!foreign.empty()) {  // a quantity of its own: its texts are not in the index
+    for (const Entry* e : entries)
+      if (e->ref.unit->displayText == typed) found.units.push_back(e->ref);
+    if (!found.units.empty()) {
+      found.by = FoundBy::Text;
+      return found;
+    }
+  }
+  return FindIn(typed, scope, respelt, entries);
 }
 
 }  // namespace
@@ -239,74 +499,23 @@ std::vector<std::string_view> CompletionSymbols(std::string_view displayText) {
 }
 
 FoundUnits FindUnits(std::string_view typed, const Quantity* scope) {
-  FoundUnits found;
-  if (typed.empty()) return found;
-  std::vector<Entry> foreign;
-  const std::vector<const Entry*> entries = EntriesIn(scope, foreign);
-
-  auto tier = [&](FoundBy by, auto fits) {
-    if (!found.units.empty()) return;
-    for (const Entry* e : entries)
-      if (fits(*e)) found.units.push_back(e->ref);
-    if (!found.units.empty()) found.by = by;
-  };
-
-  const Words words = SplitWords(typed);
-  const Words qualified = WithoutQualifiers(words);
-  const Words variant = Variants(words);
-  const Words variantQualified = WithoutQualifiers(variant);
-  const std::string micro = MicroSpelling(typed);
-
-  tier(FoundBy::Text, [&](const Entry& e) { return e.ref.unit->displayText == typed; });
-  tier(FoundBy::Symbol, [&](const Entry& e) {
-    return std::any_of(e.symbols.begin(), e.symbols.end(), [&](std::string_view s) {
-      return s == typed || FitsDegreeSymbol(typed, s);
-    });
-  });
-  tier(FoundBy::Name, [&](const Entry& e) {
-    return EqualIgnoringCase(e.ref.unit->displayText, typed) || (!words.empty() && e.name == words);
-  });
-  tier(FoundBy::Qualified, [&](const Entry& e) {
-    return !qualified.empty() && e.nameQualified == qualified;
-  });
-  tier(FoundBy::Variant, [&](const Entry& e) {
-    return !variant.empty() && (e.variant == variant ||
-                                (!variantQualified.empty() && e.variantQualified == variantQualified));
-  });
-  tier(FoundBy::SymbolVariant, [&](const Entry& e) { return !micro.empty() && HasSymbol(e, micro); });
-  if (found.units.empty()) {  // another case: only when case tells no symbols apart
-    FoundUnits byCase;
-    std::string_view spelling;
-    bool several = false;
-    for (const Entry* e : entries)
-      for (std::string_view s : e->symbols)
-        if (EqualIgnoringCase(s, typed)) {
-          if (!spelling.empty() && s != spelling) several = true;
-          spelling = s;
-          if (byCase.units.empty() || !(byCase.units.back() == e->ref)) byCase.units.push_back(e->ref);
-        }
-    if (!byCase.units.empty() && !several) {
-      byCase.by = FoundBy::SymbolVariant;
-      found = std::move(byCase);
-    }
-  }
-  tier(FoundBy::Words, [&](const Entry& e) {
-    return Contains(e.name, words) || Contains(e.variant, variant);
-  });
-  tier(FoundBy::Prefix,
-       [&](const Entry& e) { return StartsIgnoringCase(e.ref.unit->displayText, typed); });
-  return found;
+  return Find(typed, scope, false);
 }
 
 std::vector<UnitRef> SuggestUnits(std::string_view typed, const Quantity* scope) {
-  if (typed.empty()) return {};
-  std::vector<Entry> foreign;
-  const std::vector<const Entry*> entries = EntriesIn(scope, foreign);
+  if (typed.empty() || typed.size() > kLongestName) return {};
   const std::string folded = Folded(typed);
   // Close means a slip of the keys: one edit in four letters, at most three;
   // a name of fewer than four letters is too short to tell a slip.
   const std::size_t limit = std::min<std::size_t>(3, folded.size() / 4);
   if (limit == 0) return {};
+  std::vector<Entry> foreign;
+  const std::vector<const Entry*> entries = EntriesIn(scope, foreign);
+  // A text whose length differs by more than the limit is farther anyway.
+  auto distance = [&](std::string_view text) {
+    const std::size_t gap = text.size() > folded.size() ? text.size() - folded.size() : folded.size() - text.size();
+    return gap > limit ? limit + 1 : Distance(folded, Folded(text));
+  };
   struct Near {
     std::size_t distance;
     std::size_t order;
@@ -315,20 +524,30 @@ std::vector<UnitRef> SuggestUnits(std::string_view typed, const Quantity* scope)
   std::vector<Near> near;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = *entries[i];
-    std::size_t best = Distance(folded, Folded(e.ref.unit->displayText));
-    for (std::string_view s : e.symbols) best = std::min(best, Distance(folded, Folded(s)));
+    std::size_t best = distance(e.ref.unit->displayText);
+    for (std::string_view s : e.symbols) best = std::min(best, distance(s));
     std::string name;
     for (const std::string& w : e.name) name += (name.empty() ? "" : " ") + w;
-    if (!name.empty()) best = std::min(best, Distance(folded, name));
+    if (!name.empty()) best = std::min(best, distance(name));
     if (best <= limit) near.push_back({best, i, e.ref});
   }
+  // An abbreviation a slip away stands for its units.
+  for (const UnitAlias& alias : UnitAliases()) {
+    const std::size_t d = distance(alias.typed);
+    if (d > limit) continue;
+    for (const UnitRef& ref : Find(alias.means, scope, true).units) {
+      const auto at = std::find_if(entries.begin(), entries.end(),
+                                   [&](const Entry* e) { return e->ref == ref; });
+      if (at != entries.end()) near.push_back({d, static_cast<std::size_t>(at - entries.begin()), ref});
+    }
+  }
   std::stable_sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
-    return a.distance < b.distance;
+    return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
   });
   std::vector<UnitRef> out;
   for (const Near& n : near) {
     if (out.size() == 3) break;
-    out.push_back(n.ref);
+    if (std::find(out.begin(), out.end(), n.ref) == out.end()) out.push_back(n.ref);
   }
   return out;
 }

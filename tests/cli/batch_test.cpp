@@ -126,8 +126,12 @@ TEST(CliBatchErrors, NamesWithControlCharactersAreShownEscaped) {
        "error\tunknown FROM unit \"foot\\u202E (ft)\" in Length; did you mean \"foot (ft)\"\n"},
       {"Len\xe2\x81\xa6gth\xe2\x81\xa9\tfoot (ft)\tinch (in)\t1",
        "error\tunknown quantity \"Len\\u2066gth\\u2069\"\n"},
-      {"Length\tfoot (ft)\t\xe2\x80\xaa\xe2\x80\xac\xe2\x80\xa9\t1",  // U+2029, beside the range, stands
-       "error\tunknown TO unit \"\\u202A\\u202C\xe2\x80\xa9\" in Length\n"},
+      {"Length\tfoot (ft)\t\xe2\x80\xaa\xe2\x80\xac\xe2\x80\xa9\t1",  // a paragraph separator breaks lines
+       "error\tunknown TO unit \"\\u202A\\u202C\\u2029\" in Length\n"},
+      // invisible: a byte order mark on a line after the first, a zero-width space
+      {"\xef\xbb\xbfLength\tfoot (ft)\tinch (in)\t1", "error\tunknown quantity \"\\uFEFFLength\"\n"},
+      {"Length\tfoot\xe2\x80\x8b\tinch (in)\t1",
+       "error\tunknown FROM unit \"foot\\u200B\" in Length\n"},
   };
   for (const Case& c : cases) {
     std::string out;

@@ -23,6 +23,31 @@ using Candidates = std::vector<Problem::Candidate>;
 
 std::string_view NameOf(const Quantity* q) { return q ? q->displayName : "(none)"; }
 
+// What may not reach a terminal raw in a message: controls, what reorders,
+// breaks or hides text, and bytes of no UTF-8.
+TEST(CliQuoted, EscapesWhatWouldRestyleReorderBreakOrHide) {
+  const struct {
+    std::string_view text, shown;
+  } cases[] = {
+      {"km", "\"km\""},
+      {"p\xc3\xa9\xe2\x82\xac", "\"p\xc3\xa9\xe2\x82\xac\""},  // UTF-8 stands
+      {"a\nb\tc\rd", "\"a\\nb\\tc\\rd\""},
+      {"\x1b[31m\x7f", "\"\\x1B[31m\\x7F\""},
+      {"\xc2\x9b", "\"\\u009B\""},
+      {"\xe2\x80\xae" "ft", "\"\\u202Eft\""},
+      {"\xe2\x81\xa7" "L\xe2\x81\xa9", "\"\\u2067L\\u2069\""},
+      {"\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c", "\"\\u200E\\u200F\\u061C\""},  // marks
+      {"a\xe2\x80\xa8" "b\xe2\x80\xa9", "\"a\\u2028b\\u2029\""},          // separators
+      {"\xe2\x80\x8bm\xef\xbb\xbf", "\"\\u200Bm\\uFEFF\""},               // invisible
+      {"\xef\xbb\xbfLength", "\"\\uFEFFLength\""},                        // a BOM in front
+      {"\xe2\x80", "\"\\xE2\\x80\""},
+      {"\xff\xfe", "\"\\xFF\\xFE\""},
+      {"\xed\xa0\x80", "\"\\xED\\xA0\\x80\""},  // a surrogate
+      {"\xc0\xaf", "\"\\xC0\\xAF\""},           // an overlong form
+  };
+  for (const auto& c : cases) EXPECT_EQ(Quoted(c.text), c.shown) << c.shown;
+}
+
 struct QuantityCase {
   const char* name;
   const char* expected;  // the quantity, or nullptr when there is a problem

@@ -110,6 +110,62 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"of oil", nullptr, FoundBy::Words, {"barrel of oil (U.S.)"}},
         FindCase{"inch of", nullptr, FoundBy::Words,
                  {"inch of Hg (0°C) (inHg)", "inch of water (4°C) (inH2O)"}},
+        // everyday abbreviations, spelled-out powers and "/" parts
+        FindCase{"mph", nullptr, FoundBy::Alias, {"miles per hour (mi/h)"}},
+        FindCase{"MPH", nullptr, FoundBy::Alias, {"miles per hour (mi/h)"}},
+        FindCase{"kph", nullptr, FoundBy::Alias, {"kilometres per hour (km/h)"}},
+        FindCase{"km/hr", nullptr, FoundBy::Alias, {"kilometres per hour (km/h)"}},
+        FindCase{"mi/hr", nullptr, FoundBy::Alias, {"miles per hour (mi/h)"}},
+        FindCase{"kn", nullptr, FoundBy::Alias, {"knots"}},
+        FindCase{"kN", nullptr, FoundBy::Symbol, {"kilonewton (kN)"}},
+        FindCase{"hr", nullptr, FoundBy::Alias, {"hour (h)"}},
+        FindCase{"hrs", nullptr, FoundBy::Alias, {"hour (h)"}},
+        FindCase{"mins", nullptr, FoundBy::Alias, {"minute (min)"}},
+        FindCase{"sec", nullptr, FoundBy::Alias, {"second (s)"}},
+        FindCase{"yrs", nullptr, FoundBy::Alias, {"year (a)"}},
+        FindCase{"lbs", nullptr, FoundBy::Alias, {"pound (lb)"}},
+        FindCase{"tbsp", nullptr, FoundBy::Alias,
+                 {"tablespoon (UK)", "tablespoon (CAN)", "tablespoon (U.S.)"}},
+        FindCase{"cc", nullptr, FoundBy::Alias, {"cubic centimetre (cm³)"}},
+        FindCase{"g/cc", nullptr, FoundBy::Alias, {"gram per cubic centimetre (g/cm³)"}},
+        FindCase{"ly", nullptr, FoundBy::Alias, {"light year"}},
+        FindCase{"Nm", nullptr, FoundBy::Alias,
+                 {"joule (W·s)  (newton-metre)  (J)", "newton-metre (N·m) (kg·m²/s²)"}},
+        FindCase{"N-m", "Torque", FoundBy::Alias, {"newton-metre (N·m) (kg·m²/s²)"}},
+        FindCase{"m2", nullptr, FoundBy::Alias, {"square metre (m²)"}},
+        FindCase{"m^2", nullptr, FoundBy::Alias, {"square metre (m²)"}},
+        FindCase{"sq ft", nullptr, FoundBy::Alias, {"square foot (ft²)"}},
+        FindCase{"sqft", nullptr, FoundBy::Alias, {"square foot (ft²)"}},
+        FindCase{"sq mi", nullptr, FoundBy::Alias, {"square mile (mi²)"}},
+        FindCase{"m3", "Volume (Liquid)", FoundBy::Alias, {"cubic metre (m³)"}},
+        FindCase{"cu ft", "Volume (Liquid)", FoundBy::Alias, {"cubic foot (ft³)"}},
+        FindCase{"cubic feet", "Volume (Liquid)", FoundBy::Variant, {"cubic foot (ft³)"}},
+        FindCase{"in3", "Volume (Liquid)", FoundBy::Alias, {"cubic inch (in³)"}},
+        FindCase{"kg/m3", nullptr, FoundBy::Alias, {"kilogram per cubic metre (kg/m³)"}},
+        FindCase{"BTU", nullptr, FoundBy::SymbolVariant, {"British thermal unit (Btu)"}},
+        FindCase{"T", nullptr, FoundBy::Symbol, {"tesla (T) (kg/A·s²)"}},
+        // qualifiers narrow; a dry measure only when asked for
+        FindCase{"US gallon", nullptr, FoundBy::Qualified, {"gallon (U.S.) (gal)"}},
+        FindCase{"American gallon", nullptr, FoundBy::Qualified, {"gallon (U.S.) (gal)"}},
+        FindCase{"imperial pint", nullptr, FoundBy::Qualified, {"pint (UK,CAN) (pt)"}},
+        FindCase{"British gallon", nullptr, FoundBy::Qualified, {"gallon (UK,CAN) (gal)"}},
+        FindCase{"Canadian cup", nullptr, FoundBy::Qualified, {"cup (CAN)"}},
+        FindCase{"US dry gallon", nullptr, FoundBy::Qualified, {"gallon (U.S. dry) (gal)"}},
+        FindCase{"liquid quart", nullptr, FoundBy::Qualified, {"quart (UK,CAN) (qt)", "quart (U.S.) (qt)"}},
+        FindCase{"US gal", nullptr, FoundBy::Alias, {"gallon (U.S.) (gal)"}},
+        FindCase{"US tbsp", nullptr, FoundBy::Alias, {"tablespoon (U.S.)"}},
+        FindCase{"gallon", nullptr, FoundBy::Name,
+                 {"gallon (CAN) (gal)", "gallon (UK,CAN) (gal)", "gallon (U.S.) (gal)"}},
+        FindCase{"gallon", "Volume (Dry)", FoundBy::Name,
+                 {"gallon (U.S. dry) (gal)", "gallon (CAN) (gal)"}},
+        FindCase{"cup", nullptr, FoundBy::Name, {"cup (UK)", "cup (CAN)", "cup (U.S.)"}},
+        FindCase{"US", nullptr, FoundBy::Symbol, {"cable (US)"}},
+        FindCase{"imperial", nullptr, FoundBy::Nothing, {}},
+        // no guess from a letter or two
+        FindCase{"me", nullptr, FoundBy::Nothing, {}},
+        FindCase{"mb", nullptr, FoundBy::Nothing, {}},
+        FindCase{"of", nullptr, FoundBy::Nothing, {}},
+        FindCase{"met", "Length", FoundBy::Prefix, {"metre (m)"}},
         // the start of the text, ignoring case
         FindCase{"kilom", nullptr, FoundBy::Prefix,
                  {"kilometre (km)", "kilometres per second (km/s)", "kilometres per hour (km/h)"}},
@@ -148,12 +204,18 @@ TEST(UnitFinderSuggest, NearestNamesOnlyWhenClose) {
       {"xyzzy", {}},
       {"zz", {}},
       {"", {}},
+      {"mb", {}},  // too short to tell a slip, and no name holds it by chance
+      {"mphh", {"miles per hour (mi/h)"}},  // an abbreviation a slip away
+      {"tbspp", {"tablespoon (UK)", "tablespoon (CAN)", "tablespoon (U.S.)"}},
   };
   for (const SuggestCase& c : cases) {
     std::vector<std::string_view> got;
     for (const UnitRef& r : SuggestUnits(c.typed)) got.push_back(r.unit->displayText);
     EXPECT_EQ(got, std::vector<std::string_view>(c.suggested.begin(), c.suggested.end())) << c.typed;
   }
+  // Long input costs no more than its length: nothing is near it.
+  EXPECT_TRUE(SuggestUnits(std::string(128 * 1024, 'k')).empty());
+  EXPECT_TRUE(FindUnits(std::string(128 * 1024, 'k')).units.empty());
   // Never more than three.
   EXPECT_LE(SuggestUnits("gallon/secnd").size(), 3u);
   EXPECT_FALSE(SuggestUnits("gallon/secnd").empty());
@@ -180,9 +242,16 @@ bool FindsIt(const FoundUnits& found, const Unit& unit) {
 
 // Found by a way that comes before any change of case: the typed text is
 // another unit's own symbol or name ("G", the gauss, for the name of "g (g)";
-// "newton-metre", a gloss of the joule, for the torque's unit).
+// "newton-metre", a gloss of the joule, for the torque's unit), or an
+// everyday abbreviation ("kn", the knot, for the kilonewton's "kN").
 bool ForAnother(const FoundUnits& found) {
-  return found.by == FoundBy::Symbol || found.by == FoundBy::Name;
+  return found.by == FoundBy::Symbol || found.by == FoundBy::Name || found.by == FoundBy::Alias;
+}
+
+// A dry measure is found by its symbol within its own quantity: unscoped,
+// people mean the liquid one.
+const Quantity* ScopeFor(const Quantity& q, const Unit& u) {
+  return u.displayText.find("dry") != std::string_view::npos ? &q : nullptr;
 }
 
 // Another unit has a symbol that differs from this one in case alone.
@@ -222,11 +291,11 @@ TEST(UnitFinderEveryUnit, FoundByItsTextSymbolAndNameInAnyCase) {
       }
 
       for (std::string_view symbol : ParenthesisedTexts(text)) {
-        EXPECT_TRUE(FindsIt(FindUnits(symbol), u)) << symbol << " for " << text;
+        EXPECT_TRUE(FindsIt(FindUnits(symbol, ScopeFor(q, u)), u)) << symbol << " for " << text;
       }
       for (std::string_view symbol : CompletionSymbols(text)) {
         for (const std::string& typed : {Lower(symbol), Upper(symbol)}) {
-          const FoundUnits found = FindUnits(typed);
+          const FoundUnits found = FindUnits(typed, ScopeFor(q, u));
           EXPECT_TRUE(FindsIt(found, u) || ForAnother(found) ||
                       (found.by == FoundBy::Nothing && CaseTellsApart(symbol)))
               << typed << " for " << text;
