@@ -242,7 +242,7 @@ void FrmMetricTable::mnusizesize_Click(int index) {
   if (index == 0) {
     vscroll1_->setValue(0);
     VScroll1_Change(0);
-    menus_.full->setChecked(true);
+    menus_.CheckSize(0);
     // However thick the frame, the client keeps room for all that is drawn.
     QRectF drawn;
     for (const auto& row : image1_->cells())
@@ -252,7 +252,7 @@ void FrmMetricTable::mnusizesize_Click(int index) {
                      menuHeight + static_cast<int>(std::ceil(drawn.bottom())) + 1});
     vscroll1_->hide();
   } else {
-    menus_.small->setChecked(true);
+    menus_.CheckSize(1);
     outerSize_->SetOuterSize({Px(kSmallWidth), Px(kSmallHeight)},
                     {Px(kScrollLeft + kScrollWidth), menuHeight + Px(kSmallHeight) / 3});
     vscroll1_->show();

@@ -228,12 +228,12 @@ void FrmPhysConst::mnusizesize_Click(int index) {
     // To the top of the screen so that the tall table fits below it.
     if (const QScreen* s = screen()) move(x(), s->availableGeometry().top());
     vscroll1_->setValue(0);
-    menus_.full->setChecked(true);
+    menus_.CheckSize(0);
     outerSize_->SetOuterSize(PxSize(kFullWidth, kFullHeight),
                     QSize(Px(kPanelWidth), menuHeight + Px(kLastRowBottom)));
     vscroll1_->hide();
   } else {
-    menus_.small->setChecked(true);
+    menus_.CheckSize(1);
     outerSize_->SetOuterSize(PxSize(kSmallWidth, kSmallHeight),
                     QSize(Px(kScrollLeft + kScrollWidth), menuHeight + Px(360 + kRowHeight)));
     vscroll1_->show();

@@ -30,7 +30,7 @@ QPoint Reachable(QPoint outer, const QWidget* window, const platform::ManagedWin
     usable.push_back(Plain(screen->availableGeometry()));
   }
   const QMargins frame = wm->FrameMargins();
-  const QSize client = window->sizeHint().expandedTo(window->minimumSize());
+  const QSize client = window->isVisible() ? window->size() : window->sizeHint().expandedTo(window->minimumSize());
   const placement::Rect rect{outer.x(), outer.y(), client.width() + frame.left() + frame.right(),
                              client.height() + frame.top() + frame.bottom()};
   const placement::Point at =
@@ -62,7 +62,6 @@ void MainPosition::PlaceFrame() {
   // client area went where the frame's corner belongs and the frame ended up
   // higher by its title bar: once the frame is known, its corner goes where
   // the settings say, unless the user has moved the window meanwhile.
-  if (!firstSeen_) firstSeen_ = wm_->OuterPosition();
   if (std::exchange(frameMended_, true)) return;
   QWindow* handle = window_->windowHandle();
   if (handle != nullptr && handle->position() == asked_ && handle->framePosition() != asked_)
@@ -77,10 +76,22 @@ void MainPosition::BeforeMap() {
   if (!wm_->FrameMargins().isNull()) wm_->MoveOuter(asked_);
 }
 
+void MainPosition::FirstActive() {
+  // A window moved onto a screen was fitted with a guessed frame: now that
+  // it is shown with its own, it is fitted again.
+  const QPoint stored(Px(stored_.left), Px(stored_.top));
+  if (asked_ != stored && wm_->OuterPosition() == asked_) {
+    asked_ = Reachable(stored, window_, wm_);
+    wm_->MoveOuter(asked_);
+    firstSeen_ = asked_;
+    return;
+  }
+  // Where the window system showed it, which may not be where it was sent.
+  firstSeen_ = wm_->OuterPosition();
+}
+
 bool MainPosition::eventFilter(QObject* watched, QEvent* event) {
-  // Where the window system showed it, if it said nothing of a frame.
-  if (watched == window_ && event->type() == QEvent::WindowActivate && !firstSeen_)
-    firstSeen_ = wm_->OuterPosition();
+  if (watched == window_ && event->type() == QEvent::WindowActivate && !firstSeen_) FirstActive();
   return QObject::eventFilter(watched, event);
 }
 

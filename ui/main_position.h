@@ -37,6 +37,7 @@ class MainPosition : public QObject {
 
  private:
   void PlaceFrame();
+  void FirstActive();
 
   QWidget* window_;
   platform::ManagedWindow* wm_;

@@ -3,7 +3,6 @@
 #include "table_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -17,11 +16,12 @@
 namespace tavolen::ui {
 namespace {
 
-QAction* Item(QMenu* menu, QActionGroup* group, const char* name, const QString& caption) {
+// A check mark, as the main window's On/Off items have; no action group,
+// which would draw radio bullets: the menus keep exactly one checked.
+QAction* Item(QMenu* menu, const char* name, const QString& caption) {
   QAction* a = menu->addAction(caption);
   a->setObjectName(QString::fromLatin1(name));
   a->setCheckable(true);
-  group->addAction(a);  // exclusive: exactly one checked
   return a;
 }
 
@@ -37,11 +37,17 @@ QPoint FirstPlace(const QWidget* mainWindow, QSize outer, bool rightOfMain) {
 }
 
 void SetTableOnTop(platform::ManagedWindow* window, const TableMenus& menus, bool on) {
-  (on ? menus.on : menus.off)->setChecked(true);
+  menus.on->setChecked(on);
+  menus.off->setChecked(!on);
   window->SetTopmost(on);
 }
 
 }  // namespace
+
+void TableMenus::CheckSize(int index) const {
+  full->setChecked(index == 0);
+  small->setChecked(index != 0);
+}
 
 TableMenus BuildTableMenus(QMainWindow* window, const char* backName, std::function<void()> back,
                            std::function<void(int)> sizeClick) {
@@ -53,16 +59,14 @@ TableMenus BuildTableMenus(QMainWindow* window, const char* backName, std::funct
 
   QMenu* size = bar->addMenu(QCoreApplication::translate("TableMenus", "&Size"));
   size->setObjectName(QStringLiteral("mnusize"));
-  auto* sizes = new QActionGroup(window);
-  m.full = Item(size, sizes, "mnusizesize0", QCoreApplication::translate("TableMenus", "&Full Table"));
-  m.small = Item(size, sizes, "mnusizesize1", QCoreApplication::translate("TableMenus", "&Small"));
-  m.small->setChecked(true);
+  m.full = Item(size, "mnusizesize0", QCoreApplication::translate("TableMenus", "&Full Table"));
+  m.small = Item(size, "mnusizesize1", QCoreApplication::translate("TableMenus", "&Small"));
+  m.CheckSize(1);
 
   QMenu* always = bar->addMenu(QCoreApplication::translate("TableMenus", "&Always on top"));
   always->setObjectName(QStringLiteral("mnualways"));
-  auto* onOff = new QActionGroup(window);
-  m.on = Item(always, onOff, "mnualwaysonoff0", QCoreApplication::translate("TableMenus", "O&n"));
-  m.off = Item(always, onOff, "mnualwaysonoff1", QCoreApplication::translate("TableMenus", "O&ff"));
+  m.on = Item(always, "mnualwaysonoff0", QCoreApplication::translate("TableMenus", "O&n"));
+  m.off = Item(always, "mnualwaysonoff1", QCoreApplication::translate("TableMenus", "O&ff"));
   m.off->setChecked(true);
 
   QObject::connect(m.back, &QAction::triggered, window, [window, back] {

@@ -21,6 +21,8 @@ struct TableMenus {
   QAction* small = nullptr;  // "&Size" index 1
   QAction* on = nullptr;     // "&Always on top" index 0
   QAction* off = nullptr;    // "&Always on top" index 1
+  // Checks "&Full Table" (0) or "&Small" (1) and unchecks the other.
+  void CheckSize(int index) const;
 };
 
 // The menu bar of a table window; in each menu exactly one item is checked,

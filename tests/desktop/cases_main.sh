@@ -45,6 +45,34 @@ case_position_default_and_moved() {
   start_program
   wait_for 10 "the frame at 163, 113 on the next start" outer_at "$MAIN" "163 113"
 }
+# A stored position that would leave no part of the title bar on the screen
+# (a huge number, a monitor since unplugged) opens the window wholly on the
+# screen; closing it without a move keeps what the settings said.
+case_position_off_screen() {
+  start_desktop
+  local stored
+  for stored in '2147483647 200' '200 -2147483648' '30000 30000'; do
+    set -- $stored
+    write_ini "[settings]\nleft=$1\ntop=$2\n"
+    start_program
+    wait_for 10 "the whole frame on the screen for $1, $2" wholly_on_screen "$MAIN"
+    close_main
+    wait_program_end
+    expect_eq "left after close" "$1" "$(ini_value settings left)"
+    expect_eq "top after close" "$2" "$(ini_value settings top)"
+  done
+}
+# The frame, extents included, inside the screen.
+wholly_on_screen() {
+  local ext left right top bottom x y w h
+  ext=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+  IFS=, read -r left right top bottom <<<"$ext"
+  read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
+  LAST_OUTER="$((x - left)) $((y - top))"
+  [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] &&
+    [ $((x + w + right)) -le "${SCREEN%x*}" ] && [ $((y + h + bottom)) -le "${SCREEN#*x}" ]
+}
 outer_at() {
   LAST_OUTER=$(outer_pos "$1")
   [ "$LAST_OUTER" = "$2" ]

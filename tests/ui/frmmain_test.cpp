@@ -42,6 +42,7 @@
 #include "ui/frmmain.h"
 #include "ui/frmsmall.h"
 #include "ui/helpwindow.h"
+#include "ui/twips.h"
 
 namespace tavolen {
 namespace {
@@ -522,6 +523,54 @@ TEST_F(MainWindow, ClosingAfterAMoveWritesTheNewPosition) {
   EXPECT_EQ(GetINI("settings", "top", ""), "600");
   EXPECT_EQ(GetINI("settings", "numericformatting", ""), "3");
   EXPECT_EQ(GetINI("settings", "clock", ""), "0");
+}
+
+// A position the window system chose, not the user (XWayland puts windows
+// where it likes and tells 0/0), is no reason to forget the stored one.
+TEST_F(MainWindow, ClosingWhereTheWindowSystemPutItKeepsTheStoredPosition) {
+  WriteIni("[settings]\nleft=1500\ntop=1500\n");
+  app = std::make_unique<ui::Application>();
+  main->show();
+  main->move(0, 0);  // before the window is first active: not the user's doing
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  main->close();
+  EXPECT_EQ(GetINI("settings", "left", ""), "1500");
+  EXPECT_EQ(GetINI("settings", "top", ""), "1500");
+}
+
+// A stored position stands whenever some of the title bar is on a screen;
+// one where nobody could see the window is moved onto the nearest screen,
+// and the settings keep what they had unless the user moves the window.
+TEST_F(MainWindow, AStoredPlaceOffEveryScreenOpensOnTheNearestOne) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QRect usable = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    QByteArray left, top;
+    bool kept;  // placed where stored
+  };
+  const QByteArray inside = QByteArray::number(ui::Twips(screen.right() - 10));
+  const QByteArray low = QByteArray::number(ui::Twips(screen.bottom() - 5));
+  for (const Case& c : {Case{"2147483647", "200", false}, Case{"-2147483648", "-2147483648", false},
+                        Case{"200", "90000", false}, Case{inside, "300", true}, Case{"300", low, true},
+                        Case{"200", "200", true}}) {
+    SCOPED_TRACE((c.left + " " + c.top).toStdString());
+    const QByteArray ini = "[settings]\nleft=" + c.left + "\ntop=" + c.top + "\n";
+    WriteIni(ini);
+    Open();
+    const QRect frame = main->frameGeometry();
+    if (c.kept) {
+      EXPECT_EQ(frame.topLeft(), QPoint(ui::Px(c.left.toInt()), ui::Px(c.top.toInt())));
+    } else {
+      EXPECT_TRUE(usable.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                          << frame.height() << " on " << usable.width() << "x" << usable.height();
+    }
+    main->close();
+    EXPECT_EQ(GetINI("settings", "left", ""), c.left.toStdString()) << "written back as read";
+    EXPECT_EQ(GetINI("settings", "top", ""), c.top.toStdString());
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(MainWindow, ExitAsksAndWithYesEndsWithoutWriting) {

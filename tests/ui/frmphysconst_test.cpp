@@ -9,7 +9,10 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -386,6 +389,55 @@ TEST_F(Tables, PreloadedHiddenExactlyWhenTheKeyIsOne) {
     EXPECT_EQ(app->physConst(), phys.data());
     EXPECT_EQ(app->metricTable(), metric.data());
     EXPECT_TRUE(fake.asked.empty());
+  }
+}
+
+// The settings are read at the first paint only: the clock repaints every
+// second, and typing repaints on every key.
+TEST_F(Tables, OnlyTheFirstPaintReadsTheSettings) {
+  Start("[settings]\nloadphysicaltable=0\nloadmetrictable=0\nclock=1\n");
+  WriteIni("[settings]\nloadphysicaltable=1\nloadmetrictable=1\nclock=1\n");
+  fake.time = QStringLiteral("3:07:46 PM");
+  QTest::qWait(400);  // a clock tick
+  main->centralWidget()->repaint();
+  EXPECT_EQ(app->physConst(), nullptr);
+  EXPECT_EQ(app->metricTable(), nullptr);
+}
+
+// The On/Off and Size items show check marks, as the main window's do, not
+// the radio bullets of an exclusive group.
+TEST_F(Tables, EveryOnOffItemShowsACheckMark) {
+  Start("[settings]\nloadphysicaltable=1\nloadmetrictable=1\n");
+  struct Recorder : QProxyStyle {
+    QStringList* drawn;
+    explicit Recorder(QStringList* out) : drawn(out) {}
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+          element == CE_MenuItem && item != nullptr && item->checkType != QStyleOptionMenuItem::NotCheckable)
+        *drawn << item->text + (item->checkType == QStyleOptionMenuItem::Exclusive ? " (radio)" : " (check)");
+      QProxyStyle::drawControl(element, option, painter, widget);
+    }
+  };
+  struct Case {
+    QWidget* window;
+    const char* menu;
+    QStringList items;
+  };
+  const QStringList onOff{"O&n (check)", "O&ff (check)"};
+  for (const Case& c : {Case{main.get(), "mnufileoptclock", onOff}, Case{main.get(), "mnualwaystop", onOff},
+                        Case{app->physConst(), "mnualways", onOff}, Case{app->metricTable(), "mnualways", onOff},
+                        Case{app->physConst(), "mnusize", {"&Full Table (check)", "&Small (check)"}},
+                        Case{app->metricTable(), "mnusize", {"&Full Table (check)", "&Small (check)"}}}) {
+    SCOPED_TRACE(c.window->objectName().toStdString() + " " + c.menu);
+    auto* menu = c.window->findChild<QMenu*>(QString::fromLatin1(c.menu));
+    ASSERT_NE(menu, nullptr);
+    QStringList drawn;
+    Recorder recorder(&drawn);
+    menu->setStyle(&recorder);
+    menu->grab();
+    menu->setStyle(nullptr);
+    EXPECT_EQ(drawn, c.items);
   }
 }
 
