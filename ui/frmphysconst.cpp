@@ -40,8 +40,6 @@ constexpr int kValueLeft = 2760, kUnitLeft = 4920, kColumnWidth = 2895;
 constexpr int kRowHeight = 255;
 constexpr int kLastRowBottom = 6360 + kRowHeight;
 
-constexpr int kMagneticValue = 29;  // shows the formula, copies the number
-
 struct Row {
   int top;
   const char* name;
@@ -50,22 +48,25 @@ struct Row {
   int nameIndex, valueIndex, unitIndex;
 };
 
+// CODATA 2018 values, exact where the 2019 SI fixed them (h, e, k, N_A, and
+// so F and R); the magnetic constant is measured now, no longer 4π × 10^-7.
+// Entries still right at the digits they show stand as they were.
 constexpr Row kRows[] = {
-    {360, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Atomic mass unit"), "1.6605402E-27", "kg", 0, 20, 56},
-    {720, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Avogadro's number"), "6.0221367E+23", "1 / mol", 1, 21, 57},
-    {1080, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Boltzmann's constant"), "1.38066E-23", "J / K", 2, 22, 58},
+    {360, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Atomic mass unit"), "1.66053906660E-27", "kg", 0, 20, 56},
+    {720, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Avogadro's number"), "6.02214076E+23", "1 / mol", 1, 21, 57},
+    {1080, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Boltzmann's constant"), "1.380649E-23", "J / K", 2, 22, 58},
     {1440, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Coulomb's constant"), "9.0E+9", "N · m² / C²", 3, 23, 59},
-    {1800, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Electron rest mass"), "9.1093897E-28", "g", 4, 24, 60},
-    {2160, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Electronic charge"), "1.60217733E-19", "C", 5, 25, 61},
-    {2520, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Faraday's constant"), "9.6485309E+4", "C / mol", 6, 26, 62},
+    {1800, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Electron rest mass"), "9.1093837015E-28", "g", 4, 24, 60},
+    {2160, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Electronic charge"), "1.602176634E-19", "C", 5, 25, 61},
+    {2520, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Faraday's constant"), "9.648533212E+4", "C / mol", 6, 26, 62},
     {2880, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Gas constant ( I )"), "8.3145", "J / K· mol", 7, 27, 63},
-    {3240, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Gas constant ( II )"), "0.082058", "L · atm / K · mol", 8, 37, 73},
+    {3240, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Gas constant ( II )"), "0.08205736608", "L · atm / K · mol", 8, 37, 73},
     {3600, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Gravitational constant"), "6.67E-11", "N · m² / kg²", 9, 28, 64},
-    {3960, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Magnetic constant"), "4*PiE-7 (12.56637061E-7)", "H / m", 10, 29, 65},
-    {4320, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Neutron rest mass"), "1.67495E-24", "g", 11, 30, 66},
+    {3960, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Magnetic constant"), "1.25663706212E-6", "H / m", 10, 29, 65},
+    {4320, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Neutron rest mass"), "1.67492749804E-24", "g", 11, 30, 66},
     {4620, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Pi"), "3.1415926536", "-", 17, 36, 72},
-    {4920, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Planck's constant"), "6.6260755E-34", "J · s", 12, 31, 67},
-    {5280, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Proton rest mass"), "1.672623E-24", "g", 13, 32, 68},
+    {4920, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Planck's constant"), "6.62607015E-34", "J · s", 12, 31, 67},
+    {5280, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Proton rest mass"), "1.67262192369E-24", "g", 13, 32, 68},
     {5640, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Radius of moon"), "1.74E+6", "m", 14, 33, 69},
     {6000, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Radius of earth"), "6.38E+6", "m", 15, 34, 70},
     {6360, QT_TRANSLATE_NOOP("tavolen::ui::FrmPhysConst", "Speed of light  (in vacuum)"), "2.997925E+8", "m/s", 16, 35, 71},
@@ -74,12 +75,6 @@ constexpr Row kRows[] = {
 constexpr int kQuantityHeading = 76, kValueHeading = 80, kUnitHeading = 81;
 
 bool IsValueIndex(int index) { return index >= 20 && index <= 37; }
-
-// What a click on a value puts on the clipboard: the value as shown, but the
-// number alone for the magnetic constant, which shows its formula too.
-QString CopiedText(int index, const QString& shown) {
-  return index == kMagneticValue ? QStringLiteral("12.56637061E-7") : shown;
-}
 
 // 9 points at 96 dots per inch, in pixels, so that the text keeps to the
 // twips layout whatever the font resolution of the screen.
@@ -196,9 +191,8 @@ void FrmPhysConst::BuildTable() {
   for (const Row& row : kRows) {
     QLabel* value = values[static_cast<std::size_t>(&row - kRows)];
     value->setProperty("top", row.top);
-    const QString copied = CopiedText(row.valueIndex, value->text());
     value->setAccessibleName(tr("%1: %2 %3").arg(tr(row.name), value->text(), QString::fromUtf8(row.unit)));
-    value->setAccessibleDescription(tr("Enter, Space or Ctrl+C copies %1 to the clipboard").arg(copied));
+    value->setAccessibleDescription(tr("Enter, Space or Ctrl+C copies %1 to the clipboard").arg(value->text()));
   }
 }
 
@@ -217,7 +211,7 @@ void FrmPhysConst::Label1_Click(int index) {
   if (!IsValueIndex(index)) return;  // names, units and headings do nothing
   const auto* label = pic1_->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(index));
   if (label == nullptr) return;
-  platform::Current().SetClipboardText(CopiedText(index, label->text()));
+  platform::Current().SetClipboardText(label->text());  // the value as shown
 }
 
 void FrmPhysConst::VScroll1_Change(int value) { pic1_->move(0, -Px(value)); }

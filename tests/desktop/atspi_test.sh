@@ -46,9 +46,9 @@ timeout -k 5 100 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- sh -
     done
     xdotool key Escape
   done
-  /usr/bin/python3 "$PROBE" focused "Atomic mass unit: 1.6605402E-27 kg" "copies 1.6605402E-27" || status=1
+  /usr/bin/python3 "$PROBE" focused "Atomic mass unit: 1.66053906660E-27 kg" "copies 1.66053906660E-27" || status=1
   for n in 1 2 3 4 5 6 7 8 9 10; do xdotool key Down; done
-  /usr/bin/python3 "$PROBE" focused "Magnetic constant: 4*PiE-7 (12.56637061E-7) H / m" "copies 12.56637061E-7" ||
+  /usr/bin/python3 "$PROBE" focused "Magnetic constant: 1.25663706212E-6 H / m" "copies 1.25663706212E-6" ||
     status=1
   # Back to the main window: Shift+F10 opens its pop-up menu, which a
   # screen reader finds in the tree with its items.

@@ -15,10 +15,10 @@ case_physconst_keyboard() {
   # which the small view scrolls into sight.
   xdotool key --clearmodifiers Down Down Down Down Down Down Down Down Down Down
   xdotool key --clearmodifiers Return
-  wait_for 10 "the magnetic constant on the clipboard" clipboard_is "12.56637061E-7"
+  wait_for 10 "the magnetic constant on the clipboard" clipboard_is "1.25663706212E-6"
   screenshot physconst_keyboard
   xdotool key --clearmodifiers Tab space
-  wait_for 10 "the neutron's mass on the clipboard" clipboard_is "1.67495E-24"
+  wait_for 10 "the neutron's mass on the clipboard" clipboard_is "1.67492749804E-24"
   xdotool key --clearmodifiers Tab ctrl+c
   wait_for 10 "pi on the clipboard" clipboard_is "3.1415926536"
   table_keys alt+b

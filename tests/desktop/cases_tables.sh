@@ -89,7 +89,7 @@ case_physconst_window() {
   sleep 0.3
   expect_eq "clipboard after a click on a name" "before" "$(clipboard)"
   click_panel 280 72  # its value
-  wait_for 10 "the value on the clipboard" clipboard_is "1.38066E-23"
+  wait_for 10 "the value on the clipboard" clipboard_is "1.380649E-23"
 
   # Full view: at the screen's top, left kept, 486 x 483.
   local left
@@ -98,13 +98,12 @@ case_physconst_window() {
   wait_for 10 "the full view's outer size 486 x 483" outer_size_is "$TABLE" "486 483"
   wait_for 10 "the window at the top of the screen" outer_pos_is "$TABLE" "$left 0"
   screenshot physconst_full
-  # The magnetic constant's value, clicked near the right end of its text
-  # (over the unit column), gives the number.
-  click_panel 345 264
-  wait_for 10 "the magnetic constant on the clipboard" clipboard_is "12.56637061E-7"
+  # The magnetic constant's value, clicked right of its middle, gives the number.
+  click_panel 300 264
+  wait_for 10 "the magnetic constant on the clipboard" clipboard_is "1.25663706212E-6"
   click_panel 437 264  # its unit
   sleep 0.3
-  expect_eq "clipboard after a click on a unit" "12.56637061E-7" "$(clipboard)"
+  expect_eq "clipboard after a click on a unit" "1.25663706212E-6" "$(clipboard)"
 
   # Always on top, without moving or resizing.
   table_keys alt+a n

@@ -491,9 +491,9 @@ TEST_F(ConstantsByKeyboard, EnterSpaceAndCtrlCCopyTheFocusedValueAsAClickDoes) {
     const char* copied;
   };
   const Case cases[] = {
-      {0, Qt::Key_Return, Qt::NoModifier, "1.6605402E-27"},
-      {10, Qt::Key_Return, Qt::NoModifier, "12.56637061E-7"},  // the magnetic constant
-      {10, Qt::Key_Enter, Qt::NoModifier, "12.56637061E-7"},
+      {0, Qt::Key_Return, Qt::NoModifier, "1.66053906660E-27"},
+      {10, Qt::Key_Return, Qt::NoModifier, "1.25663706212E-6"},  // the magnetic constant
+      {10, Qt::Key_Enter, Qt::NoModifier, "1.25663706212E-6"},
       {9, Qt::Key_Space, Qt::NoModifier, "6.67E-11"},
       {12, Qt::Key_C, Qt::ControlModifier, "3.1415926536"},
       {17, Qt::Key_Space, Qt::NoModifier, "2.997925E+8"},
@@ -543,10 +543,10 @@ TEST_F(ConstantsByKeyboard, PageAndEndKeysStillScrollTheTable) {
 
 TEST_F(ConstantsByKeyboard, ValuesAndScrollBarAreNamedForAScreenReader) {
   ExpectNamed(window.get(), {
-                                {"Label1_29", "Magnetic constant: 4*PiE-7 (12.56637061E-7) H / m",
-                                 QAccessible::StaticText, "copies 12.56637061E-7"},
-                                {"Label1_20", "Atomic mass unit: 1.6605402E-27 kg", QAccessible::StaticText,
-                                 "Enter, Space or Ctrl+C copies 1.6605402E-27"},
+                                {"Label1_29", "Magnetic constant: 1.25663706212E-6 H / m",
+                                 QAccessible::StaticText, "copies 1.25663706212E-6"},
+                                {"Label1_20", "Atomic mass unit: 1.66053906660E-27 kg", QAccessible::StaticText,
+                                 "Enter, Space or Ctrl+C copies 1.66053906660E-27"},
                                 {"Label1_35", "Speed of light  (in vacuum): 2.997925E+8 m/s",
                                  QAccessible::StaticText, "copies 2.997925E+8"},
                                 {"Label1_0", "Atomic mass unit", QAccessible::StaticText, nullptr},
