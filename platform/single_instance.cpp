@@ -23,7 +23,9 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace tavolen::platform {
 namespace {
@@ -37,6 +39,8 @@ constexpr int kMaxLine = 64;
 constexpr int kConnectMs = 1000;
 // How long an accepted connection may take to send its request.
 constexpr int kRequestMs = 1000;
+// A lock file replaced this many times over while taking it is given up.
+constexpr int kLockAttempts = 8;
 // At most this many connections wait for their request at once.
 constexpr int kMaxWaiting = 16;
 // Accepted per wake-up, so that a flood of requests cannot starve the window.
@@ -64,14 +68,6 @@ QString FolderProblem(const QString& folder) {
   return {};
 }
 
-// Empty when an entry at path is absent, or present, of the given type and the user's own.
-QString EntryProblem(const QString& path, mode_t type) {
-  struct stat st {};
-  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return {};
-  if ((st.st_mode & S_IFMT) != type) return QCoreApplication::translate("SingleInstance", "%1 is not what it should be").arg(path);
-  if (st.st_uid != ::geteuid()) return QCoreApplication::translate("SingleInstance", "%1 belongs to another user").arg(path);
-  return {};
-}
 
 bool SameUser(int fd) {
   ucred peer {};
@@ -104,6 +100,7 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
@@ -234,6 +231,12 @@ QString SingleInstance::CurrentSession(int argc, const char* const* argv) {
   return SessionName(display, qEnvironmentVariable("WAYLAND_DISPLAY"));
 }
 
+std::optional<SingleInstance::FileId> SingleInstance::IdAt(const QString& path) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+  return FileId{st.st_dev, st.st_ino};
+}
+
 SingleInstance::SingleInstance(QString path, QObject* parent)
     : QObject(parent), path_(std::move(path)), serving_(new QTimer(this)) {
   serving_->setSingleShot(true);
@@ -248,8 +251,10 @@ SingleInstance::~SingleInstance() {
   listener_.reset();
   if (listenFd_ >= 0) {
     ::close(listenFd_);
-    // Still holding the lock, so the socket there is ours.
-    ::unlink(QFile::encodeName(SocketName(path_)).constData());
+    // Only the socket this instance bound: with its lock file deleted, a
+    // later start may have bound another there.
+    const QString socketName = SocketName(path_);
+    if (bound_ && IdAt(socketName) == bound_) ::unlink(QFile::encodeName(socketName).constData());
   }
   // The lock goes with its descriptor; the file stays, and its content never matters.
   if (lockFd_ >= 0) ::close(lockFd_);
@@ -262,31 +267,38 @@ bool SingleInstance::Claim() {
   if (!problem_.isEmpty()) return true;
 
   const QString lockName = LockName(path_);
-  const int fd = ::open(QFile::encodeName(lockName).constData(),
-                        O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    problem_ = errno == ELOOP ? QCoreApplication::translate("SingleInstance", "%1 is not what it should be").arg(lockName)
-                              : QCoreApplication::translate("SingleInstance", "cannot open the lock %1: %2").arg(lockName, Error(errno));
+  const QString replaced = QCoreApplication::translate("SingleInstance", "%1 is not what it should be").arg(lockName);
+  // A lock taken on a file that was deleted or replaced meanwhile locks out
+  // nobody: the lock is the file at the path now, so try again with that.
+  for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+    const int fd = ::open(QFile::encodeName(lockName).constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      problem_ = errno == ELOOP ? replaced
+                                : QCoreApplication::translate("SingleInstance", "cannot open the lock %1: %2").arg(lockName, Error(errno));
+      return true;
+    }
+    Descriptor lock(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      problem_ = replaced;
+      return true;
+    }
+    if (st.st_uid != ::geteuid()) {
+      problem_ = QCoreApplication::translate("SingleInstance", "%1 belongs to another user").arg(lockName);
+      return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EWOULDBLOCK) return false;  // a live instance holds it
+      problem_ = QCoreApplication::translate("SingleInstance", "cannot lock %1: %2").arg(lockName, Error(errno));
+      return true;
+    }
+    if (IdAt(lockName) != FileId{st.st_dev, st.st_ino}) continue;
+    lockFd_ = lock.release();
+    Listen();
     return true;
   }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    problem_ = QCoreApplication::translate("SingleInstance", "%1 is not what it should be").arg(lockName);
-  } else if (st.st_uid != ::geteuid()) {
-    problem_ = QCoreApplication::translate("SingleInstance", "%1 belongs to another user").arg(lockName);
-  } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno;
-    ::close(fd);
-    if (error == EWOULDBLOCK) return false;  // a live instance holds it
-    problem_ = QCoreApplication::translate("SingleInstance", "cannot lock %1: %2").arg(lockName, Error(error));
-    return true;
-  }
-  if (!problem_.isEmpty()) {
-    ::close(fd);
-    return true;
-  }
-  lockFd_ = fd;
-  Listen();
+  problem_ = replaced;
   return true;
 }
 
@@ -312,6 +324,7 @@ void SingleInstance::Listen() {
   }
   ::chmod(name.constData(), 0600);
   listenFd_ = fd;
+  bound_ = IdAt(socketName);
   listener_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
   connect(listener_.get(), &QSocketNotifier::activated, this, &SingleInstance::AcceptPending);
 }
@@ -386,6 +399,20 @@ void SingleInstance::EndOfService() {
 }
 
 SingleInstance::Start SingleInstance::StartHere(int timeoutMs) {
+  const auto unreachable = [](const QString& why) {
+    std::fprintf(stderr, "tavolen: %s\n",
+                 qPrintable(QCoreApplication::translate("SingleInstance", "another instance runs on this display but cannot be reached (%1); "
+                               "not starting a second one")
+                                .arg(why)));
+    return Start::Unreachable;
+  };
+  // Asked first: a live instance answers whatever became of its lock file
+  // (a cache cleaner may have deleted it).
+  QString why;
+  bool reached = false;
+  const Answer first = Ask(path_, timeoutMs, &why, Connect::Once, &reached);
+  if (first == Answer::Activated) return Start::HandedOver;
+  if (first == Answer::NoAnswer && reached) return unreachable(why);  // it listens but does not answer
   if (Claim()) {
     if (!problem_.isEmpty()) {
       std::fprintf(stderr, "tavolen: %s\n",
@@ -393,18 +420,11 @@ SingleInstance::Start SingleInstance::StartHere(int timeoutMs) {
     }
     return Start::Here;
   }
-  QString why;
-  switch (Ask(path_, timeoutMs, &why)) {
-    case Answer::Activated:
-      return Start::HandedOver;
-    case Answer::NoAnswer:
-      std::fprintf(stderr, "tavolen: %s\n",
-                   qPrintable(QCoreApplication::translate("SingleInstance", "another instance runs on this display but cannot be reached (%1); "
-                                 "not starting a second one")
-                                  .arg(why)));
-      return Start::Unreachable;
-    case Answer::Untrusted:
-      break;
+  // The holder may be between taking its lock and listening.
+  switch (Ask(path_, timeoutMs, &why, Connect::Patiently, nullptr)) {
+    case Answer::Activated: return Start::HandedOver;
+    case Answer::NoAnswer: return unreachable(why);
+    case Answer::Untrusted: break;
   }
   problem_ = QCoreApplication::translate("SingleInstance", "the running instance is not the user's own");
   std::fprintf(stderr, "tavolen: %s\n",
@@ -413,14 +433,27 @@ SingleInstance::Start SingleInstance::StartHere(int timeoutMs) {
 }
 
 SingleInstance::Answer SingleInstance::Ask(const QString& path, int timeoutMs, QString* why) {
+  return Ask(path, timeoutMs, why, Connect::Patiently, nullptr);
+}
+
+SingleInstance::Answer SingleInstance::Ask(const QString& path, int timeoutMs, QString* why, Connect connect,
+                                           bool* reached) {
   auto fail = [why](Answer answer, const QString& text) {
     if (why) *why = text;
     return answer;
   };
   const QString socketName = SocketName(path);
   QString problem = FolderProblem(QFileInfo(path).absolutePath());
-  if (problem.isEmpty()) problem = EntryProblem(socketName, S_IFSOCK);
   if (!problem.isEmpty()) return fail(Answer::Untrusted, problem);
+  struct stat st {};
+  if (::lstat(QFile::encodeName(socketName).constData(), &st) == 0) {
+    // Planted by no one else (the folder is the user's alone): something
+    // that is no socket is just in the way, and no instance answers there.
+    if (st.st_uid != ::geteuid())
+      return fail(Answer::Untrusted, QCoreApplication::translate("SingleInstance", "%1 belongs to another user").arg(socketName));
+    if (!S_ISSOCK(st.st_mode))
+      return fail(Answer::NoAnswer, QCoreApplication::translate("SingleInstance", "%1 is not what it should be").arg(socketName));
+  }
   sockaddr_un address {};
   if (!SocketAddress(QFile::encodeName(socketName), address))
     return fail(Answer::NoAnswer, QCoreApplication::translate("SingleInstance", "the name %1 is too long for a socket").arg(socketName));
@@ -435,12 +468,14 @@ SingleInstance::Answer SingleInstance::Ask(const QString& path, int timeoutMs, Q
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) break;
     const int error = errno;
     ::close(fd);
-    // Not listening yet, or its queue is full: shortly again.
-    const bool again = error == ENOENT || error == ECONNREFUSED || error == EAGAIN || error == EINTR;
+    // Its queue is full, or, asked patiently, it is not listening yet: shortly again.
+    const bool again = error == EAGAIN || error == EINTR ||
+                       (connect == Connect::Patiently && (error == ENOENT || error == ECONNREFUSED));
     if (!again || connecting.hasExpired())
       return fail(Answer::NoAnswer, QStringLiteral("%1: %2").arg(socketName, Error(error)));
     ::poll(nullptr, 0, 20);
   }
+  if (reached) *reached = true;
   const Descriptor socket(fd);
   // The socket file may be ours and the one listening behind it not.
   if (!SameUser(fd)) return fail(Answer::Untrusted, QCoreApplication::translate("SingleInstance", "%1 is served by another user").arg(socketName));

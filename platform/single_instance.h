@@ -14,7 +14,9 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 class QSocketNotifier;
 class QTimer;
@@ -40,7 +42,7 @@ class SingleInstance : public QObject {
   enum class Answer { Activated, NoAnswer, Untrusted };
   // Blocking, for a later start: asks the running instance to bring its
   // window forward and waits, at most timeoutMs, for its answer. Untrusted:
-  // the socket is not the user's own or the one answering runs as another
+  // the socket is another user's or the one answering runs as another
   // user; nothing was sent to it. why, when given, says what went wrong.
   static Answer Ask(const QString& path, int timeoutMs, QString* why = nullptr);
 
@@ -49,9 +51,10 @@ class SingleInstance : public QObject {
     HandedOver,   // the running instance came forward; end, status 0
     Unreachable,  // a running instance holds the lock but could not be reached; end, non-zero
   };
-  // The start-up decision: Claim, and where another instance holds the
-  // lock, Ask it forward. What keeps the rule from holding, or the running
-  // one from answering, is said in one line on standard error.
+  // The start-up decision: Ask a running instance forward, else Claim, and
+  // where another instance holds the lock, Ask it again. What keeps the rule
+  // from holding, or the running one from answering, is said in one line on
+  // standard error.
   Start StartHere(int timeoutMs = 5000);
 
   // The folder for lock and socket: the runtime folder when it is the
@@ -73,6 +76,17 @@ class SingleInstance : public QObject {
   void activationRequested();
 
  private:
+  // A file's device and inode, to tell it from another made at its path.
+  struct FileId {
+    std::uint64_t device = 0, inode = 0;
+    friend bool operator==(const FileId&, const FileId&) = default;
+  };
+  static std::optional<FileId> IdAt(const QString& path);
+  // Once: a socket nobody listens on is no instance. Patiently: one not
+  // listening yet is waited for a moment.
+  enum class Connect { Once, Patiently };
+  // reached, when given, says whether something listened on the socket.
+  static Answer Ask(const QString& path, int timeoutMs, QString* why, Connect connect, bool* reached);
   void Listen();
   void AcceptPending();
   void Serve(int fd);
@@ -82,6 +96,7 @@ class SingleInstance : public QObject {
   QString path_;
   int lockFd_ = -1;
   int listenFd_ = -1;
+  std::optional<FileId> bound_;  // the socket this instance listens on
   std::unique_ptr<QSocketNotifier> listener_;
   QTimer* serving_ = nullptr;  // runs while an activation is being served
   bool again_ = false;         // a request came while one was being served

@@ -98,3 +98,44 @@ case_instance_unreachable_first_says_why() {
   expect_eq "main windows" 1 "$(main_windows)"
   program_running || fail "the first instance ended"
 }
+
+# A cache cleaner deletes the running instance's lock: a later start still
+# hands over to it and ends with status 0; once it has ended, a new start
+# shows its window.
+case_instance_lock_deleted_hands_over() {
+  start_desktop
+  start_program
+  local lock
+  lock=$(lock_file)
+  [ -n "$lock" ] || fail "no lock file in $XDG_RUNTIME_DIR"
+  rm -f "$lock"
+  xdotool windowminimize "$MAIN"
+  wait_for 10 "the main window to be minimised" is_hidden "$MAIN"
+  later_start
+  expect_eq "the later start's status" 0 "$LATER_STATUS"
+  wait_for 10 "the first window to come back" is_shown "$MAIN"
+  expect_eq "main windows" 1 "$(main_windows)"
+  close_main
+  wait_program_end
+  start_program
+  expect_eq "main windows" 1 "$(main_windows)"
+}
+
+# The running instance's socket replaced by a file of the user's own: in
+# the way, not another user's instance. A later start says it cannot reach
+# the running one and opens no second window.
+case_instance_socket_a_file_says_why() {
+  start_desktop
+  start_program
+  local socket
+  socket=$(ls "$XDG_RUNTIME_DIR"/*.sock 2>/dev/null | head -n1)
+  [ -n "$socket" ] || fail "no socket in $XDG_RUNTIME_DIR"
+  rm -f "$socket"
+  echo 'not a socket' >"$socket"
+  later_start
+  [ "$LATER_STATUS" -ne 0 ] || fail "a start that reached nothing ended with status 0"
+  [ "$LATER_STATUS" -ne 124 ] || fail "the later start did not end"
+  grep -q '^tavolen: .*cannot be reached' "$CASE_DIR/later.log" || fail "no reason given: $(cat "$CASE_DIR/later.log")"
+  expect_eq "main windows" 1 "$(main_windows)"
+  program_running || fail "the first instance ended"
+}

@@ -54,6 +54,17 @@ SingleInstance::Answer AskFromAnotherThread(const QString& path, int timeoutMs) 
   return answer;
 }
 
+// A later start, made where the running instance's event loop can answer it.
+SingleInstance::Start StartFromAnotherThread(SingleInstance& later, int timeoutMs) {
+  auto start = SingleInstance::Start::Unreachable;
+  QThread* starter = QThread::create([&] { start = later.StartHere(timeoutMs); });
+  starter->start();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return starter->isFinished(); }, timeoutMs + 10000));
+  starter->wait();
+  delete starter;
+  return start;
+}
+
 TEST(SingleInstanceSafety, AFolderOthersCanReachTakesNoLock) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -187,13 +198,7 @@ TEST(SingleInstanceSafety, AStartFacingAnotherUsersInstanceRunsWithoutTheRule) {
   ForeignServer server(path + QStringLiteral(".sock"));  // and the socket swapped
   ASSERT_TRUE(server.ok());
   SingleInstance later(path);
-  auto start = SingleInstance::Start::Unreachable;
-  QThread* starter = QThread::create([&] { start = later.StartHere(3000); });
-  starter->start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return starter->isFinished(); }, 10000));
-  starter->wait();
-  delete starter;
-  EXPECT_EQ(start, SingleInstance::Start::Here) << "the start opens its window";
+  EXPECT_EQ(StartFromAnotherThread(later, 3000), SingleInstance::Start::Here) << "the start opens its window";
   EXPECT_TRUE(later.Problem().contains(QStringLiteral("not the user's own")));
   EXPECT_EQ(server.Received(), 0);
 }
@@ -228,13 +233,7 @@ TEST(SingleInstanceSafety, ASecondStartEndsAndBringsTheFirstForward) {
   EXPECT_TRUE(first.Problem().isEmpty());
   QSignalSpy spy(&first, &SingleInstance::activationRequested);
   SingleInstance later(path);
-  auto start = SingleInstance::Start::Here;
-  QThread* starter = QThread::create([&] { start = later.StartHere(5000); });
-  starter->start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return starter->isFinished(); }, 10000));
-  starter->wait();
-  delete starter;
-  EXPECT_EQ(start, SingleInstance::Start::HandedOver) << "the later start opens no window";
+  EXPECT_EQ(StartFromAnotherThread(later, 5000), SingleInstance::Start::HandedOver) << "the later start opens no window";
   EXPECT_EQ(spy.count(), 1);
   EXPECT_TRUE(later.Problem().isEmpty());
 }
@@ -296,7 +295,6 @@ TEST(SingleInstanceSafety, PrivateFolderIsTheRuntimeFolderOnlyWhenItIsTheUsersAl
   ScopedEnvironment noRuntime("XDG_RUNTIME_DIR", nullptr);
   EXPECT_EQ(SingleInstance::PrivateFolder(), own);
 }
-
 
 // ---- the lock ---------------------------------------------------------------
 
@@ -563,15 +561,26 @@ TEST(SingleInstanceService, AnInstanceEndingWhileACallerWaitsLetsItGo) {
 // A live instance holds the lock but cannot be reached: the start ends with
 // a reason in one line, and main ends it with a non-zero status.
 TEST(SingleInstanceHandOver, AHolderThatCannotBeReachedEndsTheStartWithAReason) {
-  for (const bool socketGone : {true, false}) {
-    SCOPED_TRACE(socketGone ? "its socket removed" : "it does not answer");
+  enum class Fault { SocketGone, NoAnswer, SocketAFile };
+  const struct {
+    Fault fault;
+    const char* what;
+    const char* reason;  // in the line, or nullptr
+  } cases[] = {
+      {Fault::SocketGone, "its socket removed", nullptr},
+      {Fault::NoAnswer, "it does not answer", "no answer within"},
+      // The user's own file in the user's own folder: in the way, not another user's.
+      {Fault::SocketAFile, "its socket replaced by a file", "is not what it should be"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("instance"));
+    const QString socket = path + QStringLiteral(".sock");
     SingleInstance holder(path);
     ASSERT_TRUE(holder.Claim());
-    if (socketGone) {
-      ASSERT_EQ(::unlink(QFile::encodeName(path + QStringLiteral(".sock")).constData()), 0);
-    }
+    if (c.fault != Fault::NoAnswer) ASSERT_EQ(::unlink(QFile::encodeName(socket).constData()), 0);
+    if (c.fault == Fault::SocketAFile) WriteFile(socket, "not a socket\n");
     // This thread runs no event loop meanwhile: the holder cannot answer.
     SingleInstance later(path);
     testing::internal::CaptureStderr();
@@ -579,8 +588,48 @@ TEST(SingleInstanceHandOver, AHolderThatCannotBeReachedEndsTheStartWithAReason) 
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(start, SingleInstance::Start::Unreachable);
     EXPECT_EQ(said.rfind("tavolen: another instance runs on this display but cannot be reached", 0), 0u) << said;
+    if (c.reason != nullptr) EXPECT_NE(said.find(c.reason), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   }
+}
+
+// A cache cleaner deletes the lock of a running instance: a later start still
+// finds it through its socket and hands over; once it ends, the next start
+// is the instance.
+TEST(SingleInstanceHandOver, ADeletedLockStillHandsOverToTheRunningInstance) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("instance"));
+  auto first = std::make_unique<SingleInstance>(path);
+  ASSERT_EQ(first->StartHere(3000), SingleInstance::Start::Here);
+  QSignalSpy spy(first.get(), &SingleInstance::activationRequested);
+  ASSERT_EQ(::unlink(QFile::encodeName(path + QStringLiteral(".lock")).constData()), 0);
+  SingleInstance later(path);
+  EXPECT_EQ(StartFromAnotherThread(later, 5000), SingleInstance::Start::HandedOver);
+  EXPECT_EQ(spy.count(), 1);
+  first.reset();
+  EXPECT_FALSE(Exists(path + QStringLiteral(".sock"))) << "its own socket goes with it";
+  SingleInstance next(path);
+  EXPECT_EQ(next.StartHere(2000), SingleInstance::Start::Here);
+  EXPECT_TRUE(next.Problem().isEmpty()) << next.Problem().toStdString();
+  EXPECT_EQ(AskFromAnotherThread(path, 5000), SingleInstance::Answer::Activated);
+}
+
+// With lock and socket both gone nothing finds the first, and a second
+// instance runs; the first, as it ends, leaves the second's socket alone.
+TEST(SingleInstanceHandOver, AnInstanceEndingRemovesOnlyItsOwnSocket) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("instance"));
+  auto first = std::make_unique<SingleInstance>(path);
+  ASSERT_EQ(first->StartHere(3000), SingleInstance::Start::Here);
+  for (const char* suffix : {".lock", ".sock"})
+    ASSERT_EQ(::unlink(QFile::encodeName(path + QLatin1String(suffix)).constData()), 0);
+  SingleInstance second(path);
+  ASSERT_EQ(second.StartHere(2000), SingleInstance::Start::Here);
+  first.reset();
+  EXPECT_TRUE(Exists(path + QStringLiteral(".sock"))) << "the second's socket stays";
+  QSignalSpy spy(&second, &SingleInstance::activationRequested);
+  EXPECT_EQ(AskFromAnotherThread(path, 5000), SingleInstance::Answer::Activated);
+  EXPECT_EQ(spy.count(), 1);
 }
 
 // The instance acts for its own user only, even where another user can
