@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cli/query.h"
 #include "cli/resolve.h"
 #include "engine/catalogue.h"
 #include "engine/format.h"
@@ -81,32 +82,51 @@ bool WriteAll(int fd, std::string& pending) {
 
 }  // namespace
 
-// A conversion lives in one of kWays slots from its hash's home slot: two
-// that share a home do not push each other out.
-const LineCache::Conversion* LineCache::Find(std::string_view names, std::uint64_t hash) const {
+std::size_t LineCache::Home(std::uint64_t hash) const {
+  return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> 50);
+}
+
+const LineCache::Entry* LineCache::Find(std::string_view names, std::uint64_t hash) {
   if (slots_.empty()) return nullptr;
-  const std::size_t home = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> 52);
+  const std::size_t home = Home(hash);
   for (std::size_t way = 0; way < kWays; ++way) {
-    const Slot& slot = slots_[(home + way) & (kSlots - 1)];
-    if (slot.conversion.quantity == nullptr) return nullptr;
-    if (slot.names == names) return &slot.conversion;
+    Slot& slot = slots_[(home + way) & (kSlots - 1)];
+    if (slot.used == 0 || slot.hash != hash || slot.namesSize != names.size() ||
+        std::memcmp(text_.data() + slot.text, names.data(), names.size()) != 0)
+      continue;
+    slot.used = ++clock_;
+    return &slot.entry;
   }
   return nullptr;
 }
 
-void LineCache::Store(std::string_view names, std::uint64_t hash, const Conversion& conversion) {
-  if (slots_.empty()) slots_.resize(kSlots);
-  const std::size_t home = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> 52);
+void LineCache::Store(std::string_view names, std::uint64_t hash, const Entry& entry) {
+  if (names.size() > kLongestNames || entry.failure.size() > kLongestNames) return;
+  if (slots_.empty()) {
+    slots_.resize(kSlots);
+    text_.reserve(kTextBytes);
+  }
+  if (text_.size() + names.size() + entry.failure.size() > kTextBytes || clock_ >= 0xFFFFFFF0u) {
+    std::fill(slots_.begin(), slots_.end(), Slot{});  // start again; no slot may point past the buffer
+    text_.clear();
+    clock_ = 0;
+  }
+  const std::size_t home = Home(hash);
   Slot* slot = &slots_[home];
   for (std::size_t way = 0; way < kWays; ++way) {
     Slot& candidate = slots_[(home + way) & (kSlots - 1)];
-    if (candidate.conversion.quantity == nullptr) {
-      slot = &candidate;
-      break;
-    }
+    if (candidate.used < slot->used) slot = &candidate;  // empty (0) or used longest ago
+    if (candidate.used == 0) break;
   }
-  slot->names.assign(names);
-  slot->conversion = conversion;
+  slot->hash = hash;
+  slot->text = static_cast<std::uint32_t>(text_.size());
+  slot->namesSize = static_cast<std::uint32_t>(names.size());
+  slot->failureSize = static_cast<std::uint32_t>(entry.failure.size());
+  text_.append(names);
+  text_.append(entry.failure);
+  slot->entry.conversion = entry.conversion;
+  slot->entry.failure = std::string_view(text_.data() + slot->text + names.size(), entry.failure.size());
+  slot->used = ++clock_;
 }
 
 void AnswerLine(std::string_view line, int decimalPlaces, std::string& out) {
@@ -160,14 +180,24 @@ void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, Line
       ((Head(field[1]) * 0x9E3779B97F4A7C15ull) ^ Tail(field[1]) ^ (Head(field[2]) * 0xC2B2AE3D27D4EB4Full) ^
        (Tail(field[2]) * 0x165667B19E3779F9ull) ^ (Head(field[0]) * 0x27D4EB2F165667C5ull)) +
       names.size();
-  const LineCache::Conversion* conversion = cache.Find(names, hash);
+  const LineCache::Entry* cached = cache.Find(names, hash);
+  if (cached != nullptr && !cached->failure.empty()) {
+    out.append(cached->failure);
+    return;
+  }
+  const LineCache::Conversion* conversion = cached != nullptr ? &cached->conversion : nullptr;
   LineCache::Conversion found;
   if (conversion == nullptr) {
+    const std::size_t answerStart = out.size();
+    auto fail = [&] {
+      cache.Store(names, hash, {{}, std::string_view(out).substr(answerStart)});
+    };
     found.quantity = FindQuantity(field[0]);
     if (found.quantity == nullptr) {
       out += "error\tunknown quantity ";
       AppendName(out, field[0]);
       out += '\n';
+      fail();
       return;
     }
     const Quantity& quantity = *found.quantity;
@@ -180,21 +210,17 @@ void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, Line
       out += quantity.displayName;
       AppendSuggestion(out, text, quantity);
       out += '\n';
+      fail();
       return false;
     };
     if (!unit(field[1], found.from, "error\tunknown FROM unit ") ||
         !unit(field[2], found.to, "error\tunknown TO unit "))
       return;
-    cache.Store(names, hash, found);
+    cache.Store(names, hash, {found, {}});
     conversion = &found;
   }
-  const Quantity& quantity = *conversion->quantity;
-
-  // An empty value is no number for every quantity, "Mass" included.
-  const Outcome outcome = field[3].empty()
-                              ? Outcome{Outcome::Kind::NotANumber, 0}
-                              : ConvertValue(*conversion->from, *conversion->to,
-                                             ReadValue(quantity, field[3]));
+  // Strict for every quantity, "Mass" included: "12kg", "1,5" and "" are no number.
+  const Outcome outcome = ConvertValue(*conversion->from, *conversion->to, ReadStrict(field[3]));
   switch (outcome.kind) {
     case Outcome::Kind::Value: {
       char answer[kAnswerCapacity + 5];
@@ -210,7 +236,14 @@ void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, Line
   }
 }
 
-BatchResult RunBatch(int in, int out, int decimalPlaces) {
+namespace {
+
+// Reads lines from in until end of input and hands each (without its
+// '\n'; a BOM dropped from the first) to answer, which appends to the
+// pending output; overlong tells what to append for an overlong line.
+// Everything answered is written before the next read may block.
+template <class Answer, class Overlong>
+BatchResult Stream(int in, int out, Answer answerLine, Overlong overlong) {
   // Room for the longest line and its newline.
   std::vector<char> buffer(kMaxBatchLine + 1);
   std::size_t held = 0;   // start of an unfinished line, kept at the front
@@ -218,12 +251,11 @@ BatchResult RunBatch(int in, int out, int decimalPlaces) {
   bool firstLine = true;
   std::string answers;
   answers.reserve(kFlushAt + 512);
-  LineCache cache;
 
   auto answer = [&](std::string_view line) {
     if (firstLine && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);  // a BOM
     firstLine = false;
-    AnswerLine(line, decimalPlaces, answers, cache);
+    answerLine(line, answers);
   };
 
   for (;;) {
@@ -253,9 +285,7 @@ BatchResult RunBatch(int in, int out, int decimalPlaces) {
 
     held = skipping ? 0 : end - start;
     if (held == buffer.size()) {
-      answers += "error\tline longer than ";
-      AppendCount(answers, kMaxBatchLine);
-      answers += " bytes, skipped\n";
+      overlong(answers);
       firstLine = false;
       skipping = true;
       held = 0;
@@ -266,6 +296,82 @@ BatchResult RunBatch(int in, int out, int decimalPlaces) {
   if (held > 0) answer(std::string_view(buffer.data(), held));  // a last line without newline
   if (!WriteAll(out, answers)) return {BatchResult::End::WriteFailed, errno};
   return {BatchResult::End::InputDone, 0};
+}
+
+std::string Overlong() {
+  std::string text = "line longer than ";
+  AppendCount(text, kMaxBatchLine);
+  text += " bytes, skipped";
+  return text;
+}
+
+// A problem on one line: the message, then what it lists.
+void AppendProblem(std::string& out, const Problem& problem) {
+  out += problem.message;
+  for (std::size_t i = 0; i < problem.candidates.size(); ++i) {
+    out += i == 0 ? " " : "; ";
+    out += problem.candidates[i].text;
+    if (!problem.candidates[i].quantity.empty()) out.append(" [").append(problem.candidates[i].quantity).append("]");
+  }
+}
+
+}  // namespace
+
+BatchResult RunBatch(int in, int out, int decimalPlaces) {
+  LineCache cache;
+  return Stream(
+      in, out,
+      [&](std::string_view line, std::string& answers) { AnswerLine(line, decimalPlaces, answers, cache); },
+      [](std::string& answers) { answers.append("error\t").append(Overlong()).append("\n"); });
+}
+
+bool AnswerQueryLine(std::string_view line, const QueryOptions& options, std::string& out,
+                     std::string* note) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const std::size_t text = line.find_first_not_of(" \t");
+  if (text == std::string_view::npos || line[text] == '#') {
+    out += '\n';
+    return true;
+  }
+  const QueryResult r = Query(line, options);
+  if (r.kind == QueryResult::Kind::Conversion) {
+    out.append(r.caption).append("\n");
+    if (note != nullptr) *note = r.note;
+    return true;
+  }
+  out += "error: ";
+  if (r.kind == QueryResult::Kind::Table) {
+    out += "expected VALUE FROM TO: a line answers one conversion";
+  } else {
+    AppendProblem(out, r.problem);
+  }
+  out += '\n';
+  return false;
+}
+
+LinesResult RunQueryLines(int in, int out, int err, const QueryOptions& options) {
+  LinesResult result;
+  std::size_t number = 0;
+  std::string note;
+  result.batch = Stream(
+      in, out,
+      [&](std::string_view line, std::string& answers) {
+        ++number;
+        note.clear();
+        if (!AnswerQueryLine(line, options, answers, &note)) result.failed = true;
+        if (!note.empty()) {
+          std::string text = "tavolen-convert: line ";
+          AppendCount(text, number);
+          text.append(": ").append(note).append("\n");
+          WriteAll(err, text);
+        }
+      },
+      [&](std::string& answers) {
+        ++number;
+        result.failed = true;
+        answers.append("error: ").append(Overlong()).append("\n");
+      });
+  return result;
 }
 
 }  // namespace tavolen::cli

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 // tavolen-convert: the converter's engine on the command line.
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -29,17 +31,22 @@ constexpr std::string_view kProgram = "tavolen-convert";
 constexpr int kOk = 0, kNoValue = 1, kUsage = 2;
 
 constexpr std::string_view kHelp = R"help(Usage:
-  tavolen-convert [-d N] [-q QUANTITY] VALUE FROM TO
+  tavolen-convert [-d N] [-q QUANTITY] VALUE FROM [in|to] TO
+  tavolen-convert [-d N] [-q QUANTITY] VALUE UNIT
+  tavolen-convert [-d N] [-q QUANTITY] [-]
   tavolen-convert --list [QUANTITY]
   tavolen-convert --batch [-d N]
   tavolen-convert --help | --version
 
 Converts VALUE from the unit FROM to the unit TO and prints the result as the
-converter's result label shows it, rounded to N decimal places.
+converter's result label shows it, rounded to N decimal places. With no TO,
+prints VALUE in every unit of UNIT's quantity, one per line in list order:
+the result, a tab, the unit's full text.
 
   -d N, --decimals N     decimal places, 0 to 5 (default 3)
   -q Q, --quantity Q     the quantity; may be left out when exactly one
                          quantity holds both units
+  -                      read lines from standard input (see below)
   --list                 print the quantities, one per line
   --list QUANTITY        print that quantity's units, one per line
   --batch                convert the lines of standard input (see below)
@@ -50,29 +57,46 @@ converter's result label shows it, rounded to N decimal places.
 Naming units: give a unit's full text (quote it: "psi (lbf/in²)"), a symbol,
 the text in its parentheses, case-sensitive ("kPa", "mmHg", "degC"), its name
 ignoring case ("kilometre", "mile", "nautical mile"), an ordinary variant
-("meter", "feet", "kwh", "um"), some of its name's words ("nautical") or the
-start of its text ("kilom"). The first of these ways that fits any unit
-decides, and it must fit only one; a name that fits units of two quantities
-is asked about (-q settles it). A quantity is named by its full name, its
-settings key ("pressureandstress") or the start of its name.
+("meter", "feet", "kwh", "um"), an everyday abbreviation ("mph", "kph", "hr",
+"lbs", "tbsp", "cc", "Nm"), a power in ASCII ("m2", "sq ft", "cu ft", "kg/m3"),
+some of its name's words ("nautical") or the start of its text ("kilom", at
+least three letters). The first of these ways that fits any unit decides,
+and it must fit only one. US, American, UK, imperial, British, CAN, Canadian,
+dry and liquid narrow a name ("US gallon", "imperial pint"); a dry measure is
+found only when "dry" is typed or -q names its quantity. A name that fits
+units of two quantities is asked about (-q settles it), unless both give the
+same result ("m³" and "l"); bare C, F and K read as temperatures, with a line
+on standard error naming the other reading. A quantity is named by its full
+name, its settings key ("pressureandstress") or the start of its name.
 
-VALUE is read as the converter reads it: blanks around, an optional sign,
-digits with at most one '.', an optional exponent (1.5e3). For "Mass" the
-leading number counts and the rest is dropped ("12kg" is 12, "kg" is 0).
+FROM and TO may be of several words, unquoted: the words after VALUE part at
+"in", "to", "into" or "->" ("5 mi in km"), else at the one place where both
+sides name a unit ("1000 sq ft m2", "1 US gallon litres").
+
+VALUE is read strictly, for every quantity: blanks around, an optional sign,
+digits with at most one '.', an optional exponent (1.5e3). "abc", "12kg",
+"1,5", "-" and an empty VALUE are no number.
+
+With no arguments and standard input not a terminal, or with -, reads lines
+in the argument syntax ("1 mile km", "100 F in C", quotes as in a shell) and
+answers each with one line, in order, as soon as it is read: the result, or
+"error: MESSAGE". Blank lines and lines starting with # are answered with an
+empty line.
 
 --batch reads lines QUANTITY<TAB>FROM<TAB>TO<TAB>VALUE (UTF-8, exact full texts,
 CRLF allowed) and writes one line for each, in order:
   ok<TAB>CAPTION<TAB>RAW   CAPTION rounded as the result label; RAW the exact
                            result, the shortest decimal that reads back the same
-  not-a-number             VALUE is no number (or is empty)
+  not-a-number             VALUE is no number (read strictly, as above)
   overflow                 the number or the result is too big for a double
   error<TAB>MESSAGE        unknown quantity or unit, or not exactly 4 fields
 Answers are written as soon as they are ready, so a program may keep a
 two-way pipe to it.
 
 Exit status: 0 done (--batch: the input was read to its end); 1 VALUE could
-not be converted, or output failed; 2 usage error (unknown option, bad -d,
-wrong number of arguments, unknown or ambiguous quantity or unit).
+not be converted, a line read from standard input was answered with an
+error, or output failed; 2 usage error (unknown option, bad -d, wrong number
+of arguments, unknown or ambiguous quantity or unit).
 )help";
 
 void Print(std::FILE* stream, std::string_view text) {
@@ -240,17 +264,38 @@ int Batch(const Options& options) {
   return kOk;
 }
 
+// The quantity of -q, or nullptr; false after a problem, which is described.
+bool Scope(const Options& options, const Quantity*& scope) {
+  scope = nullptr;
+  if (!options.quantity) return true;
+  const QuantityResolution q = ResolveQuantity(*options.quantity);
+  if (q.quantity == nullptr) {
+    Print(stderr, Describe(q.problem, kProgram));
+    return false;
+  }
+  scope = q.quantity;
+  return true;
+}
+
+int Lines(const Options& options) {
+  QueryOptions query;
+  query.decimalPlaces = options.places;
+  if (!Scope(options, query.scope)) return kUsage;
+  const LinesResult result = RunQueryLines(0, 1, 2, query);
+  switch (result.batch.end) {
+    case BatchResult::End::InputDone: return result.failed ? kNoValue : kOk;
+    case BatchResult::End::WriteFailed: return kNoValue;
+    case BatchResult::End::ReadFailed:
+      return Fail(kNoValue,
+                  std::string("cannot read standard input: ") + std::strerror(result.batch.error));
+  }
+  return kOk;
+}
+
 int ConvertOne(const Options& options) {
   QueryOptions query;
   query.decimalPlaces = options.places;
-  if (options.quantity) {
-    const QuantityResolution q = ResolveQuantity(*options.quantity);
-    if (q.quantity == nullptr) {
-      Print(stderr, Describe(q.problem, kProgram));
-      return kUsage;
-    }
-    query.scope = q.quantity;
-  }
+  if (!Scope(options, query.scope)) return kUsage;
   const QueryResult r = Query(std::span<const std::string_view>(options.arguments), query);
   if (!r.ok()) {
     Print(stderr, Describe(r.problem, kProgram));
@@ -291,5 +336,8 @@ int main(int argc, char** argv) {
   if (options.completeUnits) return CompleteUnits(options);
   if (options.list) return List(options);
   if (options.batch) return Batch(options);
+  if ((options.arguments.size() == 1 && options.arguments.front() == "-") ||
+      (options.arguments.empty() && isatty(0) == 0))
+    return Lines(options);
   return ConvertOne(options);
 }

@@ -145,11 +145,25 @@ bool MightBeQuery(std::string_view line) {
   std::size_t i = 0;
   while (i < line.size() && IsBlank(line[i])) ++i;
   if (i == line.size()) return false;
+  // The first word as QueryWords takes it; quotes are rare, so a plain word
+  // is read in place.
   const char lead = line[i];
-  if (!(lead >= '0' && lead <= '9') && lead != '.' && lead != '-' && lead != '+') return false;
+  const bool quoted = lead == '\'' || lead == '"';
+  if (!quoted && !(lead >= '0' && lead <= '9') && lead != '.' && lead != '-' && lead != '+') return false;
   const std::size_t start = i;
-  while (i < line.size() && !IsBlank(line[i])) ++i;
-  if (ReadStrict(line.substr(start, i - start)).status == Reading::Status::NotANumber) return false;
+  bool hasQuote = false;
+  while (i < line.size() && !IsBlank(line[i])) {
+    if (line[i] == '\'' || line[i] == '"') {
+      hasQuote = true;
+      const std::size_t close = line.find(line[i], i + 1);
+      i = close == std::string_view::npos ? line.size() : close + 1;
+    } else {
+      ++i;
+    }
+  }
+  const std::string_view first = line.substr(start, i - start);
+  const Reading value = hasQuote ? ReadStrict(QueryWords(first).front()) : ReadStrict(first);
+  if (value.status == Reading::Status::NotANumber) return false;
   while (i < line.size() && IsBlank(line[i])) ++i;
   return i < line.size();
 }

@@ -4,6 +4,9 @@
 // no C0 control character but its tabs; a result's caption is the formatting
 // of its raw value, and the raw value is the shortest text of a double.
 //
+// The same line as a query in the argument syntax: any answer, and a line
+// that the quick check refuses never converts.
+//
 // Input: one byte for the decimal places, then the line (up to its first
 // newline, as the batch loop hands lines on).
 #include <charconv>
@@ -15,6 +18,8 @@
 
 #include "check.h"
 #include "cli/batch.h"
+#include "cli/query.h"
+#include "engine/pipeline.h"
 #include "engine/format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -22,6 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int places = data[0] % 6;
   std::string_view line(reinterpret_cast<const char*>(data) + 1, size - 1);
   line = line.substr(0, line.find('\n'));
+
+  tavolen::cli::QueryOptions options;
+  options.decimalPlaces = places;
+  const tavolen::cli::QueryResult query = tavolen::cli::Query(line, options);
+  if (!tavolen::cli::MightBeQuery(line)) FUZZ_CHECK(!query.ok());
+  if (query.kind == tavolen::cli::QueryResult::Kind::Conversion)
+    FUZZ_CHECK(query.caption == tavolen::FormatResult(query.result, places));
 
   std::string out = "kept|";
   tavolen::cli::AnswerLine(line, places, out);
@@ -39,6 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   FUZZ_CHECK(answer.starts_with("ok\t"));
+  // Only a value that reads strictly converts, "Mass" included.
+  std::string_view typed = line.substr(line.rfind('\t') + 1);
+  if (!typed.empty() && typed.back() == '\r') typed.remove_suffix(1);
+  FUZZ_CHECK(tavolen::ReadStrict(typed).status == tavolen::Reading::Status::Ok);
   answer.remove_prefix(3);
   const std::size_t tab = answer.find('\t');
   FUZZ_CHECK(tab != std::string_view::npos);

@@ -26,7 +26,8 @@ std::string Plain(std::string_view quantity, std::string_view from, std::string_
     return "error\tunknown FROM unit \"" + std::string(from) + "\" in " + std::string(quantity) + "\n";
   if (FindUnit(*q, to) == nullptr)
     return "error\tunknown TO unit \"" + std::string(to) + "\" in " + std::string(quantity) + "\n";
-  if (value.empty()) return "not-a-number\n";
+  // Strict for every quantity, "Mass" included.
+  if (ReadStrict(value).status == Reading::Status::NotANumber) return "not-a-number\n";
   const Outcome o = ConvertQuantity(*q, value, from, to);
   if (o.kind == Outcome::Kind::NotANumber) return "not-a-number\n";
   if (o.kind == Outcome::Kind::Overflow) return "overflow\n";
@@ -105,7 +106,23 @@ TEST(CliBatchCache, UnknownNamesAfterACachedLine) {
       {"Length", "foot (ft)", "inch (in)", "abc"},
       {"Length", "kilometre (km)", "inch (in)", "1e308"},
       {"Length", "foot (ft)", "inch (in)", "5"},
+      // failures are kept too, and come back the same
+      {"Length", "foot (ft)", "furlongs", "1"},
+      {"Weight", "foot (ft)", "inch (in)", "1"},
+      {"Length", "feet", "inch (in)", "1"},
+      {"Length", "foot (ft)", "inch (in)", "6"},
   });
+}
+
+// More text than the cache holds: it starts again and answers stay right.
+TEST(CliBatchCache, ManyLongUnknownNames) {
+  std::vector<Line> lines;
+  for (int i = 0; i < 3000; ++i) {
+    lines.push_back({"Length", "foot (ft)", std::string(400, 'q') + std::to_string(i), "1"});
+    if (i % 100 == 0) lines.push_back({"Length", "foot (ft)", "inch (in)", std::to_string(i)});
+  }
+  lines.push_back({"Length", "foot (ft)", std::string(400, 'q') + "0", "1"});
+  ExpectSameAsWithoutCache(lines);
 }
 
 // Names echoed into an error come out escaped, as in the one-shot

@@ -135,8 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Usage, CliConvert,
-    testing::Values(OneShot{{}, 2, "", "VALUE FROM TO"},
-                    OneShot{{"1"}, 2, "", "got 1"},
+    testing::Values(OneShot{{"1"}, 2, "", "got 1"},
                     OneShot{{"1", "m", "ft", "yd"}, 2, "", "cannot tell FROM from TO"},
                     OneShot{{"-x", "1", "m", "ft"}, 2, "", "unknown option \"-x\""},
                     OneShot{{"-d", "6", "1", "m", "ft"}, 2, "", "0 to 5"},
@@ -277,6 +276,180 @@ TEST(CliList, UnitsOfOneQuantityInCatalogueOrder) {
   }
 }
 
+// --- names as people type them, one line each ----------------------------------
+
+struct Typed {
+  std::string line;    // in the argument syntax
+  std::string answer;  // the line it must print
+};
+
+// Every line fed on standard input in one run, and each also as arguments.
+void ExpectAnswers(const std::vector<Typed>& table, int lineStatus) {
+  std::string input;
+  for (const Typed& t : table) input += t.line + "\n";
+  const Finished f = RunConvert({"-"}, input);
+  EXPECT_EQ(f.status, lineStatus) << f.err;
+  const std::vector<std::string> got = Lines(f.out);
+  ASSERT_EQ(got.size(), table.size()) << f.out;
+  for (std::size_t i = 0; i < table.size(); ++i) EXPECT_EQ(got[i], table[i].answer) << table[i].line;
+}
+
+TEST(CliEverydayNames, TypedLinesAndWhatEachPrints) {
+  ExpectAnswers(
+      {
+          // abbreviations and spellings
+          {"60 mph km/h", "96.561"},
+          {"100 kph mph", "62.137"},
+          {"36 kmh m/s", "10.000"},
+          {"36 km/hr m/s", "10.000"},
+          {"10 kn km/h", "18.520"},
+          {"2 hr min", "120.000"},
+          {"3 hrs s", "10800.000"},
+          {"90 mins h", "1.500"},
+          {"120 sec min", "2.000"},
+          {"60 secs min", "1.000"},
+          {"1 yr d", "365.000"},
+          {"2 yrs d", "730.000"},
+          {"1 h min", "60.000"},
+          {"2 lbs kg", ".907"},
+          {"1 lb g", "453.592"},
+          {"16 oz lb", "1.000"},
+          {"1 US tbsp ml", "14.787"},
+          {"1 US tsp ml", "4.929"},
+          {"1000 cc l", "1.000"},
+          {"1 ly km", "9.461E+12"},
+          {"1 kcal kJ", "4.187"},
+          {"1000 cal kcal", "1.000"},
+          {"1 Btu J", "1055.056"},
+          {"1 BTU J", "1055.056"},
+          {"10 Nm lbf·ft", "7.376"},
+          {"10 N m lbf·ft", "7.376"},
+          {"10 N-m lbf·ft", "7.376"},
+          {"1 Nm J", "1.000"},
+          {"1000 sq ft m2", "92.903"},
+          {"1 m^2 sqft", "10.764"},
+          {"1 ft2 in2", "144.000"},
+          {"1 sq mi km2", "2.590"},
+          {"1 m3 litres", "1000.000"},
+          {"1 m^3 l", "1000.000"},
+          {"1 cu ft ml", "28316.850"},
+          {"1 cubic feet ml", "28316.850"},
+          {"1 in3 cc", "16.387"},
+          {"1 g/cc kg/m3", "1000.000"},
+          {"60 mi/hr km/h", "96.561"},
+          // qualifiers
+          {"1 US gallon l", "3.785"},
+          {"1 American gallon l", "3.785"},
+          {"1 imperial pint ml", "568.261"},
+          {"1 British gallon l", "4.546"},
+          {"1 US dry gallon l", "4.405"},
+          // an ambiguity that changes nothing
+          {"1 m³ l", "1000.000"},
+          {"1 minute second", "60.000"},
+          // bare C, F and K
+          {"350 F C", "176.667"},
+          {"-40 F C", "-40.000"},
+          {"37 C F", "98.600"},
+          {"300 K C", "26.850"},
+          // several words, and "in", "to", "into", "->"
+          {"5 mi in km", "8.047"},
+          {"5 mi to km", "8.047"},
+          {"5 mi into km", "8.047"},
+          {"5 mi -> km", "8.047"},
+          {"100 F in C", "37.778"},
+          {"1 US nautical mile km", "1.852"},
+          {"1 US gallon litres", "3.785"},
+          {"2 in in cm", "5.080"},
+          {"2 'atmospheres (atm)' \"psi (lbf/in²)\"", "29.392"},
+          // at least three letters for a guess
+          {"1 met ft", "3.281"},
+          // blank lines and comments
+          {"", ""},
+          {"   ", ""},
+          {"# a comment", ""},
+          {"  # indented", ""},
+      },
+      0);
+}
+
+TEST(CliEverydayNames, ErrorsTheyPrint) {
+  ExpectAnswers(
+      {
+          {"1 cup ml",
+           "error: unit name \"cup\" is ambiguous; it fits: cup (UK) [Volume (Liquid)]; cup (CAN) "
+           "[Volume (Liquid)]; cup (U.S.) [Volume (Liquid)]"},
+          {"1 tbsp ml",
+           "error: unit name \"tbsp\" is ambiguous; it fits: tablespoon (UK) [Volume (Liquid)]; "
+           "tablespoon (CAN) [Volume (Liquid)]; tablespoon (U.S.) [Volume (Liquid)]"},
+          {"1 -q l", "error: unknown unit \"-q\""},
+          {"1 mb psi", "error: unknown unit \"mb\""},
+          {"1 me ft", "error: unknown unit \"me\""},
+          {"1 mi kg", "error: no quantity holds both \"mi\" and \"kg\"; they fit: US statute mile (mi) "
+                      "[Length]; kilogram (kg) [Mass]"},
+          {"1 m ft yd",
+           "error: cannot tell FROM from TO in \"m ft yd\": no place parts it into two names of units"},
+          {"1 mile", "error: expected VALUE FROM TO: a line answers one conversion"},
+          {"abc m ft", "error: \"abc\" is not a number; give one such as 12, -40, .5 or 1.5e3 (a point, "
+                       "no comma)"},
+          {"12kg kg g", "error: \"12kg\" is not a number; give one such as 12, -40, .5 or 1.5e3 (a "
+                        "point, no comma)"},
+          {"1,5 kg g", "error: \"1,5\" is not a number; give one such as 12, -40, .5 or 1.5e3 (a point, "
+                       "no comma)"},
+          {"- kg g", "error: \"-\" is not a number; give one such as 12, -40, .5 or 1.5e3 (a point, no "
+                     "comma)"},
+          {"1e400 m ft", "error: \"1e400\" is too big to calculate: give a smaller value"},
+          {"5", "error: expected VALUE FROM TO (or VALUE UNIT), got 1 argument"},
+      },
+      1);
+}
+
+// The note goes to standard error; the one line on standard output.
+TEST(CliEverydayNames, TheOtherReadingOfBareSymbolsOnStandardError) {
+  const Finished f = RunConvert({"350", "F", "C"});
+  EXPECT_EQ(f.status, 0);
+  EXPECT_EQ(f.out, "176.667\n");
+  EXPECT_EQ(f.err, "tavolen-convert: \"F\" and \"C\" also fit Charge; -q \"Charge\" converts that "
+                   "instead\n");
+  const Finished lines = RunConvert({}, "1 m ft\n350 F C\n");
+  EXPECT_EQ(lines.out, "3.281\n176.667\n");
+  EXPECT_EQ(lines.err, "tavolen-convert: line 2: \"F\" and \"C\" also fit Charge; -q \"Charge\" "
+                       "converts that instead\n");
+}
+
+TEST(CliEverydayNames, AValueInEveryUnit) {
+  const Finished f = RunConvert({"-d", "2", "1", "mile"});
+  ASSERT_EQ(f.status, 0) << f.err;
+  const Quantity& length = *FindQuantity("Length");
+  std::string expected;
+  for (const Unit& u : length.units) {
+    const Outcome o = Convert("Length", "1", "US statute mile (mi)", u.displayText);
+    expected += FormatResult(o.value, 2) + "\t" + std::string(u.displayText) + "\n";
+  }
+  EXPECT_EQ(f.out, expected);
+}
+
+TEST(CliLines, NoArgumentsAndAPipeReadLinesDashToo) {
+  const Finished empty = RunConvert({}, "");
+  EXPECT_EQ(empty.status, 0);
+  EXPECT_EQ(empty.out, "");
+  const Finished dash = RunConvert({"-d", "1", "-q", "Length", "-"}, "1 km m\r\n2 mi km");
+  EXPECT_EQ(dash.status, 0) << dash.err;
+  EXPECT_EQ(dash.out, "1000.0\n3.2\n");
+}
+
+TEST(CliLines, AnswersEachLineBeforeTheNextIsWritten) {
+  Child child({});
+  std::string line;
+  ASSERT_TRUE(child.Write("1 km m\n"));
+  ASSERT_TRUE(child.ReadLine(line));
+  EXPECT_EQ(line, "1000.000");
+  ASSERT_TRUE(child.Write("1 parsnips m\n"));
+  ASSERT_TRUE(child.ReadLine(line));
+  EXPECT_EQ(line.rfind("error: ", 0), 0u) << line;
+  child.CloseInput();
+  EXPECT_EQ(child.Wait(), 1);
+}
+
 // --- --batch -----------------------------------------------------------------
 
 struct BatchLine {
@@ -292,7 +465,11 @@ std::vector<BatchLine> EveryKindOfLine() {
   return {
       {pressure, "ok\t29.392\t" + Raw(atm.value)},
       {"Temperature\tCelsius (°C)\tFahrenheit (°F)\t-40", "ok\t-40.000\t-40"},
-      {"Mass\tkilogram (kg)\tgram (g)\tabc", "ok\t.000\t0"},  // lenient: no number reads as 0
+      {"Mass\tkilogram (kg)\tgram (g)\tabc", "not-a-number"},  // strict, "Mass" too
+      {"Mass\tkilogram (kg)\tgram (g)\t12kg", "not-a-number"},
+      {"Mass\tkilogram (kg)\tgram (g)\t1,5", "not-a-number"},
+      {"Mass\tkilogram (kg)\tgram (g)\t-", "not-a-number"},
+      {"Mass\tkilogram (kg)\tgram (g)\t  ", "not-a-number"},
       {"Length\tmetre (m)\tfoot (ft)\tabc", "not-a-number"},
       {"Length\tmetre (m)\tfoot (ft)\t", "not-a-number"},
       {"Mass\tkilogram (kg)\tgram (g)\t", "not-a-number"},  // empty is no number, even here
