@@ -214,8 +214,9 @@ bool Store::Write(std::string_view section, std::span<const profile::KeyValue> p
   }
   // Only folders that hold the file stay.
   for (auto folder = made.rbegin(); folder != made.rend(); ++folder) ::rmdir(folder->c_str());
-  if (!saidWriteFailure_) {
-    saidWriteFailure_ = true;
+  // One line per file for the whole run, as for a file not read.
+  static std::set<fs::path> said;
+  if (said.insert(written_).second) {
     const std::string line = "tavolen: cannot save the settings in " + written_.string() + ": " +
                              result.why.value_or("unknown error") + "\n";
     std::fputs(line.c_str(), stderr);

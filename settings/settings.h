@@ -75,8 +75,8 @@ void LoadSettings();
 std::string GetINI(std::string_view section, std::string_view key, std::string_view defaultValue);
 
 // Writes one key at once, creating file, section and key as needed. Non-zero
-// on success; callers ignore it. The first failed write of a run says why
-// in one line on standard error.
+// on success; callers ignore it. A failed write says why in one line on
+// standard error, once per file for the whole run.
 int WriteINI(std::string_view section, std::string_view key, std::string_view value);
 
 // Writes several keys of one section in one replacement of the file, so a

@@ -34,7 +34,8 @@ class Store {
   // Writes several keys of one section in one replacement of the file
   // (creating file, section and keys as needed); the next Get sees them
   // and whatever else the file held by then. False when nothing was
-  // written: the first such failure says why on standard error.
+  // written: one line on standard error says why, once per file for the
+  // whole run.
   bool Write(std::string_view section, std::span<const profile::KeyValue> pairs);
 
   // Where the settings are written (and read, once that file is there).
@@ -48,7 +49,6 @@ class Store {
   std::string appPath_, configHome_, home_;  // what the file was found from
   std::filesystem::path beside_, written_;
   std::optional<std::string> text_;  // nothing: no file, or one not read
-  bool saidWriteFailure_ = false;
 };
 
 // The store GetINI and WriteINI use.

@@ -16,6 +16,7 @@
 #include "platform/window_manager.h"
 #include "ui/accessibility.h"
 #include "ui/look.h"
+#include "ui/translations.h"
 
 static void InitHelpResource() { Q_INIT_RESOURCE(help); }
 
@@ -30,7 +31,24 @@ QStringList Pages() {
           QStringLiteral("usinghelp")};
 }
 
-QUrl PageUrl(const QString& name) { return QUrl(QStringLiteral("qrc:/help/") + name + QStringLiteral(".html")); }
+// A page of the book in the session's language: its folder's copy
+// (qrc:/help/de/...) where the book has one, else the English page. The
+// pages link to each other by file name, so a page's links stay in its folder.
+QUrl Localised(const QUrl& page) {
+  const QString language = InstalledLanguage();
+  const QString path = page.path();
+  if (language.isEmpty() || page.scheme() != u"qrc" || !path.startsWith(u"/help/") || path.count(u'/') != 2)
+    return page;
+  const QString local = QStringLiteral("/help/") + language + path.mid(5);
+  if (!QFile::exists(u':' + local)) return page;
+  QUrl url(page);
+  url.setPath(local);
+  return url;
+}
+
+QUrl PageUrl(const QString& name) {
+  return Localised(QUrl(QStringLiteral("qrc:/help/") + name + QStringLiteral(".html")));
+}
 
 QToolButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
   auto* button = new QToolButton(parent);
@@ -98,21 +116,22 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(browser_, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
   connect(back, &QToolButton::clicked, browser_, &QTextBrowser::backward);
   connect(forward, &QToolButton::clicked, browser_, &QTextBrowser::forward);
-  connect(contents, &QToolButton::clicked, this, [this] { browser_->setSource(QUrl(QString::fromLatin1(kContents))); });
+  connect(contents, &QToolButton::clicked, this,
+          [this] { browser_->setSource(Localised(QUrl(QString::fromLatin1(kContents)))); });
   connect(search_, &QLineEdit::returnPressed, this, [this] {
     const QString text = search_->text().trimmed();
     if (text.isEmpty()) return;
     status_->setText(Find(text) ? QString() : tr("\"%1\" is not in the help.").arg(text));
   });
   connect(browser_, &QTextBrowser::sourceChanged, this, [this] { status_->clear(); });
-  browser_->setSource(QUrl(QString::fromLatin1(kContents)));
+  browser_->setSource(Localised(QUrl(QString::fromLatin1(kContents))));
   ReadAsWindow(this);
 }
 
 HelpWindow::~HelpWindow() = default;
 
 void HelpWindow::Open(const QString& page) {
-  const QUrl url(page);
+  const QUrl url = Localised(QUrl(page));
   if (browser_->source() != url) browser_->setSource(url);
   platform::ManagedWindow::Of(this)->BringForward();
 }
@@ -125,7 +144,7 @@ bool HelpWindow::Find(const QString& text) {
   const qsizetype start = std::max<qsizetype>(0, pages.indexOf(current));
   for (qsizetype step = 1; step <= pages.size(); ++step) {
     const QString& name = pages[(start + step) % pages.size()];
-    QFile file(QStringLiteral(":/help/") + name + QStringLiteral(".html"));
+    QFile file(u':' + PageUrl(name).path());
     if (!file.open(QIODevice::ReadOnly)) continue;
     QTextDocument document;
     document.setHtml(QString::fromUtf8(file.readAll()));

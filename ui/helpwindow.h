@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
-// The program's help: the book compiled in as a resource, shown in one
-// modeless window with Back, Forward, Contents and a search field.
+// The program's help: the book compiled in as a resource, in the session's
+// language where the book has it, shown in one modeless window with Back,
+// Forward, Contents and a search field.
 #pragma once
 
 #include <QWidget>
@@ -23,7 +24,8 @@ class HelpWindow : public QWidget {
   explicit HelpWindow(QWidget* parent = nullptr);
   ~HelpWindow() override;
 
-  // Shows the page and brings the window forward.
+  // Shows the page (named by its English address, kContents) in the
+  // session's language, and brings the window forward.
   void Open(const QString& page);
   // The next place the text appears: on this page after the cursor, else on
   // the next page of the book that holds it. False when no page holds it.

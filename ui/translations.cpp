@@ -14,9 +14,9 @@
 namespace tavolen::ui {
 namespace {
 
-// Where the build puts the compiled translations (tavolen_de.qm ...).
-constexpr char kProgramDir[] = ":/i18n";
 constexpr char kTranslatorName[] = "tavolen_translator";
+// Where the build puts the compiled translations (tavolen_de.qm ...).
+constexpr char kFilePrefix[] = ":/i18n/tavolen_";
 
 // "de_DE.UTF-8@euro" -> "de_DE"; "C" and "POSIX" -> empty.
 QString LocaleName(QString value) {
@@ -65,7 +65,7 @@ QString InstallTranslations(QCoreApplication& app) {
   for (const QString& language : WantedLanguages()) {
     if (language == u"en" || language.startsWith(u"en_")) break;  // the program's own language
     // The exact name only: load()'s own fallback would try "tavolen.qm" too.
-    const QString file = QLatin1String(kProgramDir) + QStringLiteral("/tavolen_") + language + QStringLiteral(".qm");
+    const QString file = QLatin1String(kFilePrefix) + language + QStringLiteral(".qm");
     auto program = std::make_unique<QTranslator>(&app);
     if (!QFile::exists(file) || !program->load(file)) continue;
     program->setObjectName(QLatin1String(kTranslatorName));
@@ -78,6 +78,18 @@ QString InstallTranslations(QCoreApplication& app) {
       QCoreApplication::installTranslator(qt.release());
     }
     return language;
+  }
+  return {};
+}
+
+QString InstalledLanguage() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr) return {};
+  for (const QTranslator* installed :
+       app->findChildren<QTranslator*>(QLatin1String(kTranslatorName), Qt::FindDirectChildrenOnly)) {
+    const QString file = installed->filePath();  // the program's own, not Qt's
+    if (file.startsWith(QLatin1String(kFilePrefix)) && file.endsWith(QStringLiteral(".qm")))
+      return file.mid(qsizetype(sizeof kFilePrefix) - 1).chopped(3);
   }
   return {};
 }

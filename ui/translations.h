@@ -23,4 +23,8 @@ QStringList WantedLanguages();
 // when the program stays English. A second call replaces the first's.
 QString InstallTranslations(QCoreApplication& app);
 
+// The language of the program's translation installed now ("de", "pt_BR"),
+// as InstallTranslations chose it; empty while the program speaks English.
+QString InstalledLanguage();
+
 }  // namespace tavolen::ui

@@ -8,7 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/fsuid.h>
+
+#include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <thread>
 
 #include <algorithm>
 #include <string>
@@ -484,6 +491,64 @@ TEST(Write, NewFileFollowsTheUmask) {
   EXPECT_EQ(fs::status(dir / "tavoln.ini").permissions(), fs::perms(0640));
 }
 
+// Under umask 0 the temporary file of a write is still the owner's alone
+// from its making to its rename: a watch as another user (the file-system
+// ids of its thread changed, as root can) opens none of them for writing,
+// and none has a write bit for others. The file made is one the program
+// then trusts.
+TEST(Write, NoOneElseCanOpenATemporaryFileEvenUnderUmaskZero) {
+  TempFolder dir;
+  fs::permissions(dir.path(), fs::perms(0755));  // others may look in
+  const fs::path file = dir / "tavoln.ini";
+  const fs::path seed = dir / "seed.ini";
+  WriteBytes(seed, "[big]\nk=" + std::string(1 << 20, 'x') + "\n");  // a slow write
+  std::atomic<bool> done{false};
+  std::atomic<int> seen{0}, opened{0}, writableByOthers{0};
+  std::thread watch([&] {
+    const bool asAnother = ::geteuid() == 0;
+    if (asAnother) {
+      ::setfsgid(FakeAccounts::AnotherUser());
+      ::setfsuid(FakeAccounts::AnotherUser());
+    }
+    while (!done) {
+      DIR* listing = ::opendir(dir.path().c_str());
+      if (listing == nullptr) continue;
+      while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(".tavoln.ini.") || !name.ends_with(".tmp")) continue;
+        ++seen;
+        struct stat st {};
+        if (::fstatat(::dirfd(listing), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            (st.st_mode & 022) != 0)
+          ++writableByOthers;
+        if (!asAnother) continue;
+        const int fd = ::openat(::dirfd(listing), entry->d_name, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+          ++opened;
+          ::close(fd);
+        }
+      }
+      ::closedir(listing);
+    }
+  });
+  const mode_t old = ::umask(0);
+  int refused = 0;  // the program's own file, not trusted
+  for (int i = 0; i < 200; ++i) {
+    if (i % 2 == 0) fs::remove(file);  // a new file, then a replace
+    if (!WriteKeyFrom(file, seed, "s", "k", std::to_string(i))) ++refused;
+  }
+  ::umask(old);
+  done = true;
+  watch.join();
+  EXPECT_EQ(refused, 0);
+  ASSERT_GT(seen, 0) << "the watch saw no temporary file";
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(writableByOthers, 0);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
+  EXPECT_FALSE(Distrust(file));
+  EXPECT_EQ(ReadKey(file, "s", "k", ""), "199");
+}
+
 TEST(Write, ThroughASymbolicLinkTheLinkStays) {
   TempFolder dir;
   fs::create_directory(dir / "real");
@@ -789,6 +854,59 @@ TEST_F(Distrusted, ALinkOfAnotherUserIsNotReadEvenToTheUsersOwnFile) {
   EXPECT_EQ(ReadKey(file_, "settings", "shellprog", "calc", 255, accounts_), "calc");
   EXPECT_EQ(Distrust(file_, accounts_).value_or(""),
             "the link " + (dir_ / "hop").string() + " belongs to another user");
+}
+
+TEST_F(Distrusted, EveryFolderUpToTheRootCounts) {
+  const fs::path upper = dir_ / "upper";
+  const fs::path file = upper / "tavolen" / "tavoln.ini";
+  fs::create_directories(file.parent_path());
+  WriteBytes(file, "[s]\nk=1\n");
+  EXPECT_FALSE(Distrust(file, accounts_));
+  fs::permissions(upper, fs::perms(0777));  // anyone may swap what lies below
+  EXPECT_EQ(Distrust(file, accounts_).value_or(""),
+            "other users can write in the folder " + upper.string());
+  EXPECT_EQ(WhyNotRead(file, accounts_), Distrust(file, accounts_));
+  EXPECT_EQ(ReadKey(file, "s", "k", "0", 255, accounts_), "0");
+  EXPECT_FALSE(WriteKey(file, "s", "k", "2", accounts_));
+  EXPECT_FALSE(CanWrite(file, accounts_));
+  fs::permissions(upper, fs::perms(01777));  // sticky: no one renames another's entry
+  EXPECT_FALSE(Distrust(file, accounts_));
+  fs::permissions(upper, fs::perms(0755));
+  accounts_.GiveToAnotherUser(upper);
+  EXPECT_EQ(Distrust(file, accounts_).value_or(""),
+            "the folder " + upper.string() + " belongs to another user");
+  EXPECT_EQ(ReadBytes(file), "[s]\nk=1\n");
+}
+
+// A folder another user can write, swapped in for the checked one again
+// and again (a rename exchange) while the file is read: what it holds is
+// never read, whichever folder the check and the open meet.
+TEST_F(Distrusted, AFolderSwappedInAfterTheCheckIsNeverRead) {
+  const fs::path good = dir_ / "good";
+  const fs::path shared = dir_ / "shared";
+  fs::create_directory(good);
+  fs::create_directory(shared);
+  WriteBytes(good / "tavoln.ini", "[s]\nk=1\n");
+  WriteBytes(shared / "tavoln.ini", "[s]\nk=666\n");
+  fs::permissions(shared, fs::perms(0777));
+  std::atomic<bool> done{false};
+  std::atomic<int> swaps{0};
+  std::thread swapper([&] {
+    while (!done) {
+      if (::renameat2(AT_FDCWD, good.c_str(), AT_FDCWD, shared.c_str(), RENAME_EXCHANGE) == 0) ++swaps;
+    }
+  });
+  int planted = 0, own = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string value = ReadKey(good / "tavoln.ini", "s", "k", "0");
+    planted += value == "666";
+    own += value == "1";
+  }
+  done = true;
+  swapper.join();
+  if (swaps == 0) GTEST_SKIP() << "no rename exchange on this file system";
+  EXPECT_EQ(planted, 0);
+  EXPECT_GT(own, 0);
 }
 
 TEST_F(Distrusted, WriteBitsForOthersAndSharedFolders) {

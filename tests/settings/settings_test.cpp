@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -577,6 +579,64 @@ TEST_F(SettingsLocation, AFileOverTheLimitIsReportedAndThePerUserFileUsed) {
   EXPECT_EQ(GetINI("settings", "top", "200"), "2");
   EXPECT_EQ(fs::file_size(beside_), profile::maxFileSize + 1);
   EXPECT_EQ(ReadBytes(beside_).substr(0, 19), "[settings]\nclock=1\n");
+}
+
+// An installed program: its settings always go to the per-user file.
+class PerUser : public SettingsLocation {
+ protected:
+  void SetUp() override {
+    SettingsLocation::SetUp();
+    fs::create_directories(dir_ / "share" / "tavolen");
+    WriteBytes(dir_ / "share" / "tavolen" / "installed", "# installed\n");
+  }
+};
+
+TEST_F(PerUser, AFailedWriteLeavesNoFolderItMade) {
+  // Deeper than a path can name: the folders as far as they go are made,
+  // then the file cannot be.
+  std::string deep = (dir_ / "deep").string();
+  while (deep.size() < 4200) deep += "/dddddddddd";
+  {
+    ScopedEnvironment xdg("XDG_CONFIG_HOME", deep.c_str());
+    EXPECT_EQ(WriteINI("settings", "clock", "1"), 0);
+    EXPECT_FALSE(fs::exists(dir_ / "deep"));
+  }
+  // A write that fails as it is made (here beyond the file-size limit): the
+  // folders made for it go too, and one line says why.
+  const fs::path shallow = dir_ / "a" / "b";
+  const fs::path said = dir_ / "said";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::setenv("XDG_CONFIG_HOME", shallow.c_str(), 1);
+    if (std::freopen(said.c_str(), "w", stderr) == nullptr) ::_exit(2);
+    struct rlimit limit {1024, 1024};  // room for the line on standard error
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const int written = WriteINI("settings", "shellprog", std::string(4000, 'p'));
+    std::fflush(stderr);
+    ::_exit(written == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write must fail";
+  EXPECT_FALSE(fs::exists(dir_ / "a"));
+  EXPECT_EQ(ReadBytes(said), "tavolen: cannot save the settings in " +
+                                 (shallow / "tavolen" / "tavoln.ini").string() +
+                                 ": File too large\n");
+}
+
+TEST_F(PerUser, AReadOnlyFileIsSaidOnceForTheRun) {
+  fs::create_directories(user_.parent_path());
+  WriteBytes(user_, "[settings]\nclock=1\n");
+  fs::permissions(user_, fs::perms(0444));
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(WriteINI("settings", "clock", "0"), 0);
+  EXPECT_EQ(WriteINIKeys("settings", {{"left", "1"}, {"top", "2"}}), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "tavolen: cannot save the settings in " + user_.string() +
+                ": the file is marked read-only\n");
+  EXPECT_EQ(ReadBytes(user_), "[settings]\nclock=1\n");
 }
 
 TEST_F(SettingsLocation, AKillDuringTheCloseLeavesTheOldPositionOrTheNew) {

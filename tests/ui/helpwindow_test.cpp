@@ -23,6 +23,8 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -31,9 +33,11 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/catalogue.h"
 #include "fake_platform.h"
+#include "language_fixture.h"
 #include "main_window_fixture.h"
 #include "platform/qt_services.h"
 #include "platform/single_instance.h"
@@ -132,6 +136,78 @@ TEST_F(HelpBook, EveryPageLinksBackAndTheSearchCrossesPages) {
   EXPECT_EQ(browser->textCursor().selectedText(), QStringLiteral("--batch"));
   EXPECT_FALSE(help.Find(QStringLiteral("no such words anywhere")));
 }
+
+// The book in each language: the session's language chooses the folder, as
+// it chooses the translation, and every link of every page leads to a page
+// and an anchor of the same folder, the same links as in English.
+class HelpLanguage : public testing::LanguageTest {
+ protected:
+  static QString Read(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+  }
+  static QStringList Links(const QString& html) {
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    QStringList found;
+    for (auto it = href.globalMatch(html); it.hasNext();) found << it.next().captured(1);
+    return found;
+  }
+  static QSet<QString> Anchors(const QString& html) {
+    static const QRegularExpression name(QStringLiteral("(?:name|id)=\"([^\"]*)\""));
+    QSet<QString> found;
+    for (auto it = name.globalMatch(html); it.hasNext();) found << it.next().captured(1);
+    return found;
+  }
+};
+
+TEST_P(HelpLanguage, OpensInTheSessionsLanguageAndEveryLinkResolves) {
+  SpeakIt();
+  const QString language = QString::fromLatin1(GetParam().chosen);
+  const QString folder = language.isEmpty() ? QStringLiteral(":/help/") : QStringLiteral(":/help/%1/").arg(language);
+  ui::HelpWindow help;
+  help.Open(QString::fromLatin1(ui::HelpWindow::kContents));
+  QTextBrowser* browser = help.browser();
+  auto shown = [browser] { return (u':' + browser->source().path()).toStdString(); };
+  EXPECT_EQ(shown(), (folder + QStringLiteral("contents.html")).toStdString());
+  const QString contents = browser->toPlainText();
+  help.Open(QString::fromLatin1(ui::HelpWindow::kHelpOnHelp));
+  EXPECT_EQ(shown(), (folder + QStringLiteral("usinghelp.html")).toStdString());
+
+  const QStringList pages = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
+  ASSERT_GE(pages.size(), 10);
+  for (const QString& page : pages) {
+    SCOPED_TRACE(page.toStdString());
+    const QString html = Read(folder + page);
+    const QString english = Read(QStringLiteral(":/help/") + page);
+    EXPECT_EQ(Links(html).join(u' ').toStdString(), Links(english).join(u' ').toStdString()) << "as in English";
+    EXPECT_EQ(Anchors(html), Anchors(english)) << "the anchors as in English";
+    // Followed as a reader clicks them: each lands on a page of the folder,
+    // at its anchor.
+    for (const QString& link : Links(html)) {
+      browser->setSource(QUrl(QStringLiteral("qrc") + folder + page));
+      const QUrl target = browser->source().resolved(QUrl(link));
+      browser->setSource(target);
+      EXPECT_EQ(shown(), (folder + target.fileName()).toStdString()) << link.toStdString();
+      EXPECT_FALSE(browser->toPlainText().trimmed().isEmpty()) << link.toStdString();
+      if (target.hasFragment())
+        EXPECT_TRUE(Anchors(Read(u':' + target.path())).contains(target.fragment())) << link.toStdString();
+    }
+  }
+  // The search reads the same folder's pages.
+  help.Open(QString::fromLatin1(ui::HelpWindow::kContents));
+  EXPECT_TRUE(help.Find(QStringLiteral("--settings-path")));
+  EXPECT_EQ(shown(), (folder + QStringLiteral("settings.html")).toStdString());
+  if (!language.isEmpty()) {
+    // Not the English book under a translated title.
+    help.Open(QString::fromLatin1(ui::HelpWindow::kContents));
+    EXPECT_TRUE(help.Find(ui::HelpWindow::tr("Tavolen 3.0 Help")));
+    EXPECT_FALSE(contents.contains(QStringLiteral("Converting a value"))) << contents.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, HelpLanguage, ::testing::ValuesIn(testing::EnglishAndTheOthers()),
+                         testing::LanguageName);
 
 }  // namespace
 }  // namespace tavolen

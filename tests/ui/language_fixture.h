@@ -9,8 +9,10 @@
 #include <QCoreApplication>
 #include <QString>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "dialog_fixture.h"
 #include "tavolen/version.h"
@@ -50,6 +52,13 @@ inline const Language kLanguages[] = {
      {"Torque",                                             // the Brazilian word for it
       "hectare (ha)", "are (a)", "bushel (UK,CAN) (bu)"}},  // Portuguese too, or borrowed
 };
+
+// English first, then the translations: what every window is checked in.
+inline std::vector<Language> EnglishAndTheOthers() {
+  std::vector<Language> all = {kEnglish};
+  all.insert(all.end(), std::begin(kLanguages), std::end(kLanguages));
+  return all;
+}
 
 // "de", "ptBR": a test's name for the language.
 inline std::string LanguageName(const ::testing::TestParamInfo<Language>& info) {

@@ -8,6 +8,8 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QDir>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -17,6 +19,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <functional>
 #include <map>
 #include <set>
@@ -116,8 +121,7 @@ std::string Where(const QObject* object) {
 }
 
 // Every text of a window: titles, captions, list entries, menus, tips and
-// what a screen reader reads. The help book's pages are not walked: they
-// stay English for now.
+// what a screen reader reads.
 void Walk(QWidget* window, Texts& out) {
   QList<QWidget*> widgets = window->findChildren<QWidget*>();
   widgets.prepend(window);
@@ -283,6 +287,17 @@ class Languages : public testing::LanguageTest {
     help.Open(QString::fromLatin1(ui::HelpWindow::kContents));
     help.Find(QStringLiteral("nowhere-in-the-help"));
     Walk(&help, out);
+    // And every page of the book, paragraph by paragraph, but for its
+    // code (commands, keys of the settings file) in a fixed-pitch font.
+    for (const QString& page : QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")})) {
+      help.Open(QStringLiteral("qrc:/help/") + page);
+      for (QTextBlock block = help.browser()->document()->begin(); block.isValid(); block = block.next()) {
+        QString words;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+          if (!QFontInfo(it.fragment().charFormat().font()).fixedPitch()) words += it.fragment().text();
+        Add(out, "help/" + page.toStdString(), words);
+      }
+    }
 
     for (const platform::Message& message : fake.asked) {
       Add(out, "message", message.text);

@@ -159,13 +159,7 @@ TEST_P(Layout, EveryCaptionFitsItsControl) {
   app->compactView()->ReturnToMain();
 }
 
-std::vector<testing::Language> EnglishAndTheOthers() {
-  std::vector<testing::Language> all = {testing::kEnglish};
-  all.insert(all.end(), std::begin(testing::kLanguages), std::end(testing::kLanguages));
-  return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, Layout, ::testing::ValuesIn(EnglishAndTheOthers()), testing::LanguageName);
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, Layout, ::testing::ValuesIn(testing::EnglishAndTheOthers()), testing::LanguageName);
 
 }  // namespace
 }  // namespace tavolen

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QRegularExpression>
@@ -255,6 +256,38 @@ TEST_F(Locale, QtsOwnTextsFollowWhereInstalled) {
   SetUp();
   ASSERT_EQ(Install({{"LANG", "nl_NL.UTF-8"}}), QString());
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// The languages the program carries, by its compiled translations.
+QStringList CarriedLanguages() {
+  QStringList languages;
+  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tavolen_*.qm")}))
+    languages << file.mid(8, file.size() - 8 - 3);
+  return languages;
+}
+
+QString ReadPackagingFile(const char* name) {
+  QFile file(QStringLiteral(TAVOLEN_PACKAGING_DIR "/") + QLatin1String(name));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+  return QString::fromUtf8(file.readAll());
+}
+
+// The menu entry and the software centres' page speak each of them too.
+TEST(DesktopFiles, SpeakEveryLanguageTheProgramCarries) {
+  const QStringList languages = CarriedLanguages();
+  EXPECT_TRUE(languages.contains(QStringLiteral("pt_BR"))) << languages.join(u' ').toStdString();
+  const QString entry = ReadPackagingFile("org.tavolen.Tavolen.desktop");
+  const QString metainfo = ReadPackagingFile("org.tavolen.Tavolen.metainfo.xml");
+  for (const QString& language : languages) {
+    for (const char* key : {"Name", "GenericName", "Comment", "Keywords"})
+      EXPECT_TRUE(entry.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), language)))
+          << key << "[" << language.toStdString() << "]";
+    for (const char* element : {"name", "summary", "keyword"})
+      EXPECT_TRUE(metainfo.contains(QStringLiteral("<%1 xml:lang=\"%2\">").arg(QLatin1String(element), language)))
+          << element << " " << language.toStdString();
+    EXPECT_TRUE(metainfo.contains(QStringLiteral("<lang percentage=\"100\">%1</lang>").arg(language)))
+        << language.toStdString();
+  }
 }
 
 }  // namespace
