@@ -30,6 +30,7 @@
 #include "settings/keys.h"
 #include "ui/accessibility.h"
 #include "ui/catalogue_text.h"
+#include "ui/decimal_mark.h"
 #include "ui/frmsmall.h"
 #include "ui/icon.h"
 #include "ui/look.h"
@@ -345,7 +346,7 @@ void FrmMain::RunQuantityConversion(const Quantity& quantity) {
   finalUnitText_ = cbounit2_->currentText();
   // The catalogue's own unit texts: a translated name never changes what
   // is converted.
-  const Outcome outcome = ConvertQuantity(quantity, Utf8(txtunit1_->text()), ChosenCatalogueText(cbounit1_),
+  const Outcome outcome = ConvertQuantity(quantity, TypedValue(txtunit1_->text()), ChosenCatalogueText(cbounit1_),
                                           ChosenCatalogueText(cbounit2_));
   switch (outcome.kind) {
     case Outcome::Kind::Value: ShowResult(outcome.value); break;
@@ -365,7 +366,7 @@ void FrmMain::ReportFailure(const QString& message) {
 
 void FrmMain::ShowResult(double result) {
   if (selectionText_.isEmpty() || finalUnitText_.isEmpty()) return;
-  lblconv_->setText(QString::fromStdString(FormatResult(result, decimalPlaces)));
+  lblconv_->setText(ResultCaption(result, decimalPlaces));
 }
 
 void FrmMain::CheckSelection() {
