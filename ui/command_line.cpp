@@ -24,7 +24,7 @@ constexpr std::string_view kHelp = R"help(Usage: tavolen [--help | --version | -
 Tavolen 3.0, a unit converter window: pick one of 32 quantities, an initial
 and a final unit, type a value, and the result follows every keystroke.
 
-  --settings-path  print where the settings file (tavoln.ini) lives, and end
+  --settings-path  print which settings file (tavoln.ini) is used, and end
   --version        print the version, and end
   -h, --help       print this help, and end
 
