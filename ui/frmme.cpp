@@ -18,7 +18,7 @@ namespace tavolen::ui {
 
 FrmMe::FrmMe(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmme"));
-  setWindowTitle(tr("About Tavolen v3.0..."));
+  setWindowTitle(tr("About Tavolen v%1...").arg(QStringLiteral(TAVOLEN_VERSION)));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   new platform::ManagedWindow(this, platform::Frame::Standard);
   setModal(true);
@@ -30,7 +30,7 @@ FrmMe::FrmMe(QWidget* owner) : QDialog(owner) {
   picture->setAccessibleName(tr("Tavolen 3.0"));
   picture->setAccessibleDescription(tr("The program's picture"));
 
-  auto* name = new QLabel(tr("Tavolen 3.0"), this);
+  auto* name = new QLabel(ProgramTitle(), this);
   name->setObjectName(QStringLiteral("lblname"));
   QFont big = name->font();
   big.setPointSizeF(big.pointSizeF() * 1.8);

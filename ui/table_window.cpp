@@ -12,6 +12,7 @@
 #include <QScrollBar>
 
 #include "platform/window_manager.h"
+#include "ui/accessibility.h"
 
 namespace tavolen::ui {
 namespace {
@@ -94,6 +95,46 @@ bool ScrollByKey(QScrollBar* bar, const QKeyEvent* key) {
   }
   bar->triggerAction(action);
   return true;
+}
+
+TableWindow::TableWindow(const QWidget* mainWindow, const char* name, const QString& title, bool rightOfMain)
+    : mainWindow_(mainWindow), client_(new QWidget(this)), rightOfMain_(rightOfMain) {
+  setObjectName(QString::fromLatin1(name));
+  setWindowTitle(title);
+  if (mainWindow_ != nullptr) setWindowIcon(mainWindow_->windowIcon());
+  client_->setObjectName(QStringLiteral("client"));
+  setCentralWidget(client_);
+}
+
+TableWindow::~TableWindow() = default;
+
+QScrollBar* TableWindow::AddScrollBar(int maximum, int singleStep, int pageStep, QRect pixels) {
+  vscroll1_ = new QScrollBar(Qt::Vertical, client_);
+  vscroll1_->setObjectName(QStringLiteral("VScroll1"));
+  vscroll1_->setRange(0, maximum);
+  vscroll1_->setSingleStep(singleStep);
+  vscroll1_->setPageStep(pageStep);
+  vscroll1_->setTracking(true);
+  vscroll1_->setGeometry(pixels);
+  NameTableScrollBar(vscroll1_);
+  return vscroll1_;
+}
+
+void TableWindow::BuildMenus(const char* backName) {
+  menus_ = BuildTableMenus(this, backName, [this] { emit backToMain(); }, [this](int index) { mnusizesize_Click(index); });
+  outerSize_ = platform::ManagedWindow::Of(this);
+  mnusizesize_Click(1);
+}
+
+void TableWindow::ShowForward() { ShowTableForward(this, mainWindow_, rightOfMain_, placed_); }
+
+void TableWindow::keyPressEvent(QKeyEvent* event) {
+  if (ScrollByKey(vscroll1_, event)) return;
+  if (event->keyCombination() == QKeyCombination(Qt::Key_Escape)) {
+    menus_.back->trigger();  // closes it as "&Back..." does, the main window forward
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void ShowTableForward(QWidget* window, const QWidget* mainWindow, bool rightOfMain, bool& placed) {

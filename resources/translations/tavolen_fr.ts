@@ -2400,7 +2400,7 @@
     <name>tavolen::ui::FrmMe</name>
     <message>
         <source>About Tavolen v3.0...</source>
-        <translation>À propos de Tavolen v3.0...</translation>
+        <translation type="vanished">À propos de Tavolen v3.0...</translation>
     </message>
     <message>
         <source>Tavolen 3.0</source>
@@ -2421,6 +2421,10 @@
     <message>
         <source>&amp;Done</source>
         <translation>&amp;Terminé</translation>
+    </message>
+    <message>
+        <source>About Tavolen v%1...</source>
+        <translation>À propos de Tavolen v%1...</translation>
     </message>
     <message>
         <source>The program&apos;s picture</source>
@@ -2778,7 +2782,7 @@
     <name>tavolen::ui::HelpWindow</name>
     <message>
         <source>Tavolen 3.0 Help</source>
-        <translation>Aide de Tavolen 3.0</translation>
+        <translation type="vanished">Aide de Tavolen 3.0</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -2799,6 +2803,10 @@
     <message>
         <source>&quot;%1&quot; is not in the help.</source>
         <translation>«&#xa0;%1&#xa0;» ne figure pas dans l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Aide de %1</translation>
     </message>
     <message>
         <source>Type a word and press Enter to find it in the help pages</source>

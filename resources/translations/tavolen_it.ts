@@ -2400,7 +2400,7 @@
     <name>tavolen::ui::FrmMe</name>
     <message>
         <source>About Tavolen v3.0...</source>
-        <translation>Informazioni su Tavolen v3.0...</translation>
+        <translation type="vanished">Informazioni su Tavolen v3.0...</translation>
     </message>
     <message>
         <source>Tavolen 3.0</source>
@@ -2421,6 +2421,10 @@
     <message>
         <source>&amp;Done</source>
         <translation>&amp;Fatto</translation>
+    </message>
+    <message>
+        <source>About Tavolen v%1...</source>
+        <translation>Informazioni su Tavolen v%1...</translation>
     </message>
     <message>
         <source>The program&apos;s picture</source>
@@ -2778,7 +2782,7 @@
     <name>tavolen::ui::HelpWindow</name>
     <message>
         <source>Tavolen 3.0 Help</source>
-        <translation>Guida di Tavolen 3.0</translation>
+        <translation type="vanished">Guida di Tavolen 3.0</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -2799,6 +2803,10 @@
     <message>
         <source>&quot;%1&quot; is not in the help.</source>
         <translation>«%1» non compare nella guida.</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Guida di %1</translation>
     </message>
     <message>
         <source>Type a word and press Enter to find it in the help pages</source>
