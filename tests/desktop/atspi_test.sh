@@ -48,7 +48,7 @@ timeout -k 5 150 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- sh -
     case $step in Tab) xdotool key Tab ;; *) xdotool type --delay 60 "$step" ;; esac
   done
   # The focus moves have been told, so the result change will be too.
-  timeout 20 sh -c "until grep -q ^ready \"$WORK/told\"; do sleep 0.1; done" || echo "FAIL: no focus change told"
+  timeout 20 sh -c "until grep -q ^ready \"$WORK/told\"; do sleep 0.1; done" || { echo "FAIL: no focus change told"; status=1; }
   xdotool type 2
   probe heard "$WORK/told" "Result: 29.392"
   # After the choice each list still has its caption, and reads its entry.
