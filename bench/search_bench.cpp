@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_util.h"
 #include "bench/proc_stats.h"
 #include "search/answers.h"
 #include "search/provider.h"
@@ -35,30 +36,25 @@ namespace {
 
 using namespace tavolen::search;
 
-void BM_SearchQuery(benchmark::State& state) {
+// A line's answers with their names, as a desktop shows them.
+void BM_SearchQuery(benchmark::State& state, std::string_view line) {
   for (auto _ : state) {
-    for (const Answer& a : Answers(std::string_view("5 mi km"))) {
+    for (const Answer& a : Answers(line)) {
       std::string name = CaptionWithUnit(a, a.to->displayText);
       benchmark::DoNotOptimize(name);
     }
   }
 }
-BENCHMARK(BM_SearchQuery);
-
-void BM_SearchValueInCommonUnits(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const Answer& a : Answers(std::string_view("5 mi"))) {
-      std::string name = CaptionWithUnit(a, a.to->displayText);
-      benchmark::DoNotOptimize(name);
-    }
-  }
-}
-BENCHMARK(BM_SearchValueInCommonUnits);
+BENCHMARK_CAPTURE(BM_SearchQuery, conversion, std::string_view("5 mi km"))->ComputeStatistics("min", tavolen::bench::Min);
+BENCHMARK_CAPTURE(BM_SearchQuery, common_units, std::string_view("5 mi"))->ComputeStatistics("min", tavolen::bench::Min);
+BENCHMARK_CAPTURE(BM_SearchQuery, temperature, std::string_view("100 F in C"))->ComputeStatistics("min", tavolen::bench::Min);
+// A number, then a word that is no unit: the finder's whole way.
+BENCHMARK_CAPTURE(BM_SearchQuery, no_unit, std::string_view("5 firefox"))->ComputeStatistics("min", tavolen::bench::Min);
 
 void BM_SearchNoConversion(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Answers(std::string_view("firefox")));
 }
-BENCHMARK(BM_SearchNoConversion);
+BENCHMARK(BM_SearchNoConversion)->ComputeStatistics("min", tavolen::bench::Min);
 
 // What the D-Bus object does for one call, Qt strings and translation included.
 Provider& InProcess() {
@@ -70,19 +66,19 @@ void BM_RunnerMatch(benchmark::State& state) {
   const QString query = QStringLiteral("5 mi km");
   for (auto _ : state) benchmark::DoNotOptimize(InProcess().Match(query));
 }
-BENCHMARK(BM_RunnerMatch);
+BENCHMARK(BM_RunnerMatch)->ComputeStatistics("min", tavolen::bench::Min);
 
 void BM_ShellInitialAndMetas(benchmark::State& state) {
   const QStringList terms = {QStringLiteral("5"), QStringLiteral("mi"), QStringLiteral("km")};
   for (auto _ : state) benchmark::DoNotOptimize(InProcess().GetResultMetas(InProcess().GetInitialResultSet(terms)));
 }
-BENCHMARK(BM_ShellInitialAndMetas);
+BENCHMARK(BM_ShellInitialAndMetas)->ComputeStatistics("min", tavolen::bench::Min);
 
 void BM_ShellNoConversion(benchmark::State& state) {
   const QStringList terms = {QStringLiteral("firefox")};
   for (auto _ : state) benchmark::DoNotOptimize(InProcess().GetInitialResultSet(terms));
 }
-BENCHMARK(BM_ShellNoConversion);
+BENCHMARK(BM_ShellNoConversion)->ComputeStatistics("min", tavolen::bench::Min);
 
 // A session bus of its own, whose services are the two programs.
 class PrivateBus {
@@ -187,8 +183,8 @@ void ColdStart(benchmark::State& state, const char* serviceName) {
 
 void BM_ColdStartSearch(benchmark::State& state) { ColdStart(state, "org.tavolen.Tavolen.SearchProvider"); }
 void BM_ColdStartFloor(benchmark::State& state) { ColdStart(state, "org.tavolen.Tavolen.SearchFloor"); }
-BENCHMARK(BM_ColdStartFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_ColdStartSearch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ColdStartFloor)->ComputeStatistics("min", tavolen::bench::Min)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ColdStartSearch)->ComputeStatistics("min", tavolen::bench::Min)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
