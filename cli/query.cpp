@@ -91,8 +91,8 @@ struct Split {
   std::string from, to;
 };
 
-QueryResult Convert(std::string_view valueText, const Split& split, const QueryOptions& options) {
-  const ConversionResolution c = ResolveConversion(options.scope, split.from, split.to);
+QueryResult Convert(std::string_view valueText, const ConversionResolution& c,
+                    const QueryOptions& options) {
   if (!c.ok()) return Failed(c.problem, 2);
   QueryResult r;
   if (!ReadQueryValue(valueText, r.value, r)) return r;
@@ -113,6 +113,10 @@ QueryResult Convert(std::string_view valueText, const Split& split, const QueryO
   r.caption = FormatResult(outcome.value, options.decimalPlaces);
   r.note = c.note;
   return r;
+}
+
+QueryResult Convert(std::string_view valueText, const Split& split, const QueryOptions& options) {
+  return Convert(valueText, ResolveConversion(options.scope, split.from, split.to), options);
 }
 
 QueryResult Table(std::string_view valueText, std::string_view name, const QueryOptions& options) {
@@ -199,8 +203,11 @@ QueryResult Query(std::span<const std::string_view> words, const QueryOptions& o
   auto splitAt = [&](std::size_t k, std::size_t skip) {
     return Split{Joined(names.subspan(0, k)), Joined(names.subspan(k + skip))};
   };
+  // Both sides name units, and of one quantity.
   auto bothKnown = [&](const Split& s) {
-    return NamesUnit(s.from, options.scope) && NamesUnit(s.to, options.scope);
+    if (!NamesUnit(s.from, options.scope) || !NamesUnit(s.to, options.scope)) return false;
+    const ConversionResolution c = ResolveConversion(options.scope, s.from, s.to);
+    return c.ok() || c.problem.kind != Problem::Kind::NoCommonQuantity;
   };
 
   // "in", "to", "into" or "->" between the names.
@@ -214,6 +221,17 @@ QueryResult Query(std::span<const std::string_view> words, const QueryOptions& o
     if (!known.empty()) connected = known;
   }
   if (connected.size() == 1) return Convert(value, connected.front(), options);
+
+  // Two words: one each, unless they are one unit's name ("US gallon").
+  if (connected.empty() && names.size() == 2) {
+    const Split split = splitAt(1, 0);
+    const ConversionResolution c = ResolveConversion(options.scope, split.from, split.to);
+    if (!c.ok() &&
+        (c.problem.kind == Problem::Kind::UnknownUnit || c.problem.kind == Problem::Kind::NoCommonQuantity) &&
+        NamesUnit(Joined(names), options.scope))
+      return Table(value, Joined(names), options);
+    return Convert(value, c, options);
+  }
 
   // Else the one place where both sides name a unit.
   std::vector<Split> splits;

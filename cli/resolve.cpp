@@ -286,7 +286,7 @@ ConversionResolution ResolveConversion(const Quantity* scope, std::string_view f
     r.from = reading.from.unit;
     r.to = reading.to.unit;
   };
-  const bool allAgree = std::all_of(readings.begin(), readings.end(), [&](const Pairing& x) {
+  const bool allAgree = readings.size() == 1 || std::all_of(readings.begin(), readings.end(), [&](const Pairing& x) {
     const Pairing& a = readings.front();
     return SameResults(*a.from.quantity, *a.from.unit, *a.to.unit, *x.from.quantity, *x.from.unit,
                        *x.to.unit);

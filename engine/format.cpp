@@ -337,6 +337,12 @@ std::string FormatResult(double x, int decimalPlaces) {
   return std::string(text, FormatResult(x, decimalPlaces, text));
 }
 
+std::string FormatResult(double x, int decimalPlaces, DecimalMark mark) {
+  std::string caption = FormatResult(x, decimalPlaces);
+  if (mark == DecimalMark::Comma) std::replace(caption.begin(), caption.end(), '.', ',');
+  return caption;
+}
+
 std::size_t FormatCaptionAndRaw(double x, int decimalPlaces, char* out) {
   const int places = std::clamp(decimalPlaces, 0, 5);
   char* p = out;

@@ -23,6 +23,13 @@ std::string FormatResult(double x, int decimalPlaces);
 // characters; returns its length.
 std::size_t FormatResult(double x, int decimalPlaces, char* out);
 
+// The mark a locale writes between a number's whole part and its decimals.
+enum class DecimalMark : unsigned char { Point, Comma };
+
+// The caption as a locale with that mark writes it: with the comma,
+// "1500,000", ",500", "1,235E+11". No grouping either way.
+std::string FormatResult(double x, int decimalPlaces, DecimalMark mark);
+
 // Room for a batch answer's CAPTION<TAB>RAW.
 inline constexpr std::size_t kAnswerCapacity = kCaptionCapacity + 1 + 24;
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 #include "pipeline.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -141,6 +142,12 @@ Reading ReadNumber(std::string_view number) {
 }
 
 }  // namespace
+
+std::string WithDecimalPoint(std::string_view typed, DecimalMark mark) {
+  std::string text(typed);
+  if (mark == DecimalMark::Comma) std::replace(text.begin(), text.end(), ',', '.');
+  return text;
+}
 
 Reading ReadStrict(std::string_view text) {
   if (double value = 0; QuickStrict(text, value)) return {Reading::Status::Ok, value};

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "catalogue.h"
+#include "format.h"
 
 namespace tavolen {
 
@@ -25,6 +27,12 @@ Reading ReadStrict(std::string_view text);
 // Blanks are ignored wherever they stand; the longest leading number counts
 // and anything after it is dropped; no leading number reads as 0.
 Reading ReadLenient(std::string_view text);
+
+// A typed value as the readings take it from a locale that writes mark: with
+// the comma, a comma stands for the point, so "1,5" reads as 1.5 and "1.5"
+// still does, while "1,2.3" has two points and stays no number. Thousands
+// separators are no part of a number with either mark.
+std::string WithDecimalPoint(std::string_view typed, DecimalMark mark);
 
 struct Outcome {
   enum class Kind : unsigned char {

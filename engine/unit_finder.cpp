@@ -82,20 +82,22 @@ enum Mark : unsigned {
 // parentheses and commas ("(UK,CAN)", "(U.S. dry)"), case folded.
 unsigned MarksOfWords(std::string_view text) {
   unsigned marks = 0;
-  std::string token;
-  auto flush = [&] {
-    if (token == "us" || token == "u.s." || token == "american") marks |= kUS;
-    if (token == "uk" || token == "imperial" || token == "british") marks |= kUK;
-    if (token == "can" || token == "canadian") marks |= kCAN;
-    if (token == "dry") marks |= kDryText | kDry;
-    if (token == "liquid") marks |= kLiquid;
-    token.clear();
+  auto mark = [&](std::string_view token) {
+    auto is = [&](std::string_view w) { return EqualIgnoringCase(token, w); };
+    if (is("us") || is("u.s.") || is("american")) marks |= kUS;
+    if (is("uk") || is("imperial") || is("british")) marks |= kUK;
+    if (is("can") || is("canadian")) marks |= kCAN;
+    if (is("dry")) marks |= kDryText | kDry;
+    if (is("liquid")) marks |= kLiquid;
   };
-  for (char c : text) {
-    if (c == ' ' || c == '\t' || c == '(' || c == ')' || c == ',') flush();
-    else token += Fold(c);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == ' ' || text[i] == '\t' || text[i] == '(' || text[i] == ')' ||
+        text[i] == ',') {
+      if (i > start) mark(text.substr(start, i - start));
+      start = i + 1;
+    }
   }
-  flush();
   return marks;
 }
 
@@ -371,6 +373,105 @@ std::vector<UnitRef> ByText(std::string_view typed, const Quantity* scope) {
   return found;
 }
 
+// The words of a unit's name (its text without the parentheses), folded,
+// one at a time and without building them: what SplitWords(NameOf(text))
+// gives, for comparing as the first ways do before any entry is built.
+class NameWords {
+ public:
+  explicit NameWords(std::string_view text) : text_(text) {}
+  // The next word, or an empty view at the end.
+  std::string_view Next() {
+    std::size_t n = 0;
+    for (; at_ < text_.size(); ++at_) {
+      const char c = text_[at_];
+      if (c == '(') {
+        ++depth_;
+      } else if (c == ')') {
+        if (depth_ > 0) --depth_;
+      } else if (depth_ == 0) {
+        if (c == ' ' || c == '-' || c == '\t') {
+          if (n > 0) break;
+        } else if (n < sizeof word_) {
+          word_[n++] = Fold(c);
+        } else {
+          n = sizeof word_ + 1;  // longer than any word compared
+        }
+      }
+    }
+    if (n > sizeof word_) return "\x01";  // fits no typed word
+    return std::string_view(word_, n);
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+  int depth_ = 0;
+  char word_[64];
+};
+
+// The unit's name words, qualifiers left out when asked, equal typed.
+bool NameIs(std::string_view text, const Words& typed, bool withoutQualifiers) {
+  // Most texts differ from the first letter: no need to walk them. Without
+  // qualifiers, a text may start with one ("US statute mile").
+  if (!text.empty() && text.front() != '(' && !typed.empty() &&
+      Fold(text.front()) != typed.front().front() &&
+      (!withoutQualifiers ||
+       std::none_of(kQualifiers.begin(), kQualifiers.end(),
+                    [&](std::string_view q) { return q.front() == Fold(text.front()); })))
+    return false;
+  NameWords name(text);
+  std::size_t i = 0;
+  for (std::string_view w = name.Next(); !w.empty(); w = name.Next()) {
+    if (i < typed.size() && typed[i] == w) {  // typed holds no qualifier when they are left out
+      ++i;
+      continue;
+    }
+    if (!withoutQualifiers || !IsQualifier(w)) return false;
+  }
+  return i == typed.size();
+}
+
+bool HasParenthesised(std::string_view text, std::string_view typed) {
+  for (std::size_t open = text.find('('); open != std::string_view::npos; open = text.find('(', open + 1)) {
+    const std::size_t close = text.find(')', open);
+    if (close == std::string_view::npos) break;
+    const std::string_view sym = text.substr(open + 1, close - open - 1);
+    if (sym == typed || FitsDegreeSymbol(typed, sym)) return true;
+    open = close;
+  }
+  return false;
+}
+
+// The first ways, symbol to qualified name, straight from the texts: a
+// name found so (most of those typed on a command line) costs no entries.
+FoundUnits FindEarly(std::string_view typed, const Quantity* scope) {
+  std::vector<UnitRef> units;
+  units.reserve(scope == nullptr ? 320 : scope->units.size());
+  for (const Quantity& q : Catalogue())
+    if (scope == nullptr || SameQuantity(q, *scope))
+      for (const Unit& u : q.units) units.push_back({&q, &u});
+  const Words words = SplitWords(typed);
+  const Words qualified = WithoutQualifiers(words);
+  const unsigned asked = qualified.empty() ? 0 : MarksOfWords(typed);
+  auto admitted = [&](const UnitRef& r) {
+    return Admits(MarksOfUnit(*r.quantity, r.unit->displayText), asked, scope != nullptr);
+  };
+  std::vector<UnitRef> found;
+  const std::size_t tier = FirstTier<UnitRef>(
+      units, found,
+      [&](const UnitRef& r) { return HasParenthesised(r.unit->displayText, typed) && admitted(r); },
+      [&](const UnitRef& r) {
+        return (EqualIgnoringCase(r.unit->displayText, typed) ||
+                (!words.empty() && NameIs(r.unit->displayText, words, false))) &&
+               admitted(r);
+      },
+      [&](const UnitRef& r) {
+        return !qualified.empty() && NameIs(r.unit->displayText, qualified, true) && admitted(r);
+      });
+  constexpr FoundBy kTiers[] = {FoundBy::Nothing, FoundBy::Symbol, FoundBy::Name, FoundBy::Qualified};
+  return {kTiers[tier], std::move(found)};
+}
+
 FoundUnits Find(std::string_view typed, const Quantity* scope, bool respelt);
 
 FoundUnits FindIn(std::string_view typed, const Quantity* scope, bool respelt,
@@ -386,16 +487,24 @@ FoundUnits FindIn(std::string_view typed, const Quantity* scope, bool respelt,
   const bool longEnough = Utf8Characters(typed) >= 3;
   auto admitted = [&](const Entry* e) { return Admits(e->marks, asked, scoped); };
 
-  // Another case of a symbol: only when case tells no symbols apart.
+  // Another case of a symbol: only when case tells no symbols apart;
+  // looked for when that way is reached.
   std::string_view caseSpelling;
-  bool caseSeveral = false;
-  for (const Entry* e : entries)
-    for (std::string_view sym : e->symbols)
-      if (EqualIgnoringCase(sym, typed)) {
-        if (!caseSpelling.empty() && sym != caseSpelling) caseSeveral = true;
-        caseSpelling = sym;
-      }
-  if (caseSeveral) caseSpelling = {};
+  bool caseDone = false;
+  auto bySpelling = [&](const Entry* e) {
+    if (!caseDone) {
+      caseDone = true;
+      bool several = false;
+      for (const Entry* other : entries)
+        for (std::string_view sym : other->symbols)
+          if (EqualIgnoringCase(sym, typed)) {
+            if (!caseSpelling.empty() && sym != caseSpelling) several = true;
+            caseSpelling = sym;
+          }
+      if (several) caseSpelling = {};
+    }
+    return !caseSpelling.empty() && HasSymbol(*e, caseSpelling);
+  };
 
   // The respellings' units, found when that way is reached.
   bool respellingsDone = false;
@@ -430,7 +539,7 @@ FoundUnits FindIn(std::string_view typed, const Quantity* scope, bool respelt,
       },
       [&](const Entry* e) { return admitted(e) && byRespelling(e); },
       [&](const Entry* e) { return admitted(e) && !micro.empty() && HasSymbol(*e, micro); },
-      [&](const Entry* e) { return admitted(e) && !caseSpelling.empty() && HasSymbol(*e, caseSpelling); },
+      [&](const Entry* e) { return admitted(e) && bySpelling(e); },
       [&](const Entry* e) {
         return !respelt && longEnough && admitted(e) && !qualified.empty() &&
                (Contains(e->name, words) || Contains(e->variant, variant));
@@ -456,6 +565,13 @@ FoundUnits Find(std::string_view typed, const Quantity* scope, bool respelt) {
   if (!found.units.empty()) {
     found.by = FoundBy::Text;
     return found;
+  }
+  const bool catalogueScope =
+      scope == nullptr || std::any_of(Catalogue().begin(), Catalogue().end(),
+                                      [&](const Quantity& q) { return SameQuantity(q, *scope); });
+  if (catalogueScope) {
+    FoundUnits early = FindEarly(typed, scope);
+    if (!early.units.empty()) return early;
   }
   std::vector<Entry> foreign;
   const std::vector<const Entry*> entries = EntriesIn(scope, foreign);

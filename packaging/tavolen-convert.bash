@@ -4,20 +4,46 @@
 # program itself lists them (tavolen-convert --list, and --complete-units
 # for the units' symbols and full texts).
 
+_tavolen_convert_unquote() {
+  # A word as typed, without its shell quoting: '...', "..." or backslashes.
+  local word=$1
+  case $word in
+    \'*)
+      word=${word#\'}
+      word=${word%\'}
+      ;;
+    \"*)
+      word=${word#\"}
+      word=${word%\"}
+      ;;
+    *) word=${word//\\/} ;;
+  esac
+  printf '%s' "$word"
+}
+
 _tavolen_convert_words() {
-  # Offers the lines of a listing that start with the word being completed
-  # (without its quotes or backslashes), quoted for the command line.
-  local cur=$1 line
-  cur=${cur#[\"\']}
-  cur=${cur//\\/}
+  # Offers the lines of a listing that start with the word being completed,
+  # as readline is to put them in: inside an open quote the text itself
+  # (readline closes the quote; a ' inside '...' becomes '\''), else
+  # quoted with backslashes.
+  local cur=$1 line quote=""
+  case $cur in
+    \'* | \"*) quote=${cur:0:1} ;;
+  esac
+  cur=$(_tavolen_convert_unquote "$cur")
   while IFS= read -r line; do
-    [[ -n $line && $line == "$cur"* ]] && COMPREPLY+=("$(printf '%q' "$line")")
+    [[ -n $line && $line == "$cur"* ]] || continue
+    case $quote in
+      \') COMPREPLY+=("${line//\'/\'\\\'\'}") ;;
+      \") COMPREPLY+=("$line") ;;
+      *) COMPREPLY+=("$(printf '%q' "$line")") ;;
+    esac
   done
 }
 
 _tavolen_convert() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local program=${COMP_WORDS[0]} i word quantity="" from="" list=0 positional=0 ended=0
+  local program=${COMP_WORDS[0]} i word quantity="" from="" list=0 positional=0 ended=0 to=0
   COMPREPLY=()
 
   case $prev in
@@ -32,36 +58,37 @@ _tavolen_convert() {
   esac
 
   # What the words before this one say: the quantity, --list, how many
-  # positional arguments are given.
+  # positional arguments are given, and FROM: the words after VALUE, up to
+  # "in", "to", "into" or "->" where one stands (TO follows it).
   for ((i = 1; i < COMP_CWORD; i++)); do
     word=${COMP_WORDS[i]}
-    ((positional == 1)) && from=$word
-    if ((ended)); then
-      ((positional++))
+    if ((!ended)); then
+      case $word in
+        --) ended=1; continue ;;
+        -d | --decimals) ((i++)); continue ;;
+        -q | --quantity)
+          ((i++))
+          quantity=${COMP_WORDS[i]}
+          continue
+          ;;
+        --quantity=?*) quantity=${word#--quantity=}; continue ;;
+        -q?*) quantity=${word#-q}; continue ;;
+        --list) list=1; continue ;;
+        -[0-9]* | -.* | "->") ;;
+        -*) continue ;;
+      esac
+    fi
+    if ((positional >= 2 && !to)) && [[ $word == in || $word == to || $word == into || $word == "->" ]]; then
+      to=1
       continue
     fi
-    case $word in
-      --) ended=1 ;;
-      -d | --decimals) ((i++)) ;;
-      -q | --quantity)
-        ((i++))
-        quantity=${COMP_WORDS[i]}
-        ;;
-      --quantity=?*) quantity=${word#--quantity=} ;;
-      -q?*) quantity=${word#-q} ;;
-      --list) list=1 ;;
-      -[0-9]* | -.*) ((positional++)) ;;
-      -*) ;;
-      *) ((positional++)) ;;
-    esac
+    ((positional >= 1 && !to)) && from=${from:+$from }$(_tavolen_convert_unquote "$word")
+    ((positional++))
   done
-  # The quantity and the first unit as typed, without their shell quoting.
-  quantity=${quantity#[\"\']}
-  quantity=${quantity%[\"\']}
-  quantity=${quantity//\\/}
-  from=${from#[\"\']}
-  from=${from%[\"\']}
-  from=${from//\\/}
+  # The quantity as typed, without its shell quoting.
+  quantity=$(_tavolen_convert_unquote "$quantity")
+  # After "in" or "to", the word is TO whatever came before.
+  ((to)) && positional=2
 
   if ((!ended)) && [[ $cur == -* && $cur != -[0-9]* && $cur != -.* ]]; then
     COMPREPLY=($(compgen -W "-d --decimals -q --quantity --list --batch --help --version --" -- "$cur"))

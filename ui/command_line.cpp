@@ -19,12 +19,11 @@ namespace {
 
 constexpr std::string_view kProgram = "tavolen";
 
-constexpr std::string_view kHelp = R"help(Usage: tavolen [--help | --version | --settings-path]
-
-Tavolen 3.0, a unit converter window: pick one of 32 quantities, an initial
+constexpr std::string_view kUsage = "Usage: tavolen [--help | --version | --settings-path]\n\nTavolen ";
+constexpr std::string_view kHelp = R"help(, a unit converter window: pick one of 32 quantities, an initial
 and a final unit, type a value, and the result follows every keystroke.
 
-  --settings-path  print where the settings file (tavoln.ini) lives, and end
+  --settings-path  print which settings file (tavoln.ini) is used, and end
   --version        print the version, and end
   -h, --help       print this help, and end
 
@@ -44,13 +43,17 @@ Exit status: 0 done; 1 no graphical session, or it cannot be reached;
 2 unknown option or argument.
 )help";
 
-// Qt's own options, which QApplication takes out of the arguments.
-constexpr std::array<std::string_view, 18> kQtOptionsWithValue = {
+// The options Qt 6 takes out of the arguments (QGuiApplication's and the
+// X11 platform's), for a first look before Qt starts: without a display Qt
+// cannot be asked, and a usage error should not wait for one. Once Qt has
+// started, what it left is refused (RefuseLeftOver), so Qt's own parsing
+// has the last word.
+constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
     "qwindowicon", "qwindowtitle", "session", "display", "geometry", "title", "icon", "name",
-    "style", "stylesheet", "visual", "ncols", "cmap"};
-constexpr std::array<std::string_view, 6> kQtFlags = {"reverse", "widgetcount", "nograb",
-                                                      "dograb", "sync", "testability"};
+    "style", "stylesheet", "visual"};
+constexpr std::array<std::string_view, 5> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb",
+                                                      "testability"};
 
 template <std::size_t N>
 bool Holds(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -80,7 +83,7 @@ StartDecision DecideStart(const std::vector<std::string_view>& args, const Start
     if (arg == "-h" || arg == "--help") {
       StartDecision d;
       d.exitStatus = 0;
-      d.out = kHelp;
+      d.out = std::string(kUsage) + TAVOLEN_VERSION + std::string(kHelp);
       return d;
     }
     if (arg == "--version") {
@@ -118,7 +121,7 @@ StartDecision DecideStart(const std::vector<std::string_view>& args, const Start
   if (settingsPath && args.size() > 2) return Usage("--settings-path takes no other argument");
 
   StartDecision d;
-  if (settingsPath || platformArgument || !env.qpaPlatform.empty()) return d;  // the user chose
+  if (platformArgument || !env.qpaPlatform.empty()) return d;  // the user chose
   if (!env.waylandDisplay.empty()) {
     if (!env.display.empty()) {
       d.platform = "xcb";  // XWayland: positions and always-on-top work there
@@ -184,6 +187,13 @@ void EndOnPlatformFailure(QtMsgType type, const QMessageLogContext& context, con
 }
 
 }  // namespace
+
+std::optional<int> RefuseLeftOver(int argc, char** argv) {
+  if (argc < 2) return std::nullopt;
+  const StartDecision d = Usage("unknown option or argument \"" + std::string(argv[1]) + "\"");
+  std::fwrite(d.err.data(), 1, d.err.size(), stderr);
+  return d.exitStatus;
+}
 
 StartArguments::StartArguments(int argc, char** argv) {
   std::vector<std::string_view> args(argv, argv + argc);

@@ -28,6 +28,10 @@ struct StartDecision {
 
 StartDecision DecideStart(const std::vector<std::string_view>& args, const StartEnvironment& env);
 
+// After QApplication has taken its own options out of argv: anything left
+// is refused on standard error, with the usage error's status.
+std::optional<int> RefuseLeftOver(int argc, char** argv);
+
 // The decision applied to this process: prints what it says and holds the
 // arguments for QApplication, with -platform added where it chose one.
 class StartArguments {

@@ -10,11 +10,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListView>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -30,6 +28,7 @@
 #include "settings/keys.h"
 #include "ui/accessibility.h"
 #include "ui/catalogue_text.h"
+#include "ui/decimal_mark.h"
 #include "ui/frmsmall.h"
 #include "ui/icon.h"
 #include "ui/look.h"
@@ -46,60 +45,6 @@ constexpr int kTypedValueLength = 20;  // characters the user may type
 constexpr int kSmallScreenLimit = 681;  // pixels; wider screens grey "&Small..."
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QLabel* Caption(QWidget* parent, const char* name, const QString& text, QRect twips, const QFont& font,
-                const QColor& colour) {
-  QLabel* label = MakeLabel(parent, name, text, twips);
-  label->setFont(font);
-  Colour(label, QPalette::WindowText, colour);
-  return label;
-}
-
-// The open list drops below the box with its own colours and about 16 rows,
-// instead of a menu over the whole screen in the menu's colours.
-class ListStyle : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returned) const override {
-    if (hint == QStyle::SH_ComboBox_Popup) return 0;
-    return QProxyStyle::styleHint(hint, option, widget, returned);
-  }
-};
-
-QStyle* TheListStyle() {
-  static auto* style = [] {
-    auto* s = new ListStyle;
-    s->setParent(qApp);  // ends with the application
-    return s;
-  }();
-  return style;
-}
-
-QComboBox* MakeList(QWidget* parent, const char* name, int top, const QColor& text) {
-  auto* list = new QComboBox(parent);
-  list->setObjectName(QString::fromLatin1(name));
-  list->setEditable(false);  // pick only
-  list->setGeometry(Px(120), Px(top), Px(3200), Px(300));
-  list->setMaxVisibleItems(16);
-  QPalette palette = list->palette();
-  for (auto role : {QPalette::Button, QPalette::Base, QPalette::Window}) palette.setColor(role, kLightYellow);
-  for (auto role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText}) palette.setColor(role, text);
-  list->setPalette(palette);
-  list->setStyle(TheListStyle());
-  auto* view = new QListView(list);
-  view->setPalette(palette);
-  view->setStyle(TheListStyle());
-  list->setView(view);
-  return list;
-}
-
-QFont TimesNewRoman(int points) {
-  QFont font(QStringLiteral("Times New Roman"));
-  font.setStyleHint(QFont::Serif);
-  font.setPointSize(points);
-  return font;
-}
 
 bool IsMenuClipboardKey(const QKeyEvent* key) {
   const QKeyCombination combination = key->keyCombination();
@@ -153,38 +98,38 @@ void FrmMain::BuildControls() {
   FixedBackground(client, QPalette::Window, kLightYellow);
   setCentralWidget(client);
 
-  const QFont small = TimesNewRoman(9);
-  const QColor navy(0x00, 0x00, 0x80), green(0x00, 0x80, 0x00), maroon(0x80, 0x00, 0x00);
-  Caption(client, "lblquantity", tr("Select quantity:"), {120, 0, 1575, 285}, TimesNewRoman(12),
-          QColor(0x80, 0x00, 0x80));
-  cboquantity_ = MakeList(client, "cboquantity", 360, QColor(0x00, 0x00, 0xFF));
-  Caption(client, "lblunit1", tr("Select initial unit:"), {120, 720, 1485, 240}, small, navy);
-  cbounit1_ = MakeList(client, "cbounit1", 960, maroon);
-  Caption(client, "lblunit2", tr("Select final unit:"), {120, 1320, 1365, 240}, small, navy);
-  cbounit2_ = MakeList(client, "cbounit2", 1560, maroon);
-  Caption(client, "lbltxtunit1", tr("Enter inital value:"), {3480, 720, 1515, 240}, small, green);
+  const QFont small = SerifFont(9);
+  auto list = [client](const char* name, int top, const QColor& text) {
+    return MakePickList(client, name, {120, top, 3200, 300}, text);
+  };
+  MakeLabel(client, "lblquantity", tr("Select quantity:"), {120, 0, 1575, 285}, SerifFont(12), kPurple);
+  cboquantity_ = list("cboquantity", 360, kBlue);
+  MakeLabel(client, "lblunit1", tr("Select initial unit:"), {120, 720, 1485, 240}, small, kNavy);
+  cbounit1_ = list("cbounit1", 960, kMaroon);
+  MakeLabel(client, "lblunit2", tr("Select final unit:"), {120, 1320, 1365, 240}, small, kNavy);
+  cbounit2_ = list("cbounit2", 1560, kMaroon);
+  MakeLabel(client, "lbltxtunit1", tr("Enter inital value:"), {3480, 720, 1515, 240}, small, kGreen);
 
   txtunit1_ = new QLineEdit(client);
-  txtunit1_->setObjectName(QStringLiteral("txtunit1"));
-  txtunit1_->setGeometry(Px(3480), Px(960), Px(2415), Px(285));
+  Place(txtunit1_, "txtunit1", {3480, 960, 2415, 285});
   txtunit1_->setMaxLength(kTypedValueLength);
   txtunit1_->setContextMenuPolicy(Qt::NoContextMenu);  // the program's own paste is the way in
-  FixedBackground(txtunit1_, QPalette::Base, QColor(0xC0, 0xFF, 0xFF));
+  FixedBackground(txtunit1_, QPalette::Base, kValueCyan);
 
   // Wider than "Result:" needs: the translations are longer (nothing is beside it).
-  Caption(client, "Label1", tr("Result:"), {3480, 1320, 1215, 240}, small, green);
-  lblconv_ = Caption(client, "lblconv", QString(), {3480, 1560, 2415, 285}, font(), Qt::black);
+  MakeLabel(client, "Label1", tr("Result:"), {3480, 1320, 1215, 240}, small, kGreen);
+  lblconv_ = MakeLabel(client, "lblconv", QString(), {3480, 1560, 2415, 285}, font(), Qt::black);
   lblconv_->setFrameStyle(QFrame::Box | QFrame::Plain);
   lblconv_->setLineWidth(1);
   lblconv_->setAutoFillBackground(true);
-  FixedBackground(lblconv_, QPalette::Window, QColor(0x80, 0xFF, 0xFF));
+  FixedBackground(lblconv_, QPalette::Window, kResultCyan);
 
   image1_ = new QLabel(client);
   image1_->setObjectName(QStringLiteral("Image1"));
   image1_->setPixmap(ProgramPicture(32, devicePixelRatioF()));
   image1_->setGeometry(Px(kImageLeftClockOn), Px(kImageTop), Px(480), Px(480));
 
-  lblclock_ = Caption(client, "lblclock", QString(), {5115, 255, 0, 0}, font(), kRed);
+  lblclock_ = MakeLabel(client, "lblclock", QString(), {5115, 255, 0, 0}, font(), kRed);
   lblclock_->setAlignment(Qt::AlignCenter);
 
   tmr1_ = new QTimer(this);
@@ -329,7 +274,7 @@ void FrmMain::RunQuantityConversion(const Quantity& quantity) {
   finalUnitText_ = cbounit2_->currentText();
   // The catalogue's own unit texts: a translated name never changes what
   // is converted.
-  const Outcome outcome = ConvertQuantity(quantity, Utf8(txtunit1_->text()), ChosenCatalogueText(cbounit1_),
+  const Outcome outcome = ConvertQuantity(quantity, TypedValue(txtunit1_->text()), ChosenCatalogueText(cbounit1_),
                                           ChosenCatalogueText(cbounit2_));
   switch (outcome.kind) {
     case Outcome::Kind::Value: ShowResult(outcome.value); break;
@@ -349,7 +294,7 @@ void FrmMain::ReportFailure(const QString& message) {
 
 void FrmMain::ShowResult(double result) {
   if (selectionText_.isEmpty() || finalUnitText_.isEmpty()) return;
-  lblconv_->setText(QString::fromStdString(FormatResult(result, decimalPlaces)));
+  lblconv_->setText(ResultCaption(result, decimalPlaces));
 }
 
 void FrmMain::CheckSelection() {

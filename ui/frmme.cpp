@@ -19,7 +19,7 @@ namespace tavolen::ui {
 
 FrmMe::FrmMe(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmme"));
-  setWindowTitle(tr("About Tavolen v3.0..."));
+  setWindowTitle(tr("About Tavolen v%1...").arg(QStringLiteral(TAVOLEN_VERSION)));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   new platform::ManagedWindow(this, platform::Frame::Standard);
   setModal(true);
@@ -29,7 +29,7 @@ FrmMe::FrmMe(QWidget* owner) : QDialog(owner) {
   picture->setPixmap(ProgramPicture(128, devicePixelRatioF()));
   picture->setFixedSize(128, 128);
 
-  auto* name = new QLabel(tr("Tavolen 3.0"), this);
+  auto* name = new QLabel(ProgramTitle(), this);
   name->setObjectName(QStringLiteral("lblname"));
   QFont big = name->font();
   big.setPointSizeF(big.pointSizeF() * 1.8);

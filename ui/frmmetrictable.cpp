@@ -190,35 +190,20 @@ class PrefixPicture : public QWidget {
   std::vector<std::array<FrmMetricTable::Cell, 3>> cells_;
 };
 
-FrmMetricTable::FrmMetricTable(const QWidget* mainWindow) : mainWindow_(mainWindow) {
-  setObjectName(QStringLiteral("frmmetrictable"));
-  setWindowTitle(tr("Metric Prefixes"));
-  if (mainWindow_ != nullptr) setWindowIcon(mainWindow_->windowIcon());
-
-  client_ = new QWidget(this);
-  client_->setObjectName(QStringLiteral("client"));
+FrmMetricTable::FrmMetricTable(const QWidget* mainWindow)
+    : TableWindow(mainWindow, "frmmetrictable", tr("Metric Prefixes"), true) {
   client_->setAutoFillBackground(true);
   FixedBackground(client_, QPalette::Window, Qt::white);
-  setCentralWidget(client_);
 
   image1_ = new PrefixPicture(client_);
   image1_->move(Px(kImageLeft), 0);
 
-  vscroll1_ = new QScrollBar(Qt::Vertical, client_);
-  vscroll1_->setObjectName(QStringLiteral("VScroll1"));
-  vscroll1_->setRange(0, kScrollMax);
-  vscroll1_->setSingleStep(10);
-  vscroll1_->setPageStep(100);
-  vscroll1_->setTracking(true);  // the picture follows the thumb while it is dragged
-  vscroll1_->setGeometry(Px(kScrollLeft), 0, Px(kScrollWidth), Px(1400));
+  AddScrollBar(kScrollMax, 10, 100, {Px(kScrollLeft), 0, Px(kScrollWidth), Px(1400)});
   connect(vscroll1_, &QScrollBar::valueChanged, this, &FrmMetricTable::VScroll1_Change);
   client_->installEventFilter(this);
   image1_->installEventFilter(this);
 
-  menus_ = BuildTableMenus(this, "mnucancel", [this] { emit backToMain(); }, [this](int index) { mnusizesize_Click(index); });
-
-  outerSize_ = platform::ManagedWindow::Of(this);
-  mnusizesize_Click(1);
+  BuildMenus("mnucancel");
   NameControls(this);
 }
 
@@ -255,7 +240,6 @@ void FrmMetricTable::mnusizesize_Click(int index) {
   }
 }
 
-void FrmMetricTable::ShowForward() { ShowTableForward(this, mainWindow_, true, placed_); }
 
 bool FrmMetricTable::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Resize) {
@@ -272,9 +256,5 @@ bool FrmMetricTable::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void FrmMetricTable::keyPressEvent(QKeyEvent* event) {
-  if (ScrollByKey(vscroll1_, event)) return;
-  QMainWindow::keyPressEvent(event);
-}
 
 }  // namespace tavolen::ui

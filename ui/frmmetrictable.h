@@ -4,7 +4,6 @@
 // until the program ends. The table is drawn from text, crisp at any screen scale.
 #pragma once
 
-#include <QMainWindow>
 #include <QRectF>
 #include <QString>
 #include <array>
@@ -14,31 +13,17 @@
 
 class QScrollBar;
 
-namespace tavolen::platform {
-class ManagedWindow;
-}
-
 namespace tavolen::ui {
 
 class PrefixPicture;
 
-class FrmMetricTable : public QMainWindow {
+class FrmMetricTable : public TableWindow {
   Q_OBJECT
 
  public:
   // Loaded hidden; first shown beside mainWindow (not a Qt parent).
   explicit FrmMetricTable(const QWidget* mainWindow);
   ~FrmMetricTable() override;
-
-  // Shows the window and brings it forward, keeping its view, place and
-  // topmost state.
-  void ShowForward();
-
- signals:
-  // "&Back...": the main window wants to come forward.
-  void backToMain();
-
- public:
 
   // One text of the picture and the box it is drawn in, in the picture's
   // coordinates.
@@ -52,19 +37,12 @@ class FrmMetricTable : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void VScroll1_Change(int value);
-  void mnusizesize_Click(int index);
+  void mnusizesize_Click(int index) override;
 
-  const QWidget* mainWindow_;
-  QWidget* client_ = nullptr;
   PrefixPicture* image1_ = nullptr;
-  QScrollBar* vscroll1_ = nullptr;
-  TableMenus menus_;
-  platform::ManagedWindow* outerSize_ = nullptr;
-  bool placed_ = false;
 };
 
 }  // namespace tavolen::ui

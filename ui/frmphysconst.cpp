@@ -105,32 +105,16 @@ class ValueLabel : public QLabel {
 
 }  // namespace
 
-FrmPhysConst::FrmPhysConst(const QWidget* mainWindow) : mainWindow_(mainWindow) {
-  setObjectName(QStringLiteral("frmphysconst"));
-  setWindowTitle(tr("Important Physical Constants"));
-  if (mainWindow_ != nullptr) setWindowIcon(mainWindow_->windowIcon());
-
-  client_ = new QWidget(this);
-  client_->setObjectName(QStringLiteral("client"));
-  setCentralWidget(client_);
+FrmPhysConst::FrmPhysConst(const QWidget* mainWindow)
+    : TableWindow(mainWindow, "frmphysconst", tr("Important Physical Constants"), false) {
   BuildTable();
-
-  vscroll1_ = new QScrollBar(Qt::Vertical, client_);
-  vscroll1_->setObjectName(QStringLiteral("VScroll1"));
-  vscroll1_->setRange(0, 5000);
-  vscroll1_->setSingleStep(300);
-  vscroll1_->setPageStep(600);
-  vscroll1_->setTracking(true);  // the panel follows the thumb while it is dragged
-  vscroll1_->setGeometry(Px(kScrollLeft), 0, Px(kScrollWidth), Px(2775));
+  AddScrollBar(5000, 300, 600, {Px(kScrollLeft), 0, Px(kScrollWidth), Px(2775)});
   connect(vscroll1_, &QScrollBar::valueChanged, this, &FrmPhysConst::VScroll1_Change);
   client_->installEventFilter(this);
   pic1_->installEventFilter(this);
   for (QLabel* label : pic1_->findChildren<QLabel*>()) label->installEventFilter(this);
 
-  menus_ = BuildTableMenus(this, "mnuback", [this] { emit backToMain(); }, [this](int index) { mnusizesize_Click(index); });
-
-  outerSize_ = platform::ManagedWindow::Of(this);
-  mnusizesize_Click(1);
+  BuildMenus("mnuback");
   NameControls(this);
 }
 
@@ -231,7 +215,6 @@ void FrmPhysConst::mnusizesize_Click(int index) {
   }
 }
 
-void FrmPhysConst::ShowForward() { ShowTableForward(this, mainWindow_, false, placed_); }
 
 QLabel* FrmPhysConst::NextValue(QLabel* from, bool down) const {
   // The values in row order, top to bottom.
@@ -335,9 +318,5 @@ bool FrmPhysConst::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void FrmPhysConst::keyPressEvent(QKeyEvent* event) {
-  if (ScrollByKey(vscroll1_, event)) return;
-  QMainWindow::keyPressEvent(event);
-}
 
 }  // namespace tavolen::ui

@@ -4,20 +4,14 @@
 // until the program ends. A click on a value puts it on the clipboard.
 #pragma once
 
-#include <QMainWindow>
-
 #include "ui/table_window.h"
 
 class QLabel;
 class QScrollBar;
 
-namespace tavolen::platform {
-class ManagedWindow;
-}
-
 namespace tavolen::ui {
 
-class FrmPhysConst : public QMainWindow {
+class FrmPhysConst : public TableWindow {
   Q_OBJECT
 
  public:
@@ -25,19 +19,8 @@ class FrmPhysConst : public QMainWindow {
   explicit FrmPhysConst(const QWidget* mainWindow);
   ~FrmPhysConst() override;
 
-  // Shows the window and brings it forward, keeping its view, place and
-  // topmost state.
-  void ShowForward();
-
- signals:
-  // "&Back...": the main window wants to come forward.
-  void backToMain();
-
- public:
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildTable();
@@ -50,15 +33,9 @@ class FrmPhysConst : public QMainWindow {
   static void ShowFocus(QLabel* value, bool focused);
   bool ValueKey(QLabel* value, const QKeyEvent* key);
   void VScroll1_Change(int value);
-  void mnusizesize_Click(int index);
+  void mnusizesize_Click(int index) override;
 
-  const QWidget* mainWindow_;
-  QWidget* client_ = nullptr;
   QWidget* pic1_ = nullptr;
-  QScrollBar* vscroll1_ = nullptr;
-  TableMenus menus_;
-  platform::ManagedWindow* outerSize_ = nullptr;
-  bool placed_ = false;
 };
 
 }  // namespace tavolen::ui

@@ -31,7 +31,6 @@ constexpr int kClientWidth = 7080, kClientHeight = 3720;
 constexpr int kMostPlaces = 3;
 constexpr qsizetype kLongestSetting = 254;  // GetINI's reading
 
-const QColor kMaroon(0x80, 0x00, 0x00);
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text, QRect twips) {
   QLabel* label = MakeLabel(parent, name, text, twips);

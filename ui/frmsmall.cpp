@@ -67,7 +67,7 @@ FrmSmall::FrmSmall(const SmallTexts& texts)
   // Coloured labels on a face of their own: the desktop's might be dark.
   setAutoFillBackground(true);
   FixedBackground(this, QPalette::Window, kFace);
-  const QColor purple(0x80, 0x00, 0x80), blue(0x00, 0x00, 0xFF), red = kRed;
+  const QColor &purple = kPurple, &blue = kBlue, &red = kRed;
   const QFont labelFont = SmallFont();  // fitted once for all six
   MakeLabel(this, "lbl1", tr(kQuantityText), 0, 0, kLeftWidth,
             Qt::AlignRight, purple, labelFont);

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -23,15 +25,23 @@ namespace {
 constexpr int kClientWidth = 9135, kClientHeight = 4335;
 constexpr int kBoxHeight = 255;
 
-// By index of chkunits: alphabetical, except "Light", which came last.
-constexpr std::string_view kNames[FrmUnits::kBoxes] = {
-    "Acceleration", "Angle", "Angular Velocity", "Area", "Capacitance", "Charge", "Conductance",
-    "Density", "Dynamic Viscosity", "Electric Field Strength", "Energy", "Flow", "Force",
-    "Illumination", "Kinematic Viscosity", "Length", "Magnetic Field Strength", "Magnetic Flux",
-    "Magnetic Flux Density", "Magnetomotive Force", "Mass", "Power", "Power Density",
-    "Pressure and Stress", "Temperature", "Thermal Conductivity", "Time", "Torque", "Velocity",
-    "Volume (Dry)", "Volume (Liquid)", "Light",
-};
+// The quantity of each chkunits index: alphabetical, except "Light", which
+// came last.
+const std::array<const Quantity*, FrmUnits::kBoxes>& Boxes() {
+  static const auto boxes = [] {
+    std::array<const Quantity*, FrmUnits::kBoxes> all{};
+    const auto catalogue = Catalogue();
+    // The catalogue has the 32 quantities (engine tests); never more boxes' worth.
+    std::transform(catalogue.begin(), catalogue.begin() + std::min(catalogue.size(), all.size()), all.begin(),
+                   [](const Quantity& q) { return &q; });
+    std::sort(all.begin(), all.end(), [](const Quantity* a, const Quantity* b) {
+      const bool aLight = a->settingsKey == "light", bLight = b->settingsKey == "light";
+      return aLight != bLight ? bLight : a->displayName < b->displayName;
+    });
+    return all;
+  }();
+  return boxes;
+}
 
 // The boxes are narrow: a name has a translation of its own here, which a
 // translator shortens where the name does not fit (list_catalogue lists the
@@ -50,15 +60,12 @@ constexpr int kColumnLeft[4] = {120, 2040, 4440, 6960};
 constexpr int kColumnWidth[4] = {1815, 2295, 2415, 2055};
 constexpr int kRowTop[8] = {600, 960, 1320, 1680, 2040, 2400, 2760, 3120};
 
-std::string_view KeyOf(int index) {
-  const Quantity* quantity = FindQuantity(kNames[index]);
-  return quantity ? quantity->settingsKey : std::string_view();
-}
+std::string_view KeyOf(int index) { return Boxes()[index]->settingsKey; }
 
 }  // namespace
 
 std::string_view FrmUnits::DisplayName(int index) {
-  return index >= 0 && index < kBoxes ? kNames[index] : std::string_view();
+  return index >= 0 && index < kBoxes ? Boxes()[index]->displayName : std::string_view();
 }
 
 FrmUnits::FrmUnits(QWidget* parent) : QDialog(parent) {
@@ -80,14 +87,14 @@ void FrmUnits::showEvent(QShowEvent* event) {
 
 void FrmUnits::BuildControls() {
   QLabel* label = MakeLabel(this, "Label1", tr("Check off which units you want available..."), {120, 120, 3855, 255});
-  Colour(label, QPalette::WindowText, QColor(0x80, 0x00, 0x00));
+  Colour(label, QPalette::WindowText, kMaroon);
 
   QWidget* previous = nullptr;
   for (int column = 0; column < 4; ++column) {
     for (int row = 0; row < 8; ++row) {
       const int index = kGrid[column][row];
       auto* box =
-          new QCheckBox(QCoreApplication::translate("Catalogue", std::string(kNames[index]).c_str(), kBoxPlace), this);
+          new QCheckBox(QCoreApplication::translate("Catalogue", std::string(DisplayName(index)).c_str(), kBoxPlace), this);
       const QByteArray name = "chkunits" + QByteArray::number(index);
       Place(box, name.constData(), {kColumnLeft[column], kRowTop[row], kColumnWidth[column], kBoxHeight});
       chkunits_[index] = box;
@@ -134,7 +141,7 @@ void FrmUnits::cdmok_Click() {
   QStringList chosen;
   for (int index = 0; index < kBoxes; ++index) {
     const bool offered = chkunits_[index]->isChecked();
-    if (offered) chosen.append(QString::fromUtf8(kNames[index].data(), static_cast<qsizetype>(kNames[index].size())));
+    if (offered) chosen.append(QString::fromStdString(std::string(DisplayName(index))));
     keys::WriteFlag(keys::Offered(KeyOf(index)), offered);
   }
   emit quantitiesChosen(chosen);

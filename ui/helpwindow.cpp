@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include "platform/window_manager.h"
 #include "ui/accessibility.h"
+#include "ui/icon.h"
 #include "ui/look.h"
 #include "ui/translations.h"
 
@@ -64,7 +65,7 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& text) 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   InitHelpResource();
   setObjectName(QStringLiteral("help"));
-  setWindowTitle(tr("Tavolen 3.0 Help"));
+  setWindowTitle(tr("%1 Help").arg(ProgramTitle()));
   resize(560, 460);
   new platform::ManagedWindow(this, platform::Frame::Standard);
 

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 
+class QComboBox;
 class QDialog;
 class QLabel;
 class QWidget;
@@ -26,6 +27,15 @@ inline const QColor kInk{0x00, 0x00, 0x00};
 inline const QColor kRed{0xD0, 0x00, 0x00};
 // The compact view's face, fixed as its coloured labels need a light one.
 inline const QColor kFace{0xF0, 0xF0, 0xF0};
+// The captions and lists of the main window and the compact view.
+inline const QColor kPurple{0x80, 0x00, 0x80};
+inline const QColor kBlue{0x00, 0x00, 0xFF};
+inline const QColor kNavy{0x00, 0x00, 0x80};
+inline const QColor kGreen{0x00, 0x80, 0x00};
+inline const QColor kMaroon{0x80, 0x00, 0x00};
+// The main window's value box and result label.
+inline const QColor kValueCyan{0xC0, 0xFF, 0xFF};
+inline const QColor kResultCyan{0x80, 0xFF, 0xFF};
 
 // Names the control and sets its geometry, given in twips.
 void Place(QWidget* widget, const char* name, QRect twips);
@@ -39,6 +49,14 @@ void FixedBackground(QWidget* widget, QPalette::ColorRole background, const QCol
                      const QColor& text = kInk);
 // A label placed in twips.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect twips);
+// One in a font and a text colour.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect twips, const QFont& font,
+                  const QColor& colour);
+// A pick-only list placed in twips, light yellow with text of that colour;
+// its open list drops below the box in the same colours with about 16 rows.
+QComboBox* MakePickList(QWidget* parent, const char* name, QRect twips, const QColor& text);
+// Times New Roman, or the serif font standing in for it.
+QFont SerifFont(int points);
 
 // The dialogs' font: a small sans serif with the widths the twip layouts
 // were drawn for, so captions fit their controls. Liberation Sans has

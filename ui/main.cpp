@@ -20,6 +20,7 @@ int main(int argc, char* argv[]) {
   tavolen::ui::StartArguments start(argc, argv);
   if (start.exitStatus()) return *start.exitStatus();
   QApplication app(start.argc(), start.argv());
+  if (const auto refused = tavolen::ui::RefuseLeftOver(start.argc(), start.argv())) return *refused;
   tavolen::ui::InstallTranslations(app);  // before any window: the texts follow the locale
   QApplication::setApplicationName(tavolen::ui::ProgramTitle());
   // Ties the window to its desktop entry (Wayland app id, the menu's icon).

@@ -96,6 +96,41 @@ bool ScrollByKey(QScrollBar* bar, const QKeyEvent* key) {
   return true;
 }
 
+TableWindow::TableWindow(const QWidget* mainWindow, const char* name, const QString& title, bool rightOfMain)
+    : mainWindow_(mainWindow), client_(new QWidget(this)), rightOfMain_(rightOfMain) {
+  setObjectName(QString::fromLatin1(name));
+  setWindowTitle(title);
+  if (mainWindow_ != nullptr) setWindowIcon(mainWindow_->windowIcon());
+  client_->setObjectName(QStringLiteral("client"));
+  setCentralWidget(client_);
+}
+
+TableWindow::~TableWindow() = default;
+
+QScrollBar* TableWindow::AddScrollBar(int maximum, int singleStep, int pageStep, QRect pixels) {
+  vscroll1_ = new QScrollBar(Qt::Vertical, client_);
+  vscroll1_->setObjectName(QStringLiteral("VScroll1"));
+  vscroll1_->setRange(0, maximum);
+  vscroll1_->setSingleStep(singleStep);
+  vscroll1_->setPageStep(pageStep);
+  vscroll1_->setTracking(true);
+  vscroll1_->setGeometry(pixels);
+  return vscroll1_;
+}
+
+void TableWindow::BuildMenus(const char* backName) {
+  menus_ = BuildTableMenus(this, backName, [this] { emit backToMain(); }, [this](int index) { mnusizesize_Click(index); });
+  outerSize_ = platform::ManagedWindow::Of(this);
+  mnusizesize_Click(1);
+}
+
+void TableWindow::ShowForward() { ShowTableForward(this, mainWindow_, rightOfMain_, placed_); }
+
+void TableWindow::keyPressEvent(QKeyEvent* event) {
+  if (ScrollByKey(vscroll1_, event)) return;
+  QMainWindow::keyPressEvent(event);
+}
+
 void ShowTableForward(QWidget* window, const QWidget* mainWindow, bool rightOfMain, bool& placed) {
   platform::ManagedWindow* managed = platform::ManagedWindow::Of(window);
   if (!placed && mainWindow != nullptr) {

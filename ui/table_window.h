@@ -4,14 +4,20 @@
 // "&Always on top"), their keys, and where they first appear.
 #pragma once
 
+#include <QMainWindow>
 #include <QObject>
+#include <QRect>
+#include <QString>
 #include <functional>
 
 class QAction;
 class QKeyEvent;
-class QMainWindow;
 class QScrollBar;
 class QWidget;
+
+namespace tavolen::platform {
+class ManagedWindow;
+}
 
 namespace tavolen::ui {
 
@@ -43,5 +49,45 @@ bool ScrollByKey(QScrollBar* bar, const QKeyEvent* key);
 // time it is placed beside the main window (below it or to its right), kept
 // on the usable area of the main window's screen.
 void ShowTableForward(QWidget* window, const QWidget* mainWindow, bool rightOfMain, bool& placed);
+
+// A table window: loaded hidden, first shown beside the main window (not
+// its Qt parent), hidden rather than closed by "&Back...", with a vertical
+// scroll bar the keys move.
+class TableWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Shows the window and brings it forward, keeping its view, place and
+  // topmost state.
+  void ShowForward();
+
+ signals:
+  // "&Back...": the main window wants to come forward.
+  void backToMain();
+
+ protected:
+  // The client area is made here; the first show puts the window below the
+  // main window, or to its right.
+  TableWindow(const QWidget* mainWindow, const char* name, const QString& title, bool rightOfMain);
+  ~TableWindow() override;
+
+  // VScroll1 on the client area, following its thumb while it is dragged.
+  QScrollBar* AddScrollBar(int maximum, int singleStep, int pageStep, QRect pixels);
+  // The menus, then "&Small" applied; after the window's content is built.
+  void BuildMenus(const char* backName);
+  // "&Size": 0 "&Full Table", 1 "&Small".
+  virtual void mnusizesize_Click(int index) = 0;
+  void keyPressEvent(QKeyEvent* event) override;
+
+  const QWidget* mainWindow_;
+  QWidget* client_;
+  QScrollBar* vscroll1_ = nullptr;
+  TableMenus menus_;
+  platform::ManagedWindow* outerSize_ = nullptr;
+
+ private:
+  bool rightOfMain_;
+  bool placed_ = false;
+};
 
 }  // namespace tavolen::ui

@@ -2364,11 +2364,11 @@
     <name>tavolen::ui::FrmMe</name>
     <message>
         <source>About Tavolen v3.0...</source>
-        <translation>Über Tavolen v3.0...</translation>
+        <translation type="vanished">Über Tavolen v3.0...</translation>
     </message>
     <message>
         <source>Tavolen 3.0</source>
-        <translation>Tavolen 3.0</translation>
+        <translation type="vanished">Tavolen 3.0</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -2385,6 +2385,10 @@
     <message>
         <source>&amp;Done</source>
         <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>About Tavolen v%1...</source>
+        <translation>Über Tavolen v%1...</translation>
     </message>
 </context>
 <context>
@@ -2698,7 +2702,7 @@
     <name>tavolen::ui::HelpWindow</name>
     <message>
         <source>Tavolen 3.0 Help</source>
-        <translation>Tavolen 3.0 Hilfe</translation>
+        <translation type="vanished">Tavolen 3.0 Hilfe</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -2719,6 +2723,10 @@
     <message>
         <source>&quot;%1&quot; is not in the help.</source>
         <translation>„%1“ kommt in der Hilfe nicht vor.</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1 Hilfe</translation>
     </message>
 </context>
 </TS>

@@ -2364,11 +2364,11 @@
     <name>tavolen::ui::FrmMe</name>
     <message>
         <source>About Tavolen v3.0...</source>
-        <translation>À propos de Tavolen v3.0...</translation>
+        <translation type="vanished">À propos de Tavolen v3.0...</translation>
     </message>
     <message>
         <source>Tavolen 3.0</source>
-        <translation>Tavolen 3.0</translation>
+        <translation type="vanished">Tavolen 3.0</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -2385,6 +2385,10 @@
     <message>
         <source>&amp;Done</source>
         <translation>&amp;Terminé</translation>
+    </message>
+    <message>
+        <source>About Tavolen v%1...</source>
+        <translation>À propos de Tavolen v%1...</translation>
     </message>
 </context>
 <context>
@@ -2698,7 +2702,7 @@
     <name>tavolen::ui::HelpWindow</name>
     <message>
         <source>Tavolen 3.0 Help</source>
-        <translation>Aide de Tavolen 3.0</translation>
+        <translation type="vanished">Aide de Tavolen 3.0</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -2719,6 +2723,10 @@
     <message>
         <source>&quot;%1&quot; is not in the help.</source>
         <translation>«&#xa0;%1&#xa0;» ne figure pas dans l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Aide de %1</translation>
     </message>
 </context>
 </TS>

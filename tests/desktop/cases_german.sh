@@ -32,7 +32,7 @@ case_german() {
   unset LC_ALL LC_MESSAGES LANGUAGE
   LANG=de_DE.UTF-8 start_program
   convert_pressure_by_keyboard "Druck"
-  wait_for 20 "the same result in German" clipboard_is "1807.602"
+  wait_for 20 "the same result in German, with its decimal comma" clipboard_is "1807,602"
   screenshot german-main
 
   # The menus by their German access keys: Datei, Optionen...

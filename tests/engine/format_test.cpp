@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 // The result label's text: notation by magnitude, rounding, the "#" patterns
 // and the choices the formatter makes where the converter's rules are silent.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -210,6 +211,28 @@ TEST(EngineFormat, NegativeThatRoundsToZeroHasNoSign) {
 TEST(EngineFormat, PlacesOutsideTheSupportedRange) {
   EXPECT_EQ(FormatResult(1.5, -1), FormatResult(1.5, 0));
   EXPECT_EQ(FormatResult(1.23456789, 9), FormatResult(1.23456789, 5));
+}
+
+// A locale's decimal comma stands where the point stood; nothing else moves.
+TEST(EngineFormat, DecimalCommaTakesThePointsPlace) {
+  const struct {
+    double x;
+    int places;
+    const char* comma;
+  } cases[] = {
+      {1500, 3, "1500,000"},   {0.5, 3, ",500"},       {123456789012, 3, "1,235E+11"},
+      {-2.25, 3, "-2,250"},    {0.001, 3, "1,000E-3"}, {1.6e-19, 3, "1,600E-19"},
+      {2.5, 0, "3"},           {0.3, 0, "0"},          {0.0004, 0, "4E-4"},
+      {0, 1, ",0"},            {999999999.4, 3, "999999999,400"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.comma);
+    EXPECT_EQ(FormatResult(c.x, c.places, DecimalMark::Comma), c.comma);
+    std::string point = c.comma;
+    std::replace(point.begin(), point.end(), ',', '.');
+    EXPECT_EQ(FormatResult(c.x, c.places, DecimalMark::Point), point);
+    EXPECT_EQ(FormatResult(c.x, c.places), point);
+  }
 }
 
 }  // namespace

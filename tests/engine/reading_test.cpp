@@ -122,6 +122,47 @@ TEST(EngineReading, OrderOfMagnitudeDecidesNotTheExponentAlone) {
   EXPECT_TRUE(Reads(ReadLenient("0e400kg"), 0));
 }
 
+// Where the locale writes a decimal comma, a typed comma stands for the point
+// in both readings; the point still reads, and nothing groups thousands.
+TEST(EngineDecimalComma, CommaReadsAsThePointInBothReadings) {
+  const struct {
+    const char* typed;
+    Status strict;
+    double value;    // the strict reading's, when it reads
+    double lenient;  // the lenient reading's
+  } cases[] = {
+      {"1,5", Status::Ok, 1.5, 1.5},
+      {"1.5", Status::Ok, 1.5, 1.5},
+      {",5", Status::Ok, 0.5, 0.5},
+      {"5,", Status::Ok, 5, 5},
+      {" -1,5e3 ", Status::Ok, -1500, -1500},
+      {"+0,25E-1", Status::Ok, 0.025, 0.025},
+      {"1,2.3", Status::NotANumber, 0, 1.2},  // two points
+      {"1.000,5", Status::NotANumber, 0, 1},  // no grouping
+      {"1,000,000", Status::NotANumber, 0, 1},
+      {",", Status::NotANumber, 0, 0},
+      {"1,5kg", Status::NotANumber, 0, 1.5},
+      {"1 , 5", Status::NotANumber, 0, 1.5},  // the lenient reading drops blanks
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::string text = WithDecimalPoint(c.typed, DecimalMark::Comma);
+    if (c.strict == Status::Ok) {
+      EXPECT_TRUE(Reads(ReadStrict(text), c.value));
+    } else {
+      EXPECT_TRUE(Fails(ReadStrict(text), c.strict));
+    }
+    EXPECT_TRUE(Reads(ReadLenient(text), c.lenient));
+  }
+}
+
+TEST(EngineDecimalComma, ThePointMarkChangesNothing) {
+  for (const char* typed : {"1,5", "1.5", "1,2.3", " 2 ", "", "1e5", "abc"})
+    EXPECT_EQ(WithDecimalPoint(typed, DecimalMark::Point), typed);
+  EXPECT_TRUE(Fails(ReadStrict(WithDecimalPoint("1,5", DecimalMark::Point)), Status::NotANumber));
+  EXPECT_TRUE(Reads(ReadLenient(WithDecimalPoint("1,5", DecimalMark::Point)), 1));
+}
+
 // Reading and formatting use from_chars/to_chars, so a German C locale
 // (decimal comma) must change nothing. Tries the usual names first, then
 // builds a de_DE locale in a private folder if the system has the sources.

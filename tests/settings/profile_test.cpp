@@ -10,6 +10,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/fsuid.h>
 
 #include <atomic>
@@ -951,6 +952,13 @@ TEST_F(Distrusted, AGroupWriteBitCountsUnlessTheGroupHoldsTheOwnerAlone) {
   fs::permissions(dir_.path(), fs::perms(01775));
   EXPECT_FALSE(Distrust(file_, accounts_));
   fs::permissions(dir_.path(), fs::perms(0700));
+}
+
+TEST(SystemAccounts, AGroupWithoutAnEntryIsNoPrivateGroup) {
+  // Whoever may belong to it cannot be told: its write bit counts.
+  gid_t unknown = 40000;
+  while (::getgrgid(unknown) != nullptr) ++unknown;
+  EXPECT_FALSE(trust::SystemAccounts().GroupHoldsOnly(unknown, ::geteuid()));
 }
 
 TEST(WhyNotRead, AFileOverTheLimitIsNamedAndNeverOverwritten) {

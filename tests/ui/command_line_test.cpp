@@ -51,13 +51,6 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
   EXPECT_EQ(Decide({"-style", "fusion", "--help"}, none).exitStatus, 0);
 }
 
-TEST(CommandLine, SettingsPathIsLeftToTheSettingsStoreWithoutADisplay) {
-  const StartDecision d = Decide({"--settings-path"}, StartEnvironment());
-  EXPECT_FALSE(d.exitStatus);
-  EXPECT_TRUE(d.err.empty());
-  EXPECT_TRUE(d.platform.empty());
-}
-
 TEST(CommandLine, QtOptionsPassAndEverythingElseIsAUsageError) {
   struct Case {
     std::vector<std::string_view> args;
@@ -77,6 +70,9 @@ TEST(CommandLine, QtOptionsPassAndEverythingElseIsAUsageError) {
       {{"file.txt"}, false},
       {{"-"}, false},
       {{"-style"}, false},  // its value is missing
+      {{"-ncols", "3"}, false},  // Qt 4's, which Qt 6 leaves in the arguments
+      {{"-cmap"}, false},
+      {{"-sync"}, false},
       {{"--settings-path", "-reverse"}, false},  // would open the window, not print the path
       {{"-style", "fusion", "--settings-path"}, false},
       {{"--settings-path", "--settings-path"}, false},

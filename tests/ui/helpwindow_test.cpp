@@ -45,6 +45,7 @@
 #include "ui/frmmain.h"
 #include "ui/frmsmall.h"
 #include "ui/helpwindow.h"
+#include "ui/icon.h"
 
 namespace tavolen {
 namespace {
@@ -201,7 +202,7 @@ TEST_P(HelpLanguage, OpensInTheSessionsLanguageAndEveryLinkResolves) {
   if (!language.isEmpty()) {
     // Not the English book under a translated title.
     help.Open(QString::fromLatin1(ui::HelpWindow::kContents));
-    EXPECT_TRUE(help.Find(ui::HelpWindow::tr("Tavolen 3.0 Help")));
+    EXPECT_TRUE(help.Find(ui::HelpWindow::tr("%1 Help").arg(ui::ProgramTitle())));
     EXPECT_FALSE(contents.contains(QStringLiteral("Converting a value"))) << contents.toStdString();
   }
 }

@@ -82,6 +82,23 @@ TEST(Start, HelpAndVersionWithoutADisplay) {
       << version.out.toStdString();
 }
 
+// What Qt leaves of the arguments is refused: on a platform that does not
+// take X11's -display, it is an unknown option there.
+TEST(Start, WhatQtLeavesIsAUsageErrorBeforeAnyWindow) {
+  QProcessEnvironment env = NoDisplay();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  const Finished r = Start({QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-display"),
+                            QStringLiteral(":0")},
+                           env);
+  ASSERT_FALSE(r.crashed) << r.err.toStdString();
+  EXPECT_EQ(r.status, 2);
+  // After whatever Qt said itself, one line of ours.
+  const QStringList lines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_TRUE(lines.back().startsWith(QStringLiteral("tavolen: unknown option or argument \"-display\"")))
+      << r.err.toStdString();
+}
+
 TEST(Start, UnknownOptionIsAUsageErrorBeforeAnyWindow) {
   const Finished r = Start({QStringLiteral("--no-such-option")}, NoDisplay());
   ASSERT_FALSE(r.crashed);

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 #include <memory>
 
 #include "engine/catalogue.h"
@@ -22,11 +21,18 @@ namespace {
 
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// Each typing starts a new search: the list's own search joins keys typed
-// within the keyboard interval.
+// Each typing starts a new search: the list's own search (and the helper)
+// join keys typed within the keyboard interval. So the first key goes with
+// the interval at nothing, a moment after the last, and the rest with an
+// interval longer than any test: no waiting for the interval to run out.
 void TypeInto(QComboBox* list, const QString& text) {
-  QThread::msleep(static_cast<unsigned long>(QApplication::keyboardInputInterval()) + 50);
-  QTest::keyClicks(list, text);
+  if (text.isEmpty()) return;
+  const int interval = QApplication::keyboardInputInterval();
+  QApplication::setKeyboardInputInterval(0);
+  QTest::keyClick(list, text.front().toLatin1(), Qt::NoModifier, 2);
+  QApplication::setKeyboardInputInterval(3600 * 1000);
+  QTest::keyClicks(list, text.mid(1));
+  QApplication::setKeyboardInputInterval(interval);
 }
 
 struct Typed {
@@ -76,6 +82,11 @@ TEST_P(UnitList, ASymbolOrNamePicksWhenNoTextStartsWithIt) {
       {"Length", "feet", "foot (ft)"},
       {"Length", "mile", "US statute mile (mi)"},
       {"Temperature", "degF", "Fahrenheit (°F)"},
+      // the finder's everyday names, as on the command line
+      {"Velocity", "mph", "miles per hour (mi/h)"},
+      {"Velocity", "kph", "kilometres per hour (km/h)"},
+      {"Time", "hrs", "hour (h)"},
+      {"Area", "sqft", "square foot (ft²)"},
   };
   for (const Typed& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -113,13 +124,12 @@ TEST(UnitListPrefix, TheStartOfATextPicksAsBefore) {
   const char* typings[] = {"ps", "INCH", "t", "kilo", "m", "ii", "i", "iii", "pp", "at", "x"};
   for (const char* typed : typings) {
     SCOPED_TRACE(typed);
-    QThread::msleep(static_cast<unsigned long>(QApplication::keyboardInputInterval()) + 50);
     for (QComboBox* list : {&plain, &helped}) {
       list->show();
       list->activateWindow();
       list->setFocus();
       ASSERT_TRUE(QTest::qWaitForWindowActive(list));
-      QTest::keyClicks(list, QString::fromUtf8(typed));
+      TypeInto(list, QString::fromUtf8(typed));
     }
     EXPECT_EQ(helped.currentText().toStdString(), plain.currentText().toStdString());
     EXPECT_NE(helped.currentIndex(), -1);
@@ -148,6 +158,21 @@ TEST_F(UnitListInTheWindow, MmHgInPressuresFinalUnitListPicksTorr) {
   EXPECT_EQ(from->currentText(), QStringLiteral("pascals (Pa)"));
   TypeInto(from, QStringLiteral("inHg"));
   EXPECT_EQ(from->currentText(), QStringLiteral("inch of Hg (0°C) (inHg)"));
+}
+
+TEST_F(UnitListInTheWindow, MphInTheVelocityListsPicksMilesPerHour) {
+  Open();
+  Choose(QStringLiteral("Velocity"), QString(), QStringLiteral("kilometres per hour (km/h)"));
+  Type(QStringLiteral("60"));
+  QComboBox* from = List("cbounit1");
+  from->setFocus();
+  TypeInto(from, QStringLiteral("mph"));
+  EXPECT_EQ(from->currentText(), QStringLiteral("miles per hour (mi/h)"));
+  EXPECT_EQ(Result(), QStringLiteral("96.561"));
+  QComboBox* to = List("cbounit2");
+  to->setFocus();
+  TypeInto(to, QStringLiteral("mph"));
+  EXPECT_EQ(to->currentText(), QStringLiteral("miles per hour (mi/h)"));
 }
 
 }  // namespace
