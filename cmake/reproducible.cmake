@@ -9,3 +9,6 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
                       -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 endif()
+# moc includes each header by its path from an include folder ("ui/frmmain.h"),
+# not by one from the build folder, whose depth varies.
+set(CMAKE_AUTOMOC_PATH_PREFIX ON)

@@ -4,7 +4,8 @@
 # Configures and builds the programs in two folders of different names and
 # depths with one SOURCE_DATE_EPOCH, as a distribution's second build would,
 # and compares the binaries byte for byte. Only the programs' own targets
-# are built, without tests or benchmarks.
+# are built. Neither folder may find GoogleTest or Google Benchmark: the
+# first leaves the tests to AUTO, the second turns them OFF, as packagers do.
 # Usage: check_reproducible.sh SOURCE OUT_FOLDER GENERATOR CXX BUILD_TYPE
 set -u
 src=$1 out=$2 generator=$3 cxx=$4 type=${5:-RelWithDebInfo}
@@ -17,13 +18,16 @@ first=$out/a
 second=$out/second/obj-x86_64-linux-gnu
 export SOURCE_DATE_EPOCH=1767225600
 build() {
-  cmake -S "$src" -B "$1" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE="$type" \
-        -DTAVOLEN_BUILD_TESTS=OFF -DTAVOLEN_BUILD_BENCH=OFF >"$1.log" 2>&1 &&
-    cmake --build "$1" -j4 --target $programs >>"$1.log" 2>&1
+  folder=$1
+  shift
+  cmake -S "$src" -B "$folder" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE="$type" \
+        -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON "$@" \
+        >"$folder.log" 2>&1 &&
+    cmake --build "$folder" -j4 --target $programs >>"$folder.log" 2>&1
 }
 mkdir -p "$out/second"
 build "$first" & one=$!
-build "$second" & two=$!
+build "$second" -DTAVOLEN_BUILD_TESTS=OFF -DTAVOLEN_BUILD_BENCH=OFF & two=$!
 wait $one || { cat "$first.log"; fail "the build in $first"; }
 wait $two || { cat "$second.log"; fail "the build in $second"; }
 [ $status -eq 0 ] || exit $status
