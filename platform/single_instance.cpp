@@ -312,7 +312,8 @@ void SingleInstance::Listen() {
                  qPrintable(QCoreApplication::translate("SingleInstance", "cannot listen on %1: %2").arg(socketName, why)));
   };
   if (!SocketAddress(name, address)) return cannot(QCoreApplication::translate("SingleInstance", "the name is too long"));
-  // Holding the lock, any socket file left there is a crashed instance's.
+  // Holding the lock, with nothing listening there (StartHere asked first),
+  // whatever is left at the name is a crashed instance's or in the way.
   ::unlink(name.constData());
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return cannot(Error(errno));

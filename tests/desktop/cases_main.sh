@@ -45,6 +45,28 @@ case_position_default_and_moved() {
   start_program
   wait_for 10 "the frame at 163, 113 on the next start" outer_at "$MAIN" "163 113"
 }
+# A window manager that puts the window where it likes (as XWayland's
+# compositors do, which then tell 0/0) chose that place, not the user:
+# closing keeps the stored position.
+case_position_chosen_by_the_window_manager() {
+  start_desktop
+  kill "$WM_PID"
+  wait "$WM_PID" 2>/dev/null
+  sed 's|</applications>|<application class="*"><position force="yes"><x>0</x><y>0</y></position></application></applications>|' \
+    /etc/xdg/openbox/rc.xml >"$CASE_DIR/rc.xml"
+  grep -q 'position force="yes"' "$CASE_DIR/rc.xml" || fail "no applications section in openbox's rc.xml"
+  openbox --sm-disable --config-file "$CASE_DIR/rc.xml" >"$CASE_DIR/openbox.log" 2>&1 &
+  WM_PID=$!
+  wait_for 30 "openbox to manage the screen again" wm_ready
+  write_ini '[settings]\nleft=1500\ntop=1500\n'
+  start_program
+  wait_for 10 "the frame where openbox put it" outer_at "$MAIN" "0 0"
+  close_main
+  wait_program_end
+  expect_eq "left after close" 1500 "$(ini_value settings left)"
+  expect_eq "top after close" 1500 "$(ini_value settings top)"
+}
+
 # A stored position that would leave no part of the title bar on the screen
 # (a huge number, a monitor since unplugged) opens the window wholly on the
 # screen; closing it without a move keeps what the settings said.

@@ -192,4 +192,10 @@ case_shell_program_without_pid() {
   wait_for 20 "the calculator restored" is_viewable "$calc"
   wait_for 20 "the calculator active" is_active "$calc"
   expect_eq "calculator windows" 1 "$(xdotool search --name '^Fake Calculator$' | wc -l)"
+  # Ended here, not by the display going away under it.
+  local f
+  for f in /proc/[0-9]*/cmdline; do
+    tr '\0' ' ' <"$f" 2>/dev/null | grep -qF -- "$CASE_DIR/bin/xcalc" && kill "$(basename "$(dirname "$f")")"
+  done
+  wait_for 20 "the calculator ended" window_gone '^Fake Calculator$'
 }

@@ -455,6 +455,20 @@ TEST_F(OptionsDialog, NewDecimalPlacesShowWhenTheMainWindowIsActiveAgain) {
   EXPECT_TRUE(QTest::qWaitFor([this] { return Result() == QStringLiteral("3.3"); }, 2000)) << Result().toStdString();
 }
 
+// The dialog says what changed: the modeless one beside the main window
+// changes its result as it is accepted, with no activation in between.
+TEST_F(OptionsDialog, NewDecimalPlacesReachTheResultAsTheDialogIsAccepted) {
+  OpenMain();
+  Convert(QStringLiteral("Length"), QStringLiteral("metre (m)"), QStringLiteral("foot (ft)"), QStringLiteral("1"));
+  ASSERT_EQ(Result(), QStringLiteral("3.281"));
+  Open();
+  TypeInBox(QStringLiteral("0"));
+  QTest::keyClick(Box(), Qt::Key_Return);
+  EXPECT_EQ(Result(), QStringLiteral("3"));
+  EXPECT_EQ(decimalPlaces, 0);
+  EXPECT_TRUE(Closed());
+}
+
 TEST_F(OptionsDialog, ChangeUnitsOpensTheQuantitiesDialogModalOverIt) {
   FrmSetOpt& dialog = Open();
   ui::FrmUnits* seen = nullptr;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/catalogue.h"
+#include "language_fixture.h"
 #include "ui/frmmain.h"
 #include "ui/frmme.h"
 #include "ui/frmmetrictable.h"
@@ -34,10 +35,10 @@ namespace {
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Each compiled translation as the program carries it.
-class LanguageFile : public testing::TestWithParam<const char*> {
+class LanguageFile : public ::testing::TestWithParam<testing::Language> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(file.load(QStringLiteral(":/i18n/tavolen_%1.qm").arg(QLatin1String(GetParam()))));
+    ASSERT_TRUE(file.load(QStringLiteral(":/i18n/tavolen_%1.qm").arg(QLatin1String(GetParam().chosen))));
   }
   // Empty when the file has no translation for the text.
   QString Catalogue(std::string_view text, const char* place = nullptr) const {
@@ -139,13 +140,10 @@ TEST_P(LanguageFile, KeepsTheAccessKeysApartWithinEachMenu) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageFile, testing::Values("de", "fr", "es", "it", "pt_BR"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return QString::fromLatin1(info.param).remove(u'_').toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageFile, ::testing::ValuesIn(testing::kLanguages), testing::LanguageName);
 
 // The languages the environment asks for, set for one test and put back.
-class Locale : public testing::Test {
+class Locale : public ::testing::Test {
  protected:
   static constexpr const char* kNames[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
   void SetUp() override {
@@ -272,10 +270,20 @@ QString ReadPackagingFile(const char* name) {
   return QString::fromUtf8(file.readAll());
 }
 
+// Every language the program carries is in the tests' table, so each is
+// walked, measured and checked as the others are.
+TEST(Languages, TheTestsKnowEveryLanguageTheProgramCarries) {
+  QStringList tested;
+  for (const testing::Language& language : testing::kLanguages) tested << QString::fromLatin1(language.chosen);
+  QStringList carried = CarriedLanguages();
+  tested.sort();
+  carried.sort();
+  EXPECT_EQ(carried.join(u' ').toStdString(), tested.join(u' ').toStdString());
+}
+
 // The menu entry and the software centres' page speak each of them too.
 TEST(DesktopFiles, SpeakEveryLanguageTheProgramCarries) {
   const QStringList languages = CarriedLanguages();
-  EXPECT_TRUE(languages.contains(QStringLiteral("pt_BR"))) << languages.join(u' ').toStdString();
   const QString entry = ReadPackagingFile("org.tavolen.Tavolen.desktop");
   const QString metainfo = ReadPackagingFile("org.tavolen.Tavolen.metainfo.xml");
   for (const QString& language : languages) {
