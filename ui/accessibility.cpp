@@ -2,167 +2,48 @@
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 #include "ui/accessibility.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QAbstractScrollArea>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QEvent>
 #include <QFocusFrame>
-#include <QPointer>
-#include <QScrollBar>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QObject>
-#include <QString>
-#include <QStringList>
+#include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
-#include <span>
 #include <utility>
 
 namespace tavolen::ui {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Accessibility", text); }
-
-struct Naming {
-  const char* objectName;
-  const char* name;
-  const char* description;
-  // The name is followed by the control's own text ("Result: 12"), for the
-  // labels whose text is data rather than a caption.
-  bool withText = false;
-  // For a plain widget that stands for something else, as a picture.
-  QAccessible::Role role = QAccessible::NoRole;
-};
-
-// The lists and the value box are named by the captions above them, as a
-// sighted user reads them.
-constexpr Naming kMain[] = {
-    {"cboquantity", QT_TRANSLATE_NOOP("Accessibility", "Select quantity:"), QT_TRANSLATE_NOOP("Accessibility", "The physical quantity to convert")},
-    {"cbounit1", QT_TRANSLATE_NOOP("Accessibility", "Select initial unit:"), QT_TRANSLATE_NOOP("Accessibility", "The unit of the value you type")},
-    {"cbounit2", QT_TRANSLATE_NOOP("Accessibility", "Select final unit:"), QT_TRANSLATE_NOOP("Accessibility", "The unit of the result")},
-    {"txtunit1", QT_TRANSLATE_NOOP("Accessibility", "Enter inital value:"), QT_TRANSLATE_NOOP("Accessibility", "The value to convert, at most 20 characters")},
-    {"lblconv", QT_TRANSLATE_NOOP("Accessibility", "Result:"), QT_TRANSLATE_NOOP("Accessibility", "The converted value; a double click copies it")},
-    {"lblclock", QT_TRANSLATE_NOOP("Accessibility", "Time of day"), QT_TRANSLATE_NOOP("Accessibility", "The clock; double-click the icon to turn it on or off")},
-    {"Image1", QT_TRANSLATE_NOOP("Accessibility", "Tavolen"), QT_TRANSLATE_NOOP("Accessibility", "Double-click to turn the clock on or off")},
-};
-
-constexpr const char* kDecimalQuestion = QT_TRANSLATE_NOOP(
-    "Accessibility",
-    "What is the maximum number of decimal places that you would like the converted result to "
-    "have?  (0-3)");
-
-// The options dialog: the two views of the decimal places are named by the
-// question beside them.
-constexpr Naming kOptions[] = {
-    {"txt1", QT_TRANSLATE_NOOP("Accessibility", "Decimal places"), kDecimalQuestion},
-    {"spin1", QT_TRANSLATE_NOOP("Accessibility", "Decimal places"), kDecimalQuestion},
-    {"lblshellname", QT_TRANSLATE_NOOP("Accessibility", "Current shell program"), QT_TRANSLATE_NOOP("Accessibility", "The program that Run Shell Program starts"), true},
-};
-
-constexpr Naming kSmall[] = {
-    {"lbl1", QT_TRANSLATE_NOOP("Accessibility", "Quantity:"), QT_TRANSLATE_NOOP("Accessibility", "Esc, Enter or a click returns to the converter")},
-    {"lbl4", QT_TRANSLATE_NOOP("Accessibility", "Quantity:"), nullptr, true},
-    {"lbl2", QT_TRANSLATE_NOOP("Accessibility", "Initial unit:"), nullptr, true},
-    {"lbl5", QT_TRANSLATE_NOOP("Accessibility", "Value:"), nullptr, true},
-    {"lbl3", QT_TRANSLATE_NOOP("Accessibility", "Final unit:"), nullptr, true},
-    {"lbl6", QT_TRANSLATE_NOOP("Accessibility", "Result:"), nullptr, true},
-};
-
-constexpr Naming kAbout[] = {
-    {"Image1", QT_TRANSLATE_NOOP("Accessibility", "Tavolen 3.0"), QT_TRANSLATE_NOOP("Accessibility", "The program's picture")},
-    {"cmdDone", QT_TRANSLATE_NOOP("Accessibility", "Done"), QT_TRANSLATE_NOOP("Accessibility", "Closes this window")},
-};
-
-constexpr Naming kHelp[] = {
-    {"search", QT_TRANSLATE_NOOP("Accessibility", "Search the help"), QT_TRANSLATE_NOOP("Accessibility", "Type a word and press Enter to find it in the help pages")},
-    {"back", QT_TRANSLATE_NOOP("Accessibility", "Back"), QT_TRANSLATE_NOOP("Accessibility", "The page shown before this one (Alt+Left)")},
-    {"forward", QT_TRANSLATE_NOOP("Accessibility", "Forward"), QT_TRANSLATE_NOOP("Accessibility", "The page shown after this one (Alt+Right)")},
-    {"contents", QT_TRANSLATE_NOOP("Accessibility", "Contents"), QT_TRANSLATE_NOOP("Accessibility", "The help's contents page")},
-    {"browser", QT_TRANSLATE_NOOP("Accessibility", "Help page"), nullptr},
-    {"status", QT_TRANSLATE_NOOP("Accessibility", "Search result"), nullptr},
-};
-
-constexpr Naming kConstants[] = {
-    {"pic1", QT_TRANSLATE_NOOP("Accessibility", "Important Physical Constants"), QT_TRANSLATE_NOOP("Accessibility", "Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one")},
-    {"VScroll1", QT_TRANSLATE_NOOP("Accessibility", "Scroll the table"), QT_TRANSLATE_NOOP("Accessibility", "Also the arrow, page, Home and End keys")},
-};
-
-constexpr Naming kPrefixes[] = {
-    // Drawn, not a widget of its own kind: a picture whose rows its
-    // description reads out.
-    {"Image1", QT_TRANSLATE_NOOP("Accessibility", "Metric prefix table"), nullptr, false, QAccessible::Graphic},
-    {"VScroll1", QT_TRANSLATE_NOOP("Accessibility", "Scroll the table"), QT_TRANSLATE_NOOP("Accessibility", "Also the arrow, page, Home and End keys")},
-};
-
-struct WindowNaming {
-  const char* window;
-  std::span<const Naming> names;
-};
-
-// By the window's object name, so that each window's controls are named
-// by its own table even where two windows share a control's name.
-constexpr WindowNaming kWindows[] = {
-    {"frmmain", kMain},   {"frmsetopt", kOptions},        {"frmsmall", kSmall},
-    {"frmme", kAbout},    {"help", kHelp},                {"frmphysconst", kConstants},
-    {"frmmetrictable", kPrefixes},
-};
-
-// Watches the result label's paints (every new text repaints it) and renames
-// it once its text has stayed unchanged for kResultSettleMs.
-class ResultAnnouncer : public QObject {
+// Keeps a data label's name as its caption and its current text. The text
+// changes through the label's owner, and every change repaints the label.
+class CaptionNamer : public QObject {
  public:
-  explicit ResultAnnouncer(QLabel* label) : QObject(label), label_(label) {
+  CaptionNamer(QLabel* label, QString caption, int settleMs)
+      : QObject(label), label_(label), caption_(std::move(caption)) {
     settle_.setSingleShot(true);
-    settle_.setInterval(kResultSettleMs);
-    connect(&settle_, &QTimer::timeout, this, &ResultAnnouncer::Announce);
+    settle_.setInterval(settleMs);
+    connect(&settle_, &QTimer::timeout, this, &CaptionNamer::Rename);
     label->installEventFilter(this);
+    seen_ = label->text();
+    Rename();
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == label_ && event->type() == QEvent::Paint && label_->text() != seen_) {
       seen_ = label_->text();
-      settle_.start();
+      if (settle_.interval() > 0) settle_.start();
+      else Rename();
     }
-    return false;
-  }
-
- private:
-  void Announce() {
-    const QString text = label_->text();
-    const QString name = text.isEmpty() ? Tr(QT_TRANSLATE_NOOP("Accessibility", "Result:"))
-                                          : Tr(QT_TRANSLATE_NOOP("Accessibility", "Result: %1")).arg(text);
-    if (label_->accessibleName() != name) label_->setAccessibleName(name);  // one NameChanged
-  }
-
-  QLabel* label_;
-  QTimer settle_;
-  QString seen_;
-};
-
-void GiveRole(QWidget* widget, QAccessible::Role role) {
-  // Registered for the widget, this interface is the one a reader is given.
-  QAccessible::registerAccessibleInterface(new QAccessibleWidget(widget, role));
-}
-
-// Keeps a data label's name as its caption and its current text; the text
-// changes through the label's owner, and every change repaints it.
-class TextNamer : public QObject {
- public:
-  TextNamer(QLabel* label, QString caption) : QObject(label), label_(label), caption_(std::move(caption)) {
-    label->installEventFilter(this);
-    Rename();
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == label_ && event->type() == QEvent::Paint) Rename();
     return false;
   }
 
@@ -170,21 +51,20 @@ class TextNamer : public QObject {
   void Rename() {
     const QString text = label_->text();
     const QString name = text.isEmpty() ? caption_ : caption_ + u' ' + text;
-    if (label_->accessibleName() != name) label_->setAccessibleName(name);
+    if (label_->accessibleName() != name) label_->setAccessibleName(name);  // one NameChanged
   }
 
   QLabel* label_;
   QString caption_;
+  QString seen_;
+  QTimer settle_;
 };
 
-// A scroll bar that takes the keyboard (the options dialog's spinner) draws
-// no focus of its own in every style: a frame around it shows where the
-// keys go.
+// A scroll bar that takes the keyboard draws no focus of its own in every
+// style: a frame around it shows where the keys go.
 class FocusMarker : public QObject {
  public:
-  explicit FocusMarker(QWidget* widget) : QObject(widget), widget_(widget) {
-    widget->installEventFilter(this);
-  }
+  explicit FocusMarker(QWidget* widget) : QObject(widget), widget_(widget) { widget->installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -206,6 +86,112 @@ class FocusMarker : public QObject {
  private:
   QWidget* widget_;
   QPointer<QFocusFrame> frame_;
+};
+
+// The spinner as a reader knows a spinner: a spin button whose value it can
+// read and set.
+class SpinButtonAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit SpinButtonAccessible(QScrollBar* bar) : QAccessibleWidget(bar, QAccessible::SpinBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return QString::number(Bar()->value());
+    return QAccessibleWidget::text(t);
+  }
+  QVariant currentValue() const override { return Bar()->value(); }
+  void setCurrentValue(const QVariant& value) override { Bar()->setValue(value.toInt()); }
+  QVariant maximumValue() const override { return Bar()->maximum(); }
+  QVariant minimumValue() const override { return Bar()->minimum(); }
+  QVariant minimumStepSize() const override { return Bar()->singleStep(); }
+
+ private:
+  QScrollBar* Bar() const { return static_cast<QScrollBar*>(widget()); }
+};
+
+// One row of a drawn table, as text.
+class RowAccessible : public QAccessibleInterface {
+ public:
+  RowAccessible(QWidget* picture, int row, QString text) : picture_(picture), row_(row), text_(std::move(text)) {}
+
+  bool isValid() const override { return !picture_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return picture_ ? picture_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(picture_.data()); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
+  void setText(QAccessible::Text, const QString&) override {}
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QRect rect() const override;
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    // Scrolled out of the window, or the window not shown.
+    const QRect box = rect();
+    state.offscreen = !picture_->isVisible() || !picture_->window()->geometry().intersects(box);
+    return state;
+  }
+  int Row() const { return row_; }
+
+  std::function<QRect(int)> box;
+
+ private:
+  QPointer<QWidget> picture_;
+  int row_;
+  QString text_;
+};
+
+QRect RowAccessible::rect() const {
+  if (picture_.isNull() || !box) return {};
+  const QRect local = box(row_);
+  return QRect(picture_->mapToGlobal(local.topLeft()), local.size());
+}
+
+// The picture: a read-only list of its rows.
+class RowsAccessible : public QAccessibleWidget {
+ public:
+  RowsAccessible(QWidget* picture, const QStringList& rows, const std::function<QRect(int)>& box)
+      : QAccessibleWidget(picture, QAccessible::List) {
+    for (int row = 0; row < rows.size(); ++row) {
+      auto* item = new RowAccessible(picture, row, rows[row]);
+      item->box = box;
+      QAccessible::registerAccessibleInterface(item);  // the cache owns it
+      ids_.push_back(QAccessible::uniqueId(item));
+    }
+  }
+  ~RowsAccessible() override {
+    for (QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  int childCount() const override { return static_cast<int>(ids_.size()); }
+  QAccessibleInterface* child(int index) const override {
+    return index >= 0 && index < childCount() ? QAccessible::accessibleInterface(ids_[index]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int i = 0; i < childCount(); ++i)
+      if (QAccessible::accessibleInterface(ids_[i]) == child) return i;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = 0; i < childCount(); ++i)
+      if (QAccessibleInterface* row = child(i); row->rect().contains(x, y)) return row;
+    return nullptr;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    return state;
+  }
+
+ private:
+  std::vector<QAccessible::Id> ids_;
 };
 
 // The program as a screen reader finds it: Qt leaves the open pop-up
@@ -243,43 +229,37 @@ class ProgramAccessible : public QAccessibleApplication {
   }
 };
 
-std::span<const Naming> NamingOf(const QWidget* window) {
-  const QString windowName = window->objectName();
-  for (const WindowNaming& w : kWindows)
-    if (windowName == QLatin1String(w.window)) return w.names;
-  return {};
+QAccessibleInterface* ProgramFactory(const QString&, QObject* object) {
+  return object != nullptr && object == QCoreApplication::instance() ? new ProgramAccessible : nullptr;
 }
+
+void InstallProgramFactory() { QAccessible::installFactory(ProgramFactory); }
 
 }  // namespace
 
-QStringList MissingNamedControls(const QWidget* window) {
-  QStringList missing;
-  for (const Naming& n : NamingOf(window))
-    if (window->findChild<QWidget*>(QString::fromLatin1(n.objectName)) == nullptr)
-      missing << QString::fromLatin1(n.objectName);
-  return missing;
+// Before any window asks for the program's interface.
+Q_COREAPP_STARTUP_FUNCTION(InstallProgramFactory)
+
+void NameByCaption(QLabel* data, const QString& caption, int settleMs) { new CaptionNamer(data, caption, settleMs); }
+
+void ReadAsWindow(QWidget* window) {
+  // Registered for the widget, this interface is the one a reader is given.
+  QAccessible::registerAccessibleInterface(new QAccessibleWidget(window, QAccessible::Window));
 }
 
-void NameControls(QWidget* window) {
-  const QString windowName = window->objectName();
-  // Windows that are plain widgets would be "fillers" to a screen reader.
-  for (const char* name : {"help", "frmsmall"})
-    if (windowName == QLatin1String(name)) GiveRole(window, QAccessible::Window);
-  static bool programNamed = false;
-  if (!std::exchange(programNamed, true)) QAccessible::registerAccessibleInterface(new ProgramAccessible);
-  for (const Naming& n : NamingOf(window)) {
-    auto* widget = window->findChild<QWidget*>(QString::fromLatin1(n.objectName));
-    if (widget == nullptr) continue;  // MissingNamedControls tells; the tests ask it
-    auto* label = qobject_cast<QLabel*>(widget);
-    if (n.withText && label != nullptr) new TextNamer(label, Tr(n.name));
-    else widget->setAccessibleName(Tr(n.name));
-    if (n.role != QAccessible::NoRole) GiveRole(widget, n.role);
-    if (n.description != nullptr) widget->setAccessibleDescription(Tr(n.description));
-  }
-  for (QScrollBar* bar : window->findChildren<QScrollBar*>())
-    if (bar->focusPolicy() & Qt::TabFocus) new FocusMarker(bar);
-  if (windowName == QLatin1String("frmmain"))
-    if (auto* result = window->findChild<QLabel*>(QStringLiteral("lblconv"))) new ResultAnnouncer(result);
+void ReadAsSpinButton(QScrollBar* spinner) {
+  QAccessible::registerAccessibleInterface(new SpinButtonAccessible(spinner));
+  new FocusMarker(spinner);
+}
+
+void NameTableScrollBar(QScrollBar* bar) {
+  // Both table windows' texts, translated once.
+  bar->setAccessibleName(QCoreApplication::translate("Accessibility", "Scroll the table"));
+  bar->setAccessibleDescription(QCoreApplication::translate("Accessibility", "Also the arrow, page, Home and End keys"));
+}
+
+void ReadRowsAsList(QWidget* picture, const QStringList& rows, std::function<QRect(int)> rowBox) {
+  QAccessible::registerAccessibleInterface(new RowsAccessible(picture, rows, rowBox));
 }
 
 bool IsPopupMenuKey(const QKeyEvent* key) {

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
-// Names and descriptions for screen readers, set on a window's controls by
-// their object names, and the result label announced once it settles.
+// What Qt's accessibility layer does not know by itself: data labels read
+// with their caption, a scroll bar that works as a spinner, a drawn table,
+// plain widgets that are windows, and the keyboard's right click. Controls
+// with a caption beside them get their names from it (QLabel::setBuddy)
+// where they are made.
 #pragma once
 
 #include <QPoint>
+#include <QRect>
+#include <QString>
 #include <QStringList>
+#include <functional>
 
 class QKeyEvent;
+class QLabel;
+class QScrollBar;
 class QWidget;
 
 namespace tavolen::ui {
@@ -16,10 +24,25 @@ namespace tavolen::ui {
 // has stayed the same this long, so a burst of keystrokes is one announcement.
 inline constexpr int kResultSettleMs = 500;
 
-// Names the controls of one of the program's windows, found by its object
-// name, that exist under it. Labels showing data are named with their text
-// as it is at this call.
-void NameControls(QWidget* window);
+// A label showing data is named by its caption and its text ("Result: 12"),
+// and renamed as its text changes: at once, or with settleMs once the text
+// has stayed the same that long. Each rename is one name-changed event, the
+// announcement a screen reader hears.
+void NameByCaption(QLabel* data, const QString& caption, int settleMs = 0);
+
+// A plain widget that is a window of its own (a "filler" to a reader else).
+void ReadAsWindow(QWidget* window);
+
+// A scroll bar that works as a spinner: read as a spin button with its
+// value, and framed while it has the focus (not every style shows it).
+void ReadAsSpinButton(QScrollBar* spinner);
+
+// The scroll bar of a table window, which the keys move too.
+void NameTableScrollBar(QScrollBar* bar);
+
+// A picture of a table: its rows read as a list of texts, in order, each
+// row at rowBox(row) in the picture's coordinates.
+void ReadRowsAsList(QWidget* picture, const QStringList& rows, std::function<QRect(int)> rowBox);
 
 // Shift+F10 or the Menu key: the keyboard's right click.
 bool IsPopupMenuKey(const QKeyEvent* key);
@@ -32,9 +55,5 @@ QPoint KeyboardPopupPlace(const QWidget* focus);
 // The focused control's own pop-up menu, as a right click on it opens it
 // (a text box's or the help page's); true if the control took the request.
 bool OpenOwnPopupMenu(QWidget* focus);
-
-// The rows of the window's naming table whose control does not exist (a
-// renamed widget would silently lose its name otherwise).
-QStringList MissingNamedControls(const QWidget* window);
 
 }  // namespace tavolen::ui

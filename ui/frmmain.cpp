@@ -71,7 +71,6 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   wm_->AskFrameEarly();  // answered while the controls below are built
   BuildControls();
   BuildMenus();
-  NameControls(this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   auto& services = platform::Current();
@@ -102,13 +101,15 @@ void FrmMain::BuildControls() {
   auto list = [client](const char* name, int top, const QColor& text) {
     return MakePickList(client, name, {120, top, 3200, 300}, text);
   };
-  MakeLabel(client, "lblquantity", tr("Select quantity:"), {120, 0, 1575, 285}, SerifFont(12), kPurple);
+  QLabel* quantityCaption =
+      MakeLabel(client, "lblquantity", tr("Select quantity:"), {120, 0, 1575, 285}, SerifFont(12), kPurple);
   cboquantity_ = list("cboquantity", 360, kBlue);
-  MakeLabel(client, "lblunit1", tr("Select initial unit:"), {120, 720, 1485, 240}, small, kNavy);
+  QLabel* unit1Caption = MakeLabel(client, "lblunit1", tr("Select initial unit:"), {120, 720, 1485, 240}, small, kNavy);
   cbounit1_ = list("cbounit1", 960, kMaroon);
-  MakeLabel(client, "lblunit2", tr("Select final unit:"), {120, 1320, 1365, 240}, small, kNavy);
+  QLabel* unit2Caption = MakeLabel(client, "lblunit2", tr("Select final unit:"), {120, 1320, 1365, 240}, small, kNavy);
   cbounit2_ = list("cbounit2", 1560, kMaroon);
-  MakeLabel(client, "lbltxtunit1", tr("Enter inital value:"), {3480, 720, 1515, 240}, small, kGreen);
+  QLabel* valueCaption =
+      MakeLabel(client, "lbltxtunit1", tr("Enter inital value:"), {3480, 720, 1515, 240}, small, kGreen);
 
   txtunit1_ = new QLineEdit(client);
   Place(txtunit1_, "txtunit1", {3480, 960, 2415, 285});
@@ -117,7 +118,7 @@ void FrmMain::BuildControls() {
   FixedBackground(txtunit1_, QPalette::Base, kValueCyan);
 
   // Wider than "Result:" needs: the translations are longer (nothing is beside it).
-  MakeLabel(client, "Label1", tr("Result:"), {3480, 1320, 1215, 240}, small, kGreen);
+  QLabel* resultCaption = MakeLabel(client, "Label1", tr("Result:"), {3480, 1320, 1215, 240}, small, kGreen);
   lblconv_ = MakeLabel(client, "lblconv", QString(), {3480, 1560, 2415, 285}, font(), Qt::black);
   lblconv_->setFrameStyle(QFrame::Box | QFrame::Plain);
   lblconv_->setLineWidth(1);
@@ -131,6 +132,23 @@ void FrmMain::BuildControls() {
 
   lblclock_ = MakeLabel(client, "lblclock", QString(), {5115, 255, 0, 0}, font(), kRed);
   lblclock_->setAlignment(Qt::AlignCenter);
+
+  // Read by the captions above them, as a sighted user reads them.
+  quantityCaption->setBuddy(cboquantity_);
+  unit1Caption->setBuddy(cbounit1_);
+  unit2Caption->setBuddy(cbounit2_);
+  valueCaption->setBuddy(txtunit1_);
+  resultCaption->setBuddy(lblconv_);
+  NameByCaption(lblconv_, resultCaption->text(), kResultSettleMs);
+  cboquantity_->setAccessibleDescription(tr("The physical quantity to convert"));
+  cbounit1_->setAccessibleDescription(tr("The unit of the value you type"));
+  cbounit2_->setAccessibleDescription(tr("The unit of the result"));
+  txtunit1_->setAccessibleDescription(tr("The value to convert, at most 20 characters"));
+  lblconv_->setAccessibleDescription(tr("The converted value; a double click copies it"));
+  image1_->setAccessibleName(tr("Tavolen"));
+  image1_->setAccessibleDescription(tr("Double-click to turn the clock on or off"));
+  lblclock_->setAccessibleName(tr("Time of day"));
+  lblclock_->setAccessibleDescription(tr("The clock; double-click the icon to turn it on or off"));
 
   tmr1_ = new QTimer(this);
   tmr1_->setObjectName(QStringLiteral("tmr1"));

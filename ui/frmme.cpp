@@ -11,7 +11,6 @@
 
 #include "tavolen/version.h"
 #include "platform/window_manager.h"
-#include "ui/accessibility.h"
 #include "ui/center_form.h"
 #include "ui/icon.h"
 
@@ -28,6 +27,8 @@ FrmMe::FrmMe(QWidget* owner) : QDialog(owner) {
   picture->setObjectName(QStringLiteral("Image1"));
   picture->setPixmap(ProgramPicture(128, devicePixelRatioF()));
   picture->setFixedSize(128, 128);
+  picture->setAccessibleName(tr("Tavolen 3.0"));
+  picture->setAccessibleDescription(tr("The program's picture"));
 
   auto* name = new QLabel(ProgramTitle(), this);
   name->setObjectName(QStringLiteral("lblname"));
@@ -47,6 +48,7 @@ FrmMe::FrmMe(QWidget* owner) : QDialog(owner) {
   done->setObjectName(QStringLiteral("cmdDone"));
   done->setDefault(true);
   done->setAutoDefault(true);
+  done->setAccessibleDescription(tr("Closes this window"));
   connect(done, &QPushButton::clicked, this, &QDialog::accept);  // Esc rejects: the cancel button too
 
   auto* texts = new QVBoxLayout;
@@ -69,7 +71,6 @@ FrmMe::FrmMe(QWidget* owner) : QDialog(owner) {
   all->setSizeConstraint(QLayout::SetFixedSize);
   what->setMinimumWidth(240);
   done->setFocus();
-  NameControls(this);
 }
 
 void FrmMe::showEvent(QShowEvent* event) {

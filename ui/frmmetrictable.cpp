@@ -87,11 +87,15 @@ class PrefixPicture : public QWidget {
     setFixedSize(kImageWidthPx, kImageHeightPx);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Lay();
-    // A picture to the eye; its rows as text to a screen reader.
+    // A picture to the eye; its rows as text to a screen reader, the prefix first.
     setAccessibleName(FrmMetricTable::tr("Metric prefix table"));
     QStringList rows;
     for (const auto& row : cells_) rows << row[1].text + u'\t' + row[2].text + u'\t' + row[0].text;
-    setAccessibleDescription(rows.join(u'\n'));
+    ReadRowsAsList(this, rows, [this](int row) {
+      QRectF box;
+      for (const auto& cell : cells_[row]) box |= cell.box;
+      return box.toAlignedRect();
+    });
   }
 
   const std::vector<std::array<FrmMetricTable::Cell, 3>>& cells() const { return cells_; }
@@ -204,7 +208,6 @@ FrmMetricTable::FrmMetricTable(const QWidget* mainWindow)
   image1_->installEventFilter(this);
 
   BuildMenus("mnucancel");
-  NameControls(this);
 }
 
 FrmMetricTable::~FrmMetricTable() = default;

@@ -22,7 +22,6 @@
 
 #include "platform/platform.h"
 #include "platform/window_manager.h"
-#include "ui/accessibility.h"
 #include "ui/look.h"
 #include "ui/twips.h"
 
@@ -115,7 +114,6 @@ FrmPhysConst::FrmPhysConst(const QWidget* mainWindow)
   for (QLabel* label : pic1_->findChildren<QLabel*>()) label->installEventFilter(this);
 
   BuildMenus("mnuback");
-  NameControls(this);
 }
 
 FrmPhysConst::~FrmPhysConst() = default;
@@ -128,6 +126,9 @@ void FrmPhysConst::BuildTable() {
   // the prefix table.
   pic1_->setAutoFillBackground(true);
   FixedBackground(pic1_, QPalette::Window, Qt::white);
+  pic1_->setAccessibleName(windowTitle());
+  pic1_->setAccessibleDescription(
+      tr("Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one"));
 
   QFont heading = TableFont();
   heading.setBold(true);

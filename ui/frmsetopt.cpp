@@ -68,7 +68,6 @@ FrmSetOpt::FrmSetOpt(QWidget* owner) : QDialog(owner) {
   DialogLook(this, kClientWidth, kClientHeight);
   BuildControls();
   Form_Load();
-  NameControls(this);
 }
 
 FrmSetOpt::~FrmSetOpt() = default;
@@ -99,8 +98,11 @@ void FrmSetOpt::BuildControls() {
 
   auto* cmddialog = new QPushButton(tr("&Select shell application..."), this);
   Place(cmddialog, "cmddialog", {360, 1560, 2415, 495});
-  Label(this, "Label2", tr("Current shell program is..."), {3120, 1560, 3855, 255});
+  QLabel* shellCaption = Label(this, "Label2", tr("Current shell program is..."), {3120, 1560, 3855, 255});
   lblshellname_ = Label(this, "lblshellname", QString(), {3840, 1800, 3135, 255});
+  shellCaption->setBuddy(lblshellname_);
+  NameByCaption(lblshellname_, shellCaption->text());
+  lblshellname_->setAccessibleDescription(tr("The program that Run Shell Program starts"));
   lblshellname_->setTextFormat(Qt::PlainText);  // a path, never markup
   Colour(lblshellname_, QPalette::WindowText, kMaroon);
 
@@ -123,11 +125,18 @@ void FrmSetOpt::BuildControls() {
   // key lowers like the left arrow, and the wheel turned up raises.
   spin1_->setInvertedControls(false);
   spin1_->setFocusPolicy(Qt::StrongFocus);
+  ReadAsSpinButton(spin1_);
 
   txt1_ = new QLineEdit(this);
   Place(txt1_, "txt1", {4920, 2520, 495, 285});
   txt1_->setMaxLength(1);
   txt1_->installEventFilter(this);
+  // The box and the spinner are one setting, asked by the question beside them.
+  question->setBuddy(txt1_);
+  for (QWidget* places : {static_cast<QWidget*>(txt1_), static_cast<QWidget*>(spin1_)}) {
+    places->setAccessibleName(tr("Decimal places"));
+    places->setAccessibleDescription(question->text());
+  }
 
   auto* cdmok = new QPushButton(tr("&OK"), this);
   Place(cdmok, "cdmok", {3600, 3120, 1215, 495});

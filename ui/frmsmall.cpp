@@ -69,16 +69,23 @@ FrmSmall::FrmSmall(const SmallTexts& texts)
   FixedBackground(this, QPalette::Window, kFace);
   const QColor &purple = kPurple, &blue = kBlue, &red = kRed;
   const QFont labelFont = SmallFont();  // fitted once for all six
-  MakeLabel(this, "lbl1", tr(kQuantityText), 0, 0, kLeftWidth,
-            Qt::AlignRight, purple, labelFont);
-  MakeLabel(this, "lbl2", texts.initialUnit, 0, 240, 2175, Qt::AlignLeft, red, labelFont);
-  MakeLabel(this, "lbl3", texts.finalUnit, 0, 480, 2175, Qt::AlignLeft, red, labelFont);
-  MakeLabel(this, "lbl4", texts.quantity, 2160, 0, 1815, Qt::AlignLeft, blue, labelFont);
-  MakeLabel(this, "lbl5", texts.value, 2160, 240, 1815, Qt::AlignRight, blue, labelFont);
-  MakeLabel(this, "lbl6", texts.result, 2160, 480, 1815, Qt::AlignRight, blue, labelFont);
+  QLabel* lbl1 = MakeLabel(this, "lbl1", tr(kQuantityText), 0, 0, kLeftWidth, Qt::AlignRight, purple, labelFont);
+  lbl1->setAccessibleName(tr("Quantity:"));
+  lbl1->setAccessibleDescription(tr("Esc, Enter or a click returns to the converter"));
+  // The values are read with what they are, which the strip shows by place.
+  NameByCaption(MakeLabel(this, "lbl2", texts.initialUnit, 0, 240, 2175, Qt::AlignLeft, red, labelFont),
+                tr("Initial unit:"));
+  NameByCaption(MakeLabel(this, "lbl3", texts.finalUnit, 0, 480, 2175, Qt::AlignLeft, red, labelFont),
+                tr("Final unit:"));
+  NameByCaption(MakeLabel(this, "lbl4", texts.quantity, 2160, 0, 1815, Qt::AlignLeft, blue, labelFont),
+                tr("Quantity:"));
+  NameByCaption(MakeLabel(this, "lbl5", texts.value, 2160, 240, 1815, Qt::AlignRight, blue, labelFont),
+                tr("Value:"));
+  NameByCaption(MakeLabel(this, "lbl6", texts.result, 2160, 480, 1815, Qt::AlignRight, blue, labelFont),
+                tr("Result:"));
   for (QLabel* label : findChildren<QLabel*>()) label->installEventFilter(this);
   managed_->SetTopmost(true);
-  NameControls(this);
+  ReadAsWindow(this);
 }
 
 FrmSmall::~FrmSmall() = default;

@@ -79,13 +79,19 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   search_->setObjectName(QStringLiteral("search"));
   search_->setClearButtonEnabled(true);
   searchLabel->setBuddy(search_);
+  search_->setAccessibleDescription(tr("Type a word and press Enter to find it in the help pages"));
+  back->setAccessibleDescription(tr("The page shown before this one (Alt+Left)"));
+  forward->setAccessibleDescription(tr("The page shown after this one (Alt+Right)"));
+  contents->setAccessibleDescription(tr("The help's contents page"));
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("status"));
+  NameByCaption(status_, tr("Search result"));
 
   browser_ = new QTextBrowser(this);
   browser_->setObjectName(QStringLiteral("browser"));
   browser_->setOpenExternalLinks(false);  // the book only; nothing leaves the program
   browser_->setOpenLinks(true);
+  browser_->setAccessibleName(tr("Help page"));
   // The pages are light yellow: black text and the usual link colours on
   // them, whatever the desktop's palette.
   FixedBackground(browser_, QPalette::Base, kLightYellow);
@@ -120,7 +126,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   });
   connect(browser_, &QTextBrowser::sourceChanged, this, [this] { status_->clear(); });
   browser_->setSource(Localised(QUrl(QString::fromLatin1(kContents))));
-  NameControls(this);
+  ReadAsWindow(this);
 }
 
 HelpWindow::~HelpWindow() = default;

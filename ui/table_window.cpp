@@ -12,6 +12,7 @@
 #include <QScrollBar>
 
 #include "platform/window_manager.h"
+#include "ui/accessibility.h"
 
 namespace tavolen::ui {
 namespace {
@@ -115,6 +116,7 @@ QScrollBar* TableWindow::AddScrollBar(int maximum, int singleStep, int pageStep,
   vscroll1_->setPageStep(pageStep);
   vscroll1_->setTracking(true);
   vscroll1_->setGeometry(pixels);
+  NameTableScrollBar(vscroll1_);
   return vscroll1_;
 }
 
@@ -128,6 +130,10 @@ void TableWindow::ShowForward() { ShowTableForward(this, mainWindow_, rightOfMai
 
 void TableWindow::keyPressEvent(QKeyEvent* event) {
   if (ScrollByKey(vscroll1_, event)) return;
+  if (event->keyCombination() == QKeyCombination(Qt::Key_Escape)) {
+    menus_.back->trigger();  // closes it as "&Back..." does, the main window forward
+    return;
+  }
   QMainWindow::keyPressEvent(event);
 }
 

@@ -5,159 +5,159 @@
     <name>Accessibility</name>
     <message>
         <source>Select quantity:</source>
-        <translation>Größe wählen:</translation>
+        <translation type="vanished">Größe wählen:</translation>
     </message>
     <message>
         <source>The physical quantity to convert</source>
-        <translation>Die physikalische Größe, die umgerechnet wird</translation>
+        <translation type="vanished">Die physikalische Größe, die umgerechnet wird</translation>
     </message>
     <message>
         <source>Select initial unit:</source>
-        <translation>Ausgangseinheit:</translation>
+        <translation type="vanished">Ausgangseinheit:</translation>
     </message>
     <message>
         <source>The unit of the value you type</source>
-        <translation>Die Einheit des eingegebenen Werts</translation>
+        <translation type="vanished">Die Einheit des eingegebenen Werts</translation>
     </message>
     <message>
         <source>Select final unit:</source>
-        <translation>Zieleinheit:</translation>
+        <translation type="vanished">Zieleinheit:</translation>
     </message>
     <message>
         <source>The unit of the result</source>
-        <translation>Die Einheit des Ergebnisses</translation>
+        <translation type="vanished">Die Einheit des Ergebnisses</translation>
     </message>
     <message>
         <source>Enter inital value:</source>
-        <translation>Wert eingeben:</translation>
+        <translation type="vanished">Wert eingeben:</translation>
     </message>
     <message>
         <source>The value to convert, at most 20 characters</source>
-        <translation>Der umzurechnende Wert, höchstens 20 Zeichen</translation>
+        <translation type="vanished">Der umzurechnende Wert, höchstens 20 Zeichen</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation>Ergebnis:</translation>
+        <translation type="vanished">Ergebnis:</translation>
     </message>
     <message>
         <source>The converted value; a double click copies it</source>
-        <translation>Der umgerechnete Wert; ein Doppelklick kopiert ihn</translation>
+        <translation type="vanished">Der umgerechnete Wert; ein Doppelklick kopiert ihn</translation>
     </message>
     <message>
         <source>Time of day</source>
-        <translation>Uhrzeit</translation>
+        <translation type="vanished">Uhrzeit</translation>
     </message>
     <message>
         <source>The clock; double-click the icon to turn it on or off</source>
-        <translation>Die Uhr; ein Doppelklick auf das Symbol schaltet sie ein oder aus</translation>
+        <translation type="vanished">Die Uhr; ein Doppelklick auf das Symbol schaltet sie ein oder aus</translation>
     </message>
     <message>
         <source>Tavolen</source>
-        <translation>Tavolen</translation>
+        <translation type="vanished">Tavolen</translation>
     </message>
     <message>
         <source>Double-click to turn the clock on or off</source>
-        <translation>Ein Doppelklick schaltet die Uhr ein oder aus</translation>
+        <translation type="vanished">Ein Doppelklick schaltet die Uhr ein oder aus</translation>
     </message>
     <message>
         <source>What is the maximum number of decimal places that you would like the converted result to have?  (0-3)</source>
-        <translation>Wie viele Nachkommastellen soll das umgerechnete Ergebnis höchstens haben?  (0-3)</translation>
+        <translation type="vanished">Wie viele Nachkommastellen soll das umgerechnete Ergebnis höchstens haben?  (0-3)</translation>
     </message>
     <message>
         <source>Decimal places</source>
-        <translation>Nachkommastellen</translation>
+        <translation type="vanished">Nachkommastellen</translation>
     </message>
     <message>
         <source>Current shell program</source>
-        <translation>Aktuelles Shell-Programm</translation>
+        <translation type="vanished">Aktuelles Shell-Programm</translation>
     </message>
     <message>
         <source>The program that Run Shell Program starts</source>
-        <translation>Das Programm, das „Shell-Programm starten“ startet</translation>
+        <translation type="vanished">Das Programm, das „Shell-Programm starten“ startet</translation>
     </message>
     <message>
         <source>Quantity:</source>
-        <translation>Größe:</translation>
+        <translation type="vanished">Größe:</translation>
     </message>
     <message>
         <source>Esc, Enter or a click returns to the converter</source>
-        <translation>Esc, Eingabetaste oder ein Klick führt zum Umrechner zurück</translation>
+        <translation type="vanished">Esc, Eingabetaste oder ein Klick führt zum Umrechner zurück</translation>
     </message>
     <message>
         <source>Initial unit:</source>
-        <translation>Ausgangseinheit:</translation>
+        <translation type="vanished">Ausgangseinheit:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation>Wert:</translation>
+        <translation type="vanished">Wert:</translation>
     </message>
     <message>
         <source>Final unit:</source>
-        <translation>Zieleinheit:</translation>
+        <translation type="vanished">Zieleinheit:</translation>
     </message>
     <message>
         <source>Tavolen 3.0</source>
-        <translation>Tavolen 3.0</translation>
+        <translation type="vanished">Tavolen 3.0</translation>
     </message>
     <message>
         <source>The program&apos;s picture</source>
-        <translation>Das Bild des Programms</translation>
+        <translation type="vanished">Das Bild des Programms</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Fertig</translation>
+        <translation type="vanished">Fertig</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation>Schließt dieses Fenster</translation>
+        <translation type="vanished">Schließt dieses Fenster</translation>
     </message>
     <message>
         <source>Search the help</source>
-        <translation>Die Hilfe durchsuchen</translation>
+        <translation type="vanished">Die Hilfe durchsuchen</translation>
     </message>
     <message>
         <source>Type a word and press Enter to find it in the help pages</source>
-        <translation>Geben Sie ein Wort ein und drücken Sie die Eingabetaste, um es in den Hilfeseiten zu finden</translation>
+        <translation type="vanished">Geben Sie ein Wort ein und drücken Sie die Eingabetaste, um es in den Hilfeseiten zu finden</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Zurück</translation>
+        <translation type="vanished">Zurück</translation>
     </message>
     <message>
         <source>The page shown before this one (Alt+Left)</source>
-        <translation>Die Seite vor dieser (Alt+Links)</translation>
+        <translation type="vanished">Die Seite vor dieser (Alt+Links)</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation>Vorwärts</translation>
+        <translation type="vanished">Vorwärts</translation>
     </message>
     <message>
         <source>The page shown after this one (Alt+Right)</source>
-        <translation>Die Seite nach dieser (Alt+Rechts)</translation>
+        <translation type="vanished">Die Seite nach dieser (Alt+Rechts)</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation>Inhalt</translation>
+        <translation type="vanished">Inhalt</translation>
     </message>
     <message>
         <source>The help&apos;s contents page</source>
-        <translation>Die Inhaltsseite der Hilfe</translation>
+        <translation type="vanished">Die Inhaltsseite der Hilfe</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation>Hilfeseite</translation>
+        <translation type="vanished">Hilfeseite</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation>Suchergebnis</translation>
+        <translation type="vanished">Suchergebnis</translation>
     </message>
     <message>
         <source>Important Physical Constants</source>
-        <translation>Wichtige physikalische Konstanten</translation>
+        <translation type="vanished">Wichtige physikalische Konstanten</translation>
     </message>
     <message>
         <source>Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one</source>
-        <translation>Tab oder die Pfeiltasten wechseln zwischen den Werten; Eingabetaste, Leertaste oder Strg+C kopiert einen</translation>
+        <translation type="vanished">Tab oder die Pfeiltasten wechseln zwischen den Werten; Eingabetaste, Leertaste oder Strg+C kopiert einen</translation>
     </message>
     <message>
         <source>Scroll the table</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Metric prefix table</source>
-        <translation>Tabelle der metrischen Präfixe</translation>
+        <translation type="vanished">Tabelle der metrischen Präfixe</translation>
     </message>
     <message>
         <source>Result: %1</source>
-        <translation>Ergebnis: %1</translation>
+        <translation type="vanished">Ergebnis: %1</translation>
     </message>
 </context>
 <context>
@@ -2359,6 +2359,42 @@
         <source>&amp;About %1...</source>
         <translation>Ü&amp;ber %1...</translation>
     </message>
+    <message>
+        <source>The physical quantity to convert</source>
+        <translation>Die physikalische Größe, die umgerechnet wird</translation>
+    </message>
+    <message>
+        <source>The unit of the value you type</source>
+        <translation>Die Einheit des eingegebenen Werts</translation>
+    </message>
+    <message>
+        <source>The unit of the result</source>
+        <translation>Die Einheit des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>The value to convert, at most 20 characters</source>
+        <translation>Der umzurechnende Wert, höchstens 20 Zeichen</translation>
+    </message>
+    <message>
+        <source>The converted value; a double click copies it</source>
+        <translation>Der umgerechnete Wert; ein Doppelklick kopiert ihn</translation>
+    </message>
+    <message>
+        <source>Tavolen</source>
+        <translation>Tavolen</translation>
+    </message>
+    <message>
+        <source>Double-click to turn the clock on or off</source>
+        <translation>Ein Doppelklick schaltet die Uhr ein oder aus</translation>
+    </message>
+    <message>
+        <source>Time of day</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>The clock; double-click the icon to turn it on or off</source>
+        <translation>Die Uhr; ein Doppelklick auf das Symbol schaltet sie ein oder aus</translation>
+    </message>
 </context>
 <context>
     <name>tavolen::ui::FrmMe</name>
@@ -2368,7 +2404,7 @@
     </message>
     <message>
         <source>Tavolen 3.0</source>
-        <translation type="vanished">Tavolen 3.0</translation>
+        <translation>Tavolen 3.0</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -2389,6 +2425,14 @@
     <message>
         <source>About Tavolen v%1...</source>
         <translation>Über Tavolen v%1...</translation>
+    </message>
+    <message>
+        <source>The program&apos;s picture</source>
+        <translation>Das Bild des Programms</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Schließt dieses Fenster</translation>
     </message>
 </context>
 <context>
@@ -2576,6 +2620,10 @@
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
     </message>
+    <message>
+        <source>Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one</source>
+        <translation>Tab oder die Pfeiltasten wechseln zwischen den Werten; Eingabetaste, Leertaste oder Strg+C kopiert einen</translation>
+    </message>
 </context>
 <context>
     <name>tavolen::ui::FrmSetOpt</name>
@@ -2659,6 +2707,14 @@
         <source>Sorry the most decimal places allowed is 3!</source>
         <translation>Leider sind höchstens 3 Nachkommastellen erlaubt!</translation>
     </message>
+    <message>
+        <source>The program that Run Shell Program starts</source>
+        <translation>Das Programm, das „Shell-Programm starten“ startet</translation>
+    </message>
+    <message>
+        <source>Decimal places</source>
+        <translation>Nachkommastellen</translation>
+    </message>
 </context>
 <context>
     <name>tavolen::ui::FrmSmall</name>
@@ -2669,6 +2725,30 @@
     <message>
         <source>Small (press Esc or click below to return)</source>
         <translation>Kompakt (Esc oder ein Klick unten führt zurück)</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Esc, Enter or a click returns to the converter</source>
+        <translation>Esc, Eingabetaste oder ein Klick führt zum Umrechner zurück</translation>
+    </message>
+    <message>
+        <source>Initial unit:</source>
+        <translation>Ausgangseinheit:</translation>
+    </message>
+    <message>
+        <source>Final unit:</source>
+        <translation>Zieleinheit:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Ergebnis:</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2807,30 @@
     <message>
         <source>%1 Help</source>
         <translation>%1 Hilfe</translation>
+    </message>
+    <message>
+        <source>Type a word and press Enter to find it in the help pages</source>
+        <translation>Geben Sie ein Wort ein und drücken Sie die Eingabetaste, um es in den Hilfeseiten zu finden</translation>
+    </message>
+    <message>
+        <source>The page shown before this one (Alt+Left)</source>
+        <translation>Die Seite vor dieser (Alt+Links)</translation>
+    </message>
+    <message>
+        <source>The page shown after this one (Alt+Right)</source>
+        <translation>Die Seite nach dieser (Alt+Rechts)</translation>
+    </message>
+    <message>
+        <source>The help&apos;s contents page</source>
+        <translation>Die Inhaltsseite der Hilfe</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Suchergebnis</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
     </message>
 </context>
 </TS>

@@ -5,159 +5,159 @@
     <name>Accessibility</name>
     <message>
         <source>Select quantity:</source>
-        <translation>Seleccione la magnitud:</translation>
+        <translation type="vanished">Seleccione la magnitud:</translation>
     </message>
     <message>
         <source>The physical quantity to convert</source>
-        <translation>La magnitud física que se convierte</translation>
+        <translation type="vanished">La magnitud física que se convierte</translation>
     </message>
     <message>
         <source>Select initial unit:</source>
-        <translation>Unidad de origen:</translation>
+        <translation type="vanished">Unidad de origen:</translation>
     </message>
     <message>
         <source>The unit of the value you type</source>
-        <translation>La unidad del valor introducido</translation>
+        <translation type="vanished">La unidad del valor introducido</translation>
     </message>
     <message>
         <source>Select final unit:</source>
-        <translation>Unidad de destino:</translation>
+        <translation type="vanished">Unidad de destino:</translation>
     </message>
     <message>
         <source>The unit of the result</source>
-        <translation>La unidad del resultado</translation>
+        <translation type="vanished">La unidad del resultado</translation>
     </message>
     <message>
         <source>Enter inital value:</source>
-        <translation>Introduzca el valor:</translation>
+        <translation type="vanished">Introduzca el valor:</translation>
     </message>
     <message>
         <source>The value to convert, at most 20 characters</source>
-        <translation>El valor que se convierte, 20 caracteres como máximo</translation>
+        <translation type="vanished">El valor que se convierte, 20 caracteres como máximo</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation>Resultado:</translation>
+        <translation type="vanished">Resultado:</translation>
     </message>
     <message>
         <source>The converted value; a double click copies it</source>
-        <translation>El valor convertido; un doble clic lo copia</translation>
+        <translation type="vanished">El valor convertido; un doble clic lo copia</translation>
     </message>
     <message>
         <source>Time of day</source>
-        <translation>Hora del día</translation>
+        <translation type="vanished">Hora del día</translation>
     </message>
     <message>
         <source>The clock; double-click the icon to turn it on or off</source>
-        <translation>El reloj; un doble clic en el icono lo activa o lo desactiva</translation>
+        <translation type="vanished">El reloj; un doble clic en el icono lo activa o lo desactiva</translation>
     </message>
     <message>
         <source>Tavolen</source>
-        <translation>Tavolen</translation>
+        <translation type="vanished">Tavolen</translation>
     </message>
     <message>
         <source>Double-click to turn the clock on or off</source>
-        <translation>Un doble clic activa o desactiva el reloj</translation>
+        <translation type="vanished">Un doble clic activa o desactiva el reloj</translation>
     </message>
     <message>
         <source>What is the maximum number of decimal places that you would like the converted result to have?  (0-3)</source>
-        <translation>¿Cuántos decimales como máximo desea que tenga el resultado convertido?  (0-3)</translation>
+        <translation type="vanished">¿Cuántos decimales como máximo desea que tenga el resultado convertido?  (0-3)</translation>
     </message>
     <message>
         <source>Decimal places</source>
-        <translation>Decimales</translation>
+        <translation type="vanished">Decimales</translation>
     </message>
     <message>
         <source>Current shell program</source>
-        <translation>Programa shell actual</translation>
+        <translation type="vanished">Programa shell actual</translation>
     </message>
     <message>
         <source>The program that Run Shell Program starts</source>
-        <translation>El programa que inicia «Ejecutar programa shell»</translation>
+        <translation type="vanished">El programa que inicia «Ejecutar programa shell»</translation>
     </message>
     <message>
         <source>Quantity:</source>
-        <translation>Magnitud:</translation>
+        <translation type="vanished">Magnitud:</translation>
     </message>
     <message>
         <source>Esc, Enter or a click returns to the converter</source>
-        <translation>Esc, Intro o un clic vuelve al conversor</translation>
+        <translation type="vanished">Esc, Intro o un clic vuelve al conversor</translation>
     </message>
     <message>
         <source>Initial unit:</source>
-        <translation>Unidad de origen:</translation>
+        <translation type="vanished">Unidad de origen:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation>Valor:</translation>
+        <translation type="vanished">Valor:</translation>
     </message>
     <message>
         <source>Final unit:</source>
-        <translation>Unidad de destino:</translation>
+        <translation type="vanished">Unidad de destino:</translation>
     </message>
     <message>
         <source>Tavolen 3.0</source>
-        <translation>Tavolen 3.0</translation>
+        <translation type="vanished">Tavolen 3.0</translation>
     </message>
     <message>
         <source>The program&apos;s picture</source>
-        <translation>La imagen del programa</translation>
+        <translation type="vanished">La imagen del programa</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Hecho</translation>
+        <translation type="vanished">Hecho</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation>Cierra esta ventana</translation>
+        <translation type="vanished">Cierra esta ventana</translation>
     </message>
     <message>
         <source>Search the help</source>
-        <translation>Buscar en la ayuda</translation>
+        <translation type="vanished">Buscar en la ayuda</translation>
     </message>
     <message>
         <source>Type a word and press Enter to find it in the help pages</source>
-        <translation>Escriba una palabra y pulse Intro para buscarla en las páginas de ayuda</translation>
+        <translation type="vanished">Escriba una palabra y pulse Intro para buscarla en las páginas de ayuda</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Atrás</translation>
+        <translation type="vanished">Atrás</translation>
     </message>
     <message>
         <source>The page shown before this one (Alt+Left)</source>
-        <translation>La página mostrada antes de esta (Alt+Izquierda)</translation>
+        <translation type="vanished">La página mostrada antes de esta (Alt+Izquierda)</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation>Adelante</translation>
+        <translation type="vanished">Adelante</translation>
     </message>
     <message>
         <source>The page shown after this one (Alt+Right)</source>
-        <translation>La página mostrada después de esta (Alt+Derecha)</translation>
+        <translation type="vanished">La página mostrada después de esta (Alt+Derecha)</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation>Contenido</translation>
+        <translation type="vanished">Contenido</translation>
     </message>
     <message>
         <source>The help&apos;s contents page</source>
-        <translation>La página de contenido de la ayuda</translation>
+        <translation type="vanished">La página de contenido de la ayuda</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation>Página de ayuda</translation>
+        <translation type="vanished">Página de ayuda</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation>Resultado de la búsqueda</translation>
+        <translation type="vanished">Resultado de la búsqueda</translation>
     </message>
     <message>
         <source>Important Physical Constants</source>
-        <translation>Constantes físicas importantes</translation>
+        <translation type="vanished">Constantes físicas importantes</translation>
     </message>
     <message>
         <source>Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one</source>
-        <translation>Tab o las flechas pasan de un valor a otro; Intro, Espacio o Ctrl+C copia uno</translation>
+        <translation type="vanished">Tab o las flechas pasan de un valor a otro; Intro, Espacio o Ctrl+C copia uno</translation>
     </message>
     <message>
         <source>Scroll the table</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Metric prefix table</source>
-        <translation>Tabla de prefijos métricos</translation>
+        <translation type="vanished">Tabla de prefijos métricos</translation>
     </message>
     <message>
         <source>Result: %1</source>
-        <translation>Resultado: %1</translation>
+        <translation type="vanished">Resultado: %1</translation>
     </message>
 </context>
 <context>
@@ -2359,6 +2359,42 @@
         <source>&amp;About %1...</source>
         <translation>&amp;Acerca de %1...</translation>
     </message>
+    <message>
+        <source>The physical quantity to convert</source>
+        <translation type="unfinished">La magnitud física que se convierte</translation>
+    </message>
+    <message>
+        <source>The unit of the value you type</source>
+        <translation type="unfinished">La unidad del valor introducido</translation>
+    </message>
+    <message>
+        <source>The unit of the result</source>
+        <translation type="unfinished">La unidad del resultado</translation>
+    </message>
+    <message>
+        <source>The value to convert, at most 20 characters</source>
+        <translation type="unfinished">El valor que se convierte, 20 caracteres como máximo</translation>
+    </message>
+    <message>
+        <source>The converted value; a double click copies it</source>
+        <translation type="unfinished">El valor convertido; un doble clic lo copia</translation>
+    </message>
+    <message>
+        <source>Tavolen</source>
+        <translation type="unfinished">Tavolen</translation>
+    </message>
+    <message>
+        <source>Double-click to turn the clock on or off</source>
+        <translation type="unfinished">Un doble clic activa o desactiva el reloj</translation>
+    </message>
+    <message>
+        <source>Time of day</source>
+        <translation type="unfinished">Hora del día</translation>
+    </message>
+    <message>
+        <source>The clock; double-click the icon to turn it on or off</source>
+        <translation type="unfinished">El reloj; un doble clic en el icono lo activa o lo desactiva</translation>
+    </message>
 </context>
 <context>
     <name>tavolen::ui::FrmMe</name>
@@ -2368,7 +2404,7 @@
     </message>
     <message>
         <source>Tavolen 3.0</source>
-        <translation type="vanished">Tavolen 3.0</translation>
+        <translation>Tavolen 3.0</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -2389,6 +2425,14 @@
     <message>
         <source>About Tavolen v%1...</source>
         <translation>Acerca de Tavolen v%1...</translation>
+    </message>
+    <message>
+        <source>The program&apos;s picture</source>
+        <translation type="unfinished">La imagen del programa</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation type="unfinished">Cierra esta ventana</translation>
     </message>
 </context>
 <context>
@@ -2576,6 +2620,10 @@
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
     </message>
+    <message>
+        <source>Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one</source>
+        <translation type="unfinished">Tab o las flechas pasan de un valor a otro; Intro, Espacio o Ctrl+C copia uno</translation>
+    </message>
 </context>
 <context>
     <name>tavolen::ui::FrmSetOpt</name>
@@ -2659,6 +2707,14 @@
         <source>Sorry the most decimal places allowed is 3!</source>
         <translation>¡Lo siento, se permiten 3 decimales como máximo!</translation>
     </message>
+    <message>
+        <source>The program that Run Shell Program starts</source>
+        <translation type="unfinished">El programa que inicia «Ejecutar programa shell»</translation>
+    </message>
+    <message>
+        <source>Decimal places</source>
+        <translation type="unfinished">Decimales</translation>
+    </message>
 </context>
 <context>
     <name>tavolen::ui::FrmSmall</name>
@@ -2669,6 +2725,30 @@
     <message>
         <source>Small (press Esc or click below to return)</source>
         <translation>Compacto (Esc o un clic abajo para volver)</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation type="unfinished">Magnitud:</translation>
+    </message>
+    <message>
+        <source>Esc, Enter or a click returns to the converter</source>
+        <translation type="unfinished">Esc, Intro o un clic vuelve al conversor</translation>
+    </message>
+    <message>
+        <source>Initial unit:</source>
+        <translation type="unfinished">Unidad de origen:</translation>
+    </message>
+    <message>
+        <source>Final unit:</source>
+        <translation type="unfinished">Unidad de destino:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation type="unfinished">Valor:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation type="unfinished">Resultado:</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2807,30 @@
     <message>
         <source>%1 Help</source>
         <translation>Ayuda de %1</translation>
+    </message>
+    <message>
+        <source>Type a word and press Enter to find it in the help pages</source>
+        <translation type="unfinished">Escriba una palabra y pulse Intro para buscarla en las páginas de ayuda</translation>
+    </message>
+    <message>
+        <source>The page shown before this one (Alt+Left)</source>
+        <translation type="unfinished">La página mostrada antes de esta (Alt+Izquierda)</translation>
+    </message>
+    <message>
+        <source>The page shown after this one (Alt+Right)</source>
+        <translation type="unfinished">La página mostrada después de esta (Alt+Derecha)</translation>
+    </message>
+    <message>
+        <source>The help&apos;s contents page</source>
+        <translation type="unfinished">La página de contenido de la ayuda</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation type="unfinished">Resultado de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation type="unfinished">Página de ayuda</translation>
     </message>
 </context>
 </TS>

@@ -5,159 +5,159 @@
     <name>Accessibility</name>
     <message>
         <source>Select quantity:</source>
-        <translation>Choisir la grandeur&#xa0;:</translation>
+        <translation type="vanished">Choisir la grandeur&#xa0;:</translation>
     </message>
     <message>
         <source>The physical quantity to convert</source>
-        <translation>La grandeur physique à convertir</translation>
+        <translation type="vanished">La grandeur physique à convertir</translation>
     </message>
     <message>
         <source>Select initial unit:</source>
-        <translation>Unité de départ&#xa0;:</translation>
+        <translation type="vanished">Unité de départ&#xa0;:</translation>
     </message>
     <message>
         <source>The unit of the value you type</source>
-        <translation>L&apos;unité de la valeur saisie</translation>
+        <translation type="vanished">L&apos;unité de la valeur saisie</translation>
     </message>
     <message>
         <source>Select final unit:</source>
-        <translation>Unité d&apos;arrivée&#xa0;:</translation>
+        <translation type="vanished">Unité d&apos;arrivée&#xa0;:</translation>
     </message>
     <message>
         <source>The unit of the result</source>
-        <translation>L&apos;unité du résultat</translation>
+        <translation type="vanished">L&apos;unité du résultat</translation>
     </message>
     <message>
         <source>Enter inital value:</source>
-        <translation>Saisir la valeur&#xa0;:</translation>
+        <translation type="vanished">Saisir la valeur&#xa0;:</translation>
     </message>
     <message>
         <source>The value to convert, at most 20 characters</source>
-        <translation>La valeur à convertir, 20 caractères au plus</translation>
+        <translation type="vanished">La valeur à convertir, 20 caractères au plus</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation>Résultat&#xa0;:</translation>
+        <translation type="vanished">Résultat&#xa0;:</translation>
     </message>
     <message>
         <source>The converted value; a double click copies it</source>
-        <translation>La valeur convertie&#xa0;; un double-clic la copie</translation>
+        <translation type="vanished">La valeur convertie&#xa0;; un double-clic la copie</translation>
     </message>
     <message>
         <source>Time of day</source>
-        <translation>Heure</translation>
+        <translation type="vanished">Heure</translation>
     </message>
     <message>
         <source>The clock; double-click the icon to turn it on or off</source>
-        <translation>L&apos;horloge&#xa0;; un double-clic sur l&apos;icône l&apos;active ou la désactive</translation>
+        <translation type="vanished">L&apos;horloge&#xa0;; un double-clic sur l&apos;icône l&apos;active ou la désactive</translation>
     </message>
     <message>
         <source>Tavolen</source>
-        <translation>Tavolen</translation>
+        <translation type="vanished">Tavolen</translation>
     </message>
     <message>
         <source>Double-click to turn the clock on or off</source>
-        <translation>Un double-clic active ou désactive l&apos;horloge</translation>
+        <translation type="vanished">Un double-clic active ou désactive l&apos;horloge</translation>
     </message>
     <message>
         <source>What is the maximum number of decimal places that you would like the converted result to have?  (0-3)</source>
-        <translation>Combien de décimales au plus le résultat converti doit-il avoir&#xa0;?  (0-3)</translation>
+        <translation type="vanished">Combien de décimales au plus le résultat converti doit-il avoir&#xa0;?  (0-3)</translation>
     </message>
     <message>
         <source>Decimal places</source>
-        <translation>Décimales</translation>
+        <translation type="vanished">Décimales</translation>
     </message>
     <message>
         <source>Current shell program</source>
-        <translation>Programme shell actuel</translation>
+        <translation type="vanished">Programme shell actuel</translation>
     </message>
     <message>
         <source>The program that Run Shell Program starts</source>
-        <translation>Le programme que lance «&#xa0;Lancer le programme shell&#xa0;»</translation>
+        <translation type="vanished">Le programme que lance «&#xa0;Lancer le programme shell&#xa0;»</translation>
     </message>
     <message>
         <source>Quantity:</source>
-        <translation>Grandeur&#xa0;:</translation>
+        <translation type="vanished">Grandeur&#xa0;:</translation>
     </message>
     <message>
         <source>Esc, Enter or a click returns to the converter</source>
-        <translation>Échap, Entrée ou un clic ramène au convertisseur</translation>
+        <translation type="vanished">Échap, Entrée ou un clic ramène au convertisseur</translation>
     </message>
     <message>
         <source>Initial unit:</source>
-        <translation>Unité de départ&#xa0;:</translation>
+        <translation type="vanished">Unité de départ&#xa0;:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation>Valeur&#xa0;:</translation>
+        <translation type="vanished">Valeur&#xa0;:</translation>
     </message>
     <message>
         <source>Final unit:</source>
-        <translation>Unité d&apos;arrivée&#xa0;:</translation>
+        <translation type="vanished">Unité d&apos;arrivée&#xa0;:</translation>
     </message>
     <message>
         <source>Tavolen 3.0</source>
-        <translation>Tavolen 3.0</translation>
+        <translation type="vanished">Tavolen 3.0</translation>
     </message>
     <message>
         <source>The program&apos;s picture</source>
-        <translation>L&apos;image du programme</translation>
+        <translation type="vanished">L&apos;image du programme</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Terminé</translation>
+        <translation type="vanished">Terminé</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation>Ferme cette fenêtre</translation>
+        <translation type="vanished">Ferme cette fenêtre</translation>
     </message>
     <message>
         <source>Search the help</source>
-        <translation>Rechercher dans l&apos;aide</translation>
+        <translation type="vanished">Rechercher dans l&apos;aide</translation>
     </message>
     <message>
         <source>Type a word and press Enter to find it in the help pages</source>
-        <translation>Tapez un mot et appuyez sur Entrée pour le trouver dans les pages d&apos;aide</translation>
+        <translation type="vanished">Tapez un mot et appuyez sur Entrée pour le trouver dans les pages d&apos;aide</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Précédent</translation>
+        <translation type="vanished">Précédent</translation>
     </message>
     <message>
         <source>The page shown before this one (Alt+Left)</source>
-        <translation>La page affichée avant celle-ci (Alt+Gauche)</translation>
+        <translation type="vanished">La page affichée avant celle-ci (Alt+Gauche)</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation>Suivant</translation>
+        <translation type="vanished">Suivant</translation>
     </message>
     <message>
         <source>The page shown after this one (Alt+Right)</source>
-        <translation>La page affichée après celle-ci (Alt+Droite)</translation>
+        <translation type="vanished">La page affichée après celle-ci (Alt+Droite)</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation>Sommaire</translation>
+        <translation type="vanished">Sommaire</translation>
     </message>
     <message>
         <source>The help&apos;s contents page</source>
-        <translation>Le sommaire de l&apos;aide</translation>
+        <translation type="vanished">Le sommaire de l&apos;aide</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation>Page d&apos;aide</translation>
+        <translation type="vanished">Page d&apos;aide</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation>Résultat de la recherche</translation>
+        <translation type="vanished">Résultat de la recherche</translation>
     </message>
     <message>
         <source>Important Physical Constants</source>
-        <translation>Constantes physiques importantes</translation>
+        <translation type="vanished">Constantes physiques importantes</translation>
     </message>
     <message>
         <source>Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one</source>
-        <translation>Tab ou les flèches passent d&apos;une valeur à l&apos;autre&#xa0;; Entrée, Espace ou Ctrl+C en copie une</translation>
+        <translation type="vanished">Tab ou les flèches passent d&apos;une valeur à l&apos;autre&#xa0;; Entrée, Espace ou Ctrl+C en copie une</translation>
     </message>
     <message>
         <source>Scroll the table</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Metric prefix table</source>
-        <translation>Tableau des préfixes métriques</translation>
+        <translation type="vanished">Tableau des préfixes métriques</translation>
     </message>
     <message>
         <source>Result: %1</source>
-        <translation>Résultat&#xa0;: %1</translation>
+        <translation type="vanished">Résultat&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2359,6 +2359,42 @@
         <source>&amp;About %1...</source>
         <translation>À &amp;propos de %1...</translation>
     </message>
+    <message>
+        <source>The physical quantity to convert</source>
+        <translation type="unfinished">La grandeur physique à convertir</translation>
+    </message>
+    <message>
+        <source>The unit of the value you type</source>
+        <translation type="unfinished">L&apos;unité de la valeur saisie</translation>
+    </message>
+    <message>
+        <source>The unit of the result</source>
+        <translation type="unfinished">L&apos;unité du résultat</translation>
+    </message>
+    <message>
+        <source>The value to convert, at most 20 characters</source>
+        <translation type="unfinished">La valeur à convertir, 20 caractères au plus</translation>
+    </message>
+    <message>
+        <source>The converted value; a double click copies it</source>
+        <translation type="unfinished">La valeur convertie&#xa0;; un double-clic la copie</translation>
+    </message>
+    <message>
+        <source>Tavolen</source>
+        <translation type="unfinished">Tavolen</translation>
+    </message>
+    <message>
+        <source>Double-click to turn the clock on or off</source>
+        <translation type="unfinished">Un double-clic active ou désactive l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>Time of day</source>
+        <translation type="unfinished">Heure</translation>
+    </message>
+    <message>
+        <source>The clock; double-click the icon to turn it on or off</source>
+        <translation type="unfinished">L&apos;horloge&#xa0;; un double-clic sur l&apos;icône l&apos;active ou la désactive</translation>
+    </message>
 </context>
 <context>
     <name>tavolen::ui::FrmMe</name>
@@ -2368,7 +2404,7 @@
     </message>
     <message>
         <source>Tavolen 3.0</source>
-        <translation type="vanished">Tavolen 3.0</translation>
+        <translation>Tavolen 3.0</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -2389,6 +2425,14 @@
     <message>
         <source>About Tavolen v%1...</source>
         <translation>À propos de Tavolen v%1...</translation>
+    </message>
+    <message>
+        <source>The program&apos;s picture</source>
+        <translation type="unfinished">L&apos;image du programme</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation type="unfinished">Ferme cette fenêtre</translation>
     </message>
 </context>
 <context>
@@ -2576,6 +2620,10 @@
         <source>%1: %2 %3</source>
         <translation>%1&#xa0;: %2 %3</translation>
     </message>
+    <message>
+        <source>Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one</source>
+        <translation type="unfinished">Tab ou les flèches passent d&apos;une valeur à l&apos;autre&#xa0;; Entrée, Espace ou Ctrl+C en copie une</translation>
+    </message>
 </context>
 <context>
     <name>tavolen::ui::FrmSetOpt</name>
@@ -2659,6 +2707,14 @@
         <source>Sorry the most decimal places allowed is 3!</source>
         <translation>Désolé, 3 décimales au plus sont permises&#xa0;!</translation>
     </message>
+    <message>
+        <source>The program that Run Shell Program starts</source>
+        <translation type="unfinished">Le programme que lance «&#xa0;Lancer le programme shell&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Decimal places</source>
+        <translation type="unfinished">Décimales</translation>
+    </message>
 </context>
 <context>
     <name>tavolen::ui::FrmSmall</name>
@@ -2669,6 +2725,30 @@
     <message>
         <source>Small (press Esc or click below to return)</source>
         <translation>Compact (Échap ou un clic en bas pour revenir)</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation type="unfinished">Grandeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Esc, Enter or a click returns to the converter</source>
+        <translation type="unfinished">Échap, Entrée ou un clic ramène au convertisseur</translation>
+    </message>
+    <message>
+        <source>Initial unit:</source>
+        <translation type="unfinished">Unité de départ&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Final unit:</source>
+        <translation type="unfinished">Unité d&apos;arrivée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation type="unfinished">Valeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation type="unfinished">Résultat&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2807,30 @@
     <message>
         <source>%1 Help</source>
         <translation>Aide de %1</translation>
+    </message>
+    <message>
+        <source>Type a word and press Enter to find it in the help pages</source>
+        <translation type="unfinished">Tapez un mot et appuyez sur Entrée pour le trouver dans les pages d&apos;aide</translation>
+    </message>
+    <message>
+        <source>The page shown before this one (Alt+Left)</source>
+        <translation type="unfinished">La page affichée avant celle-ci (Alt+Gauche)</translation>
+    </message>
+    <message>
+        <source>The page shown after this one (Alt+Right)</source>
+        <translation type="unfinished">La page affichée après celle-ci (Alt+Droite)</translation>
+    </message>
+    <message>
+        <source>The help&apos;s contents page</source>
+        <translation type="unfinished">Le sommaire de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation type="unfinished">Résultat de la recherche</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation type="unfinished">Page d&apos;aide</translation>
     </message>
 </context>
 </TS>

@@ -5,159 +5,159 @@
     <name>Accessibility</name>
     <message>
         <source>Select quantity:</source>
-        <translation>Scegliere la grandezza:</translation>
+        <translation type="vanished">Scegliere la grandezza:</translation>
     </message>
     <message>
         <source>The physical quantity to convert</source>
-        <translation>La grandezza fisica da convertire</translation>
+        <translation type="vanished">La grandezza fisica da convertire</translation>
     </message>
     <message>
         <source>Select initial unit:</source>
-        <translation>Unità di partenza:</translation>
+        <translation type="vanished">Unità di partenza:</translation>
     </message>
     <message>
         <source>The unit of the value you type</source>
-        <translation>L&apos;unità del valore digitato</translation>
+        <translation type="vanished">L&apos;unità del valore digitato</translation>
     </message>
     <message>
         <source>Select final unit:</source>
-        <translation>Unità di arrivo:</translation>
+        <translation type="vanished">Unità di arrivo:</translation>
     </message>
     <message>
         <source>The unit of the result</source>
-        <translation>L&apos;unità del risultato</translation>
+        <translation type="vanished">L&apos;unità del risultato</translation>
     </message>
     <message>
         <source>Enter inital value:</source>
-        <translation>Inserire il valore:</translation>
+        <translation type="vanished">Inserire il valore:</translation>
     </message>
     <message>
         <source>The value to convert, at most 20 characters</source>
-        <translation>Il valore da convertire, al massimo 20 caratteri</translation>
+        <translation type="vanished">Il valore da convertire, al massimo 20 caratteri</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation>Risultato:</translation>
+        <translation type="vanished">Risultato:</translation>
     </message>
     <message>
         <source>The converted value; a double click copies it</source>
-        <translation>Il valore convertito; un doppio clic lo copia</translation>
+        <translation type="vanished">Il valore convertito; un doppio clic lo copia</translation>
     </message>
     <message>
         <source>Time of day</source>
-        <translation>Ora del giorno</translation>
+        <translation type="vanished">Ora del giorno</translation>
     </message>
     <message>
         <source>The clock; double-click the icon to turn it on or off</source>
-        <translation>L&apos;orologio; un doppio clic sull&apos;icona lo accende o lo spegne</translation>
+        <translation type="vanished">L&apos;orologio; un doppio clic sull&apos;icona lo accende o lo spegne</translation>
     </message>
     <message>
         <source>Tavolen</source>
-        <translation>Tavolen</translation>
+        <translation type="vanished">Tavolen</translation>
     </message>
     <message>
         <source>Double-click to turn the clock on or off</source>
-        <translation>Un doppio clic accende o spegne l&apos;orologio</translation>
+        <translation type="vanished">Un doppio clic accende o spegne l&apos;orologio</translation>
     </message>
     <message>
         <source>What is the maximum number of decimal places that you would like the converted result to have?  (0-3)</source>
-        <translation>Quanti decimali al massimo deve avere il risultato convertito?  (0-3)</translation>
+        <translation type="vanished">Quanti decimali al massimo deve avere il risultato convertito?  (0-3)</translation>
     </message>
     <message>
         <source>Decimal places</source>
-        <translation>Decimali</translation>
+        <translation type="vanished">Decimali</translation>
     </message>
     <message>
         <source>Current shell program</source>
-        <translation>Programma shell attuale</translation>
+        <translation type="vanished">Programma shell attuale</translation>
     </message>
     <message>
         <source>The program that Run Shell Program starts</source>
-        <translation>Il programma che «Avvia programma shell» avvia</translation>
+        <translation type="vanished">Il programma che «Avvia programma shell» avvia</translation>
     </message>
     <message>
         <source>Quantity:</source>
-        <translation>Grandezza:</translation>
+        <translation type="vanished">Grandezza:</translation>
     </message>
     <message>
         <source>Esc, Enter or a click returns to the converter</source>
-        <translation>Esc, Invio o un clic riporta al convertitore</translation>
+        <translation type="vanished">Esc, Invio o un clic riporta al convertitore</translation>
     </message>
     <message>
         <source>Initial unit:</source>
-        <translation>Unità di partenza:</translation>
+        <translation type="vanished">Unità di partenza:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation>Valore:</translation>
+        <translation type="vanished">Valore:</translation>
     </message>
     <message>
         <source>Final unit:</source>
-        <translation>Unità di arrivo:</translation>
+        <translation type="vanished">Unità di arrivo:</translation>
     </message>
     <message>
         <source>Tavolen 3.0</source>
-        <translation>Tavolen 3.0</translation>
+        <translation type="vanished">Tavolen 3.0</translation>
     </message>
     <message>
         <source>The program&apos;s picture</source>
-        <translation>L&apos;immagine del programma</translation>
+        <translation type="vanished">L&apos;immagine del programma</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Fatto</translation>
+        <translation type="vanished">Fatto</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation>Chiude questa finestra</translation>
+        <translation type="vanished">Chiude questa finestra</translation>
     </message>
     <message>
         <source>Search the help</source>
-        <translation>Cerca nella guida</translation>
+        <translation type="vanished">Cerca nella guida</translation>
     </message>
     <message>
         <source>Type a word and press Enter to find it in the help pages</source>
-        <translation>Digitare una parola e premere Invio per trovarla nelle pagine della guida</translation>
+        <translation type="vanished">Digitare una parola e premere Invio per trovarla nelle pagine della guida</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Indietro</translation>
+        <translation type="vanished">Indietro</translation>
     </message>
     <message>
         <source>The page shown before this one (Alt+Left)</source>
-        <translation>La pagina mostrata prima di questa (Alt+Sinistra)</translation>
+        <translation type="vanished">La pagina mostrata prima di questa (Alt+Sinistra)</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation>Avanti</translation>
+        <translation type="vanished">Avanti</translation>
     </message>
     <message>
         <source>The page shown after this one (Alt+Right)</source>
-        <translation>La pagina mostrata dopo questa (Alt+Destra)</translation>
+        <translation type="vanished">La pagina mostrata dopo questa (Alt+Destra)</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation>Sommario</translation>
+        <translation type="vanished">Sommario</translation>
     </message>
     <message>
         <source>The help&apos;s contents page</source>
-        <translation>La pagina del sommario della guida</translation>
+        <translation type="vanished">La pagina del sommario della guida</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation>Pagina della guida</translation>
+        <translation type="vanished">Pagina della guida</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation>Risultato della ricerca</translation>
+        <translation type="vanished">Risultato della ricerca</translation>
     </message>
     <message>
         <source>Important Physical Constants</source>
-        <translation>Costanti fisiche importanti</translation>
+        <translation type="vanished">Costanti fisiche importanti</translation>
     </message>
     <message>
         <source>Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one</source>
-        <translation>Tab o le frecce passano da un valore all&apos;altro; Invio, Spazio o Ctrl+C ne copia uno</translation>
+        <translation type="vanished">Tab o le frecce passano da un valore all&apos;altro; Invio, Spazio o Ctrl+C ne copia uno</translation>
     </message>
     <message>
         <source>Scroll the table</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Metric prefix table</source>
-        <translation>Tabella dei prefissi metrici</translation>
+        <translation type="vanished">Tabella dei prefissi metrici</translation>
     </message>
     <message>
         <source>Result: %1</source>
-        <translation>Risultato: %1</translation>
+        <translation type="vanished">Risultato: %1</translation>
     </message>
 </context>
 <context>
@@ -2359,6 +2359,42 @@
         <source>&amp;About %1...</source>
         <translation>&amp;Informazioni su %1...</translation>
     </message>
+    <message>
+        <source>The physical quantity to convert</source>
+        <translation type="unfinished">La grandezza fisica da convertire</translation>
+    </message>
+    <message>
+        <source>The unit of the value you type</source>
+        <translation type="unfinished">L&apos;unità del valore digitato</translation>
+    </message>
+    <message>
+        <source>The unit of the result</source>
+        <translation type="unfinished">L&apos;unità del risultato</translation>
+    </message>
+    <message>
+        <source>The value to convert, at most 20 characters</source>
+        <translation type="unfinished">Il valore da convertire, al massimo 20 caratteri</translation>
+    </message>
+    <message>
+        <source>The converted value; a double click copies it</source>
+        <translation type="unfinished">Il valore convertito; un doppio clic lo copia</translation>
+    </message>
+    <message>
+        <source>Tavolen</source>
+        <translation type="unfinished">Tavolen</translation>
+    </message>
+    <message>
+        <source>Double-click to turn the clock on or off</source>
+        <translation type="unfinished">Un doppio clic accende o spegne l&apos;orologio</translation>
+    </message>
+    <message>
+        <source>Time of day</source>
+        <translation type="unfinished">Ora del giorno</translation>
+    </message>
+    <message>
+        <source>The clock; double-click the icon to turn it on or off</source>
+        <translation type="unfinished">L&apos;orologio; un doppio clic sull&apos;icona lo accende o lo spegne</translation>
+    </message>
 </context>
 <context>
     <name>tavolen::ui::FrmMe</name>
@@ -2368,7 +2404,7 @@
     </message>
     <message>
         <source>Tavolen 3.0</source>
-        <translation type="vanished">Tavolen 3.0</translation>
+        <translation>Tavolen 3.0</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -2389,6 +2425,14 @@
     <message>
         <source>About Tavolen v%1...</source>
         <translation>Informazioni su Tavolen v%1...</translation>
+    </message>
+    <message>
+        <source>The program&apos;s picture</source>
+        <translation type="unfinished">L&apos;immagine del programma</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation type="unfinished">Chiude questa finestra</translation>
     </message>
 </context>
 <context>
@@ -2576,6 +2620,10 @@
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
     </message>
+    <message>
+        <source>Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one</source>
+        <translation type="unfinished">Tab o le frecce passano da un valore all&apos;altro; Invio, Spazio o Ctrl+C ne copia uno</translation>
+    </message>
 </context>
 <context>
     <name>tavolen::ui::FrmSetOpt</name>
@@ -2659,6 +2707,14 @@
         <source>Sorry the most decimal places allowed is 3!</source>
         <translation>Spiacente, sono permessi al massimo 3 decimali!</translation>
     </message>
+    <message>
+        <source>The program that Run Shell Program starts</source>
+        <translation type="unfinished">Il programma che «Avvia programma shell» avvia</translation>
+    </message>
+    <message>
+        <source>Decimal places</source>
+        <translation type="unfinished">Decimali</translation>
+    </message>
 </context>
 <context>
     <name>tavolen::ui::FrmSmall</name>
@@ -2669,6 +2725,30 @@
     <message>
         <source>Small (press Esc or click below to return)</source>
         <translation>Compatta (Esc o un clic sotto per tornare)</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation type="unfinished">Grandezza:</translation>
+    </message>
+    <message>
+        <source>Esc, Enter or a click returns to the converter</source>
+        <translation type="unfinished">Esc, Invio o un clic riporta al convertitore</translation>
+    </message>
+    <message>
+        <source>Initial unit:</source>
+        <translation type="unfinished">Unità di partenza:</translation>
+    </message>
+    <message>
+        <source>Final unit:</source>
+        <translation type="unfinished">Unità di arrivo:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation type="unfinished">Valore:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation type="unfinished">Risultato:</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2807,30 @@
     <message>
         <source>%1 Help</source>
         <translation>Guida di %1</translation>
+    </message>
+    <message>
+        <source>Type a word and press Enter to find it in the help pages</source>
+        <translation type="unfinished">Digitare una parola e premere Invio per trovarla nelle pagine della guida</translation>
+    </message>
+    <message>
+        <source>The page shown before this one (Alt+Left)</source>
+        <translation type="unfinished">La pagina mostrata prima di questa (Alt+Sinistra)</translation>
+    </message>
+    <message>
+        <source>The page shown after this one (Alt+Right)</source>
+        <translation type="unfinished">La pagina mostrata dopo questa (Alt+Destra)</translation>
+    </message>
+    <message>
+        <source>The help&apos;s contents page</source>
+        <translation type="unfinished">La pagina del sommario della guida</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation type="unfinished">Risultato della ricerca</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation type="unfinished">Pagina della guida</translation>
     </message>
 </context>
 </TS>

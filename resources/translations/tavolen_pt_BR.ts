@@ -5,159 +5,159 @@
     <name>Accessibility</name>
     <message>
         <source>Select quantity:</source>
-        <translation>Selecione a grandeza:</translation>
+        <translation type="vanished">Selecione a grandeza:</translation>
     </message>
     <message>
         <source>The physical quantity to convert</source>
-        <translation>A grandeza física a converter</translation>
+        <translation type="vanished">A grandeza física a converter</translation>
     </message>
     <message>
         <source>Select initial unit:</source>
-        <translation>Unidade de origem:</translation>
+        <translation type="vanished">Unidade de origem:</translation>
     </message>
     <message>
         <source>The unit of the value you type</source>
-        <translation>A unidade do valor digitado</translation>
+        <translation type="vanished">A unidade do valor digitado</translation>
     </message>
     <message>
         <source>Select final unit:</source>
-        <translation>Unidade de destino:</translation>
+        <translation type="vanished">Unidade de destino:</translation>
     </message>
     <message>
         <source>The unit of the result</source>
-        <translation>A unidade do resultado</translation>
+        <translation type="vanished">A unidade do resultado</translation>
     </message>
     <message>
         <source>Enter inital value:</source>
-        <translation>Digite o valor:</translation>
+        <translation type="vanished">Digite o valor:</translation>
     </message>
     <message>
         <source>The value to convert, at most 20 characters</source>
-        <translation>O valor a converter, no máximo 20 caracteres</translation>
+        <translation type="vanished">O valor a converter, no máximo 20 caracteres</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation>Resultado:</translation>
+        <translation type="vanished">Resultado:</translation>
     </message>
     <message>
         <source>The converted value; a double click copies it</source>
-        <translation>O valor convertido; um clique duplo o copia</translation>
+        <translation type="vanished">O valor convertido; um clique duplo o copia</translation>
     </message>
     <message>
         <source>Time of day</source>
-        <translation>Hora do dia</translation>
+        <translation type="vanished">Hora do dia</translation>
     </message>
     <message>
         <source>The clock; double-click the icon to turn it on or off</source>
-        <translation>O relógio; um clique duplo no ícone o liga ou desliga</translation>
+        <translation type="vanished">O relógio; um clique duplo no ícone o liga ou desliga</translation>
     </message>
     <message>
         <source>Tavolen</source>
-        <translation>Tavolen</translation>
+        <translation type="vanished">Tavolen</translation>
     </message>
     <message>
         <source>Double-click to turn the clock on or off</source>
-        <translation>Um clique duplo liga ou desliga o relógio</translation>
+        <translation type="vanished">Um clique duplo liga ou desliga o relógio</translation>
     </message>
     <message>
         <source>What is the maximum number of decimal places that you would like the converted result to have?  (0-3)</source>
-        <translation>Quantas casas decimais no máximo o resultado convertido deve ter?  (0-3)</translation>
+        <translation type="vanished">Quantas casas decimais no máximo o resultado convertido deve ter?  (0-3)</translation>
     </message>
     <message>
         <source>Decimal places</source>
-        <translation>Casas decimais</translation>
+        <translation type="vanished">Casas decimais</translation>
     </message>
     <message>
         <source>Current shell program</source>
-        <translation>Programa shell atual</translation>
+        <translation type="vanished">Programa shell atual</translation>
     </message>
     <message>
         <source>The program that Run Shell Program starts</source>
-        <translation>O programa que “Executar programa shell” inicia</translation>
+        <translation type="vanished">O programa que “Executar programa shell” inicia</translation>
     </message>
     <message>
         <source>Quantity:</source>
-        <translation>Grandeza:</translation>
+        <translation type="vanished">Grandeza:</translation>
     </message>
     <message>
         <source>Esc, Enter or a click returns to the converter</source>
-        <translation>Esc, Enter ou um clique volta ao conversor</translation>
+        <translation type="vanished">Esc, Enter ou um clique volta ao conversor</translation>
     </message>
     <message>
         <source>Initial unit:</source>
-        <translation>Unidade de origem:</translation>
+        <translation type="vanished">Unidade de origem:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation>Valor:</translation>
+        <translation type="vanished">Valor:</translation>
     </message>
     <message>
         <source>Final unit:</source>
-        <translation>Unidade de destino:</translation>
+        <translation type="vanished">Unidade de destino:</translation>
     </message>
     <message>
         <source>Tavolen 3.0</source>
-        <translation>Tavolen 3.0</translation>
+        <translation type="vanished">Tavolen 3.0</translation>
     </message>
     <message>
         <source>The program&apos;s picture</source>
-        <translation>A imagem do programa</translation>
+        <translation type="vanished">A imagem do programa</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Concluído</translation>
+        <translation type="vanished">Concluído</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation>Fecha esta janela</translation>
+        <translation type="vanished">Fecha esta janela</translation>
     </message>
     <message>
         <source>Search the help</source>
-        <translation>Pesquisar na ajuda</translation>
+        <translation type="vanished">Pesquisar na ajuda</translation>
     </message>
     <message>
         <source>Type a word and press Enter to find it in the help pages</source>
-        <translation>Digite uma palavra e pressione Enter para encontrá-la nas páginas de ajuda</translation>
+        <translation type="vanished">Digite uma palavra e pressione Enter para encontrá-la nas páginas de ajuda</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Voltar</translation>
+        <translation type="vanished">Voltar</translation>
     </message>
     <message>
         <source>The page shown before this one (Alt+Left)</source>
-        <translation>A página mostrada antes desta (Alt+Esquerda)</translation>
+        <translation type="vanished">A página mostrada antes desta (Alt+Esquerda)</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation>Avançar</translation>
+        <translation type="vanished">Avançar</translation>
     </message>
     <message>
         <source>The page shown after this one (Alt+Right)</source>
-        <translation>A página mostrada depois desta (Alt+Direita)</translation>
+        <translation type="vanished">A página mostrada depois desta (Alt+Direita)</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation>Conteúdo</translation>
+        <translation type="vanished">Conteúdo</translation>
     </message>
     <message>
         <source>The help&apos;s contents page</source>
-        <translation>A página de conteúdo da ajuda</translation>
+        <translation type="vanished">A página de conteúdo da ajuda</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation>Página de ajuda</translation>
+        <translation type="vanished">Página de ajuda</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation>Resultado da pesquisa</translation>
+        <translation type="vanished">Resultado da pesquisa</translation>
     </message>
     <message>
         <source>Important Physical Constants</source>
-        <translation>Constantes físicas importantes</translation>
+        <translation type="vanished">Constantes físicas importantes</translation>
     </message>
     <message>
         <source>Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one</source>
-        <translation>Tab ou as setas passam de um valor a outro; Enter, Espaço ou Ctrl+C copia um</translation>
+        <translation type="vanished">Tab ou as setas passam de um valor a outro; Enter, Espaço ou Ctrl+C copia um</translation>
     </message>
     <message>
         <source>Scroll the table</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Metric prefix table</source>
-        <translation>Tabela de prefixos métricos</translation>
+        <translation type="vanished">Tabela de prefixos métricos</translation>
     </message>
     <message>
         <source>Result: %1</source>
-        <translation>Resultado: %1</translation>
+        <translation type="vanished">Resultado: %1</translation>
     </message>
 </context>
 <context>
@@ -2359,6 +2359,42 @@
         <source>&amp;About %1...</source>
         <translation>&amp;Sobre o %1...</translation>
     </message>
+    <message>
+        <source>The physical quantity to convert</source>
+        <translation type="unfinished">A grandeza física a converter</translation>
+    </message>
+    <message>
+        <source>The unit of the value you type</source>
+        <translation type="unfinished">A unidade do valor digitado</translation>
+    </message>
+    <message>
+        <source>The unit of the result</source>
+        <translation type="unfinished">A unidade do resultado</translation>
+    </message>
+    <message>
+        <source>The value to convert, at most 20 characters</source>
+        <translation type="unfinished">O valor a converter, no máximo 20 caracteres</translation>
+    </message>
+    <message>
+        <source>The converted value; a double click copies it</source>
+        <translation type="unfinished">O valor convertido; um clique duplo o copia</translation>
+    </message>
+    <message>
+        <source>Tavolen</source>
+        <translation type="unfinished">Tavolen</translation>
+    </message>
+    <message>
+        <source>Double-click to turn the clock on or off</source>
+        <translation type="unfinished">Um clique duplo liga ou desliga o relógio</translation>
+    </message>
+    <message>
+        <source>Time of day</source>
+        <translation type="unfinished">Hora do dia</translation>
+    </message>
+    <message>
+        <source>The clock; double-click the icon to turn it on or off</source>
+        <translation type="unfinished">O relógio; um clique duplo no ícone o liga ou desliga</translation>
+    </message>
 </context>
 <context>
     <name>tavolen::ui::FrmMe</name>
@@ -2368,7 +2404,7 @@
     </message>
     <message>
         <source>Tavolen 3.0</source>
-        <translation type="vanished">Tavolen 3.0</translation>
+        <translation>Tavolen 3.0</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -2389,6 +2425,14 @@
     <message>
         <source>About Tavolen v%1...</source>
         <translation>Sobre o Tavolen v%1...</translation>
+    </message>
+    <message>
+        <source>The program&apos;s picture</source>
+        <translation type="unfinished">A imagem do programa</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation type="unfinished">Fecha esta janela</translation>
     </message>
 </context>
 <context>
@@ -2576,6 +2620,10 @@
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
     </message>
+    <message>
+        <source>Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one</source>
+        <translation type="unfinished">Tab ou as setas passam de um valor a outro; Enter, Espaço ou Ctrl+C copia um</translation>
+    </message>
 </context>
 <context>
     <name>tavolen::ui::FrmSetOpt</name>
@@ -2659,6 +2707,14 @@
         <source>Sorry the most decimal places allowed is 3!</source>
         <translation>Desculpe, são permitidas no máximo 3 casas decimais!</translation>
     </message>
+    <message>
+        <source>The program that Run Shell Program starts</source>
+        <translation type="unfinished">O programa que “Executar programa shell” inicia</translation>
+    </message>
+    <message>
+        <source>Decimal places</source>
+        <translation type="unfinished">Casas decimais</translation>
+    </message>
 </context>
 <context>
     <name>tavolen::ui::FrmSmall</name>
@@ -2669,6 +2725,30 @@
     <message>
         <source>Small (press Esc or click below to return)</source>
         <translation>Compacto (Esc ou um clique abaixo para voltar)</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation type="unfinished">Grandeza:</translation>
+    </message>
+    <message>
+        <source>Esc, Enter or a click returns to the converter</source>
+        <translation type="unfinished">Esc, Enter ou um clique volta ao conversor</translation>
+    </message>
+    <message>
+        <source>Initial unit:</source>
+        <translation type="unfinished">Unidade de origem:</translation>
+    </message>
+    <message>
+        <source>Final unit:</source>
+        <translation type="unfinished">Unidade de destino:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation type="unfinished">Valor:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation type="unfinished">Resultado:</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2807,30 @@
     <message>
         <source>%1 Help</source>
         <translation>Ajuda do %1</translation>
+    </message>
+    <message>
+        <source>Type a word and press Enter to find it in the help pages</source>
+        <translation type="unfinished">Digite uma palavra e pressione Enter para encontrá-la nas páginas de ajuda</translation>
+    </message>
+    <message>
+        <source>The page shown before this one (Alt+Left)</source>
+        <translation type="unfinished">A página mostrada antes desta (Alt+Esquerda)</translation>
+    </message>
+    <message>
+        <source>The page shown after this one (Alt+Right)</source>
+        <translation type="unfinished">A página mostrada depois desta (Alt+Direita)</translation>
+    </message>
+    <message>
+        <source>The help&apos;s contents page</source>
+        <translation type="unfinished">A página de conteúdo da ajuda</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation type="unfinished">Resultado da pesquisa</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation type="unfinished">Página de ajuda</translation>
     </message>
 </context>
 </TS>

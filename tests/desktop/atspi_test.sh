@@ -22,45 +22,82 @@ mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PROBE="$here/atspi_probe.py" WORK="$work"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-timeout -k 5 100 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- sh -c '
+timeout -k 5 150 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- sh -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
   "$WORK/tavolen" & pid=$!
   status=0
-  /usr/bin/python3 "$PROBE" names || status=1
-  # 2 atm in psi, typed as a user types: the quantity list has the focus.
+  probe() { /usr/bin/python3 "$PROBE" "$@" || status=1; }
+  # A menu of the focused window, opened by KEY, once it is open with ITEM
+  # in it (a menu may open before it takes keys: KEY again if it did not).
+  open_menu() {
+    for try in 1 2 3; do
+      xdotool key "$1"
+      WAIT=5 /usr/bin/python3 "$PROBE" popup "$2" >/dev/null && return 0
+      xdotool key Escape
+    done
+    /usr/bin/python3 "$PROBE" popup "$2" || status=1
+  }
+  /usr/bin/python3 "$PROBE" listen "$WORK/told" & listener=$!
+  probe names
   # Bounded waits: a case that cannot go on fails and says so, it does not hang.
   main=$(timeout 30 xdotool search --sync --name "^Tavolen 3.0$" | head -1)
-  [ -n "$main" ] || { echo "FAIL: no main window within 30 s"; kill $pid; exit 1; }
+  [ -n "$main" ] || { echo "FAIL: no main window within 30 s"; kill $pid $listener; exit 1; }
   timeout 10 xdotool windowfocus --sync "$main"
-  for step in Pr Tab atm Tab psi Tab 2; do
+  # 2 atm in psi, typed as a user types: the quantity list has the focus.
+  for step in Pr Tab atm Tab psi Tab; do
     case $step in Tab) xdotool key Tab ;; *) xdotool type --delay 60 "$step" ;; esac
   done
-  /usr/bin/python3 "$PROBE" result 29.392 || status=1
+  # The focus moves have been told, so the result change will be too.
+  timeout 20 sh -c "until grep -q ^ready \"$WORK/told\"; do sleep 0.1; done" || { echo "FAIL: no focus change told"; status=1; }
+  xdotool type 2
+  probe heard "$WORK/told" "Result: 29.392"
+  # After the choice each list still has its caption, and reads its entry.
+  probe labelled "Select quantity:=Pressure and Stress" "Select initial unit:=atmospheres (atm)" \
+    "Select final unit:=psi (lbf/in²)" "Enter inital value:=Enter inital value:" "Result:=Result: 29.392"
+  # File > Clock > On: the check moves to On.
+  open_menu alt+f "Set Options..."
+  xdotool key c
+  probe popup "On"
+  xdotool key n
+  probe checked Clock On
+  # The options: the decimal places spinner, reached by Tab, set by Home.
+  open_menu alt+f "Set Options..."
+  xdotool key s
+  probe focused "Load Metric Prefix Table" ""
+  xdotool key Tab Tab Tab Tab Tab Tab Home
+  probe spin "Decimal places" 0
+  xdotool key Escape
+  # Closed by Esc: no longer in the tree. (Without a window manager nothing
+  # gives the main window the focus back.)
+  probe gone "Set Options..."
+  timeout 10 xdotool windowfocus --sync "$main"
+  probe active "Tavolen 3.0" "Set Options..."
   # The constants window from the View menu; its values take the focus and
-  # say what activating them does. A menu may open before it takes keys.
-  for try in 1 2 3 4 5; do
-    xdotool key alt+v; sleep 0.3; xdotool key p
-    for wait in 1 2 3 4 5 6 7 8 9 10; do
-      xdotool search --onlyvisible --name "^Important Physical Constants$" >/dev/null 2>&1 && break 2
-      sleep 0.3
-    done
-    xdotool key Escape
-  done
-  /usr/bin/python3 "$PROBE" focused "Atomic mass unit: 1.66053906660E-27 kg" "copies 1.66053906660E-27" || status=1
+  # say what activating them does.
+  open_menu alt+v "Physical Constants..."
+  xdotool key p
+  probe focused "Atomic mass unit: 1.66053906660E-27 kg" "copies 1.66053906660E-27"
   for n in 1 2 3 4 5 6 7 8 9 10; do xdotool key Down; done
-  /usr/bin/python3 "$PROBE" focused "Magnetic constant: 1.25663706212E-6 H / m" "copies 1.25663706212E-6" ||
-    status=1
-  # Back to the main window: Shift+F10 opens its pop-up menu, which a
-  # screen reader finds in the tree with its items.
+  probe focused "Magnetic constant: 1.25663706212E-6 H / m" "copies 1.25663706212E-6"
+  # The prefix table reads row by row; Esc closes it, back to the converter.
+  timeout 10 xdotool windowfocus --sync "$main"
+  open_menu alt+v "Metric Prefix Table..."
+  xdotool key m
+  probe rows "Metric prefix table" 17 12 "micro	µ	0.000 001 = 10⁻⁶"
+  probe active "Metric Prefixes" "Set Options..."
+  xdotool key Escape
+  probe active "Tavolen 3.0" "Metric Prefixes"
+  # Shift+F10 opens the main window pop-up menu, which a screen reader
+  # finds in the tree with its items.
   timeout 10 xdotool windowfocus --sync "$main"
   xdotool key --clearmodifiers shift+F10
-  /usr/bin/python3 "$PROBE" popup "Small..." || status=1
+  probe popup "Small..."
   xdotool key Escape
   # F1: the help is a window, as the main window is.
-  /usr/bin/python3 "$PROBE" window frame "Tavolen 3.0" || status=1
+  probe window frame "Tavolen 3.0"
   xdotool key F1
-  /usr/bin/python3 "$PROBE" window frame "Tavolen 3.0 Help" || status=1
-  kill $pid; wait $pid
+  probe window frame "Tavolen 3.0 Help"
+  kill $pid $listener; wait $pid
   kill $bus 2>/dev/null
   exit $status' >"$work/log" 2>&1
 status=$?

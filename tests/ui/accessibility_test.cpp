@@ -1,29 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
-// What a screen reader finds in the main window, through Qt's accessibility
-// layer: every control named, the result readable, and a new result
-// announced once when it settles, not once per keystroke.
+// What a screen reader finds through Qt's accessibility layer: every control
+// named by the caption beside it, before and after a choice; the result
+// announced once when it settles; the spinner, the On/Off items and the
+// prefix table as what they are.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStringList>
 #include <QTest>
 #include <memory>
-#include <QStringList>
+#include <vector>
 
 #include "fake_platform.h"
 #include "main_window_fixture.h"
-#include "ui/frmme.h"
-#include "ui/frmsmall.h"
-#include "ui/helpwindow.h"
-#include "ui/frmphysconst.h"
-#include "ui/frmmetrictable.h"
-#include "ui/frmsetopt.h"
 #include "ui/accessibility.h"
 #include "ui/frmmain.h"
+#include "ui/frmme.h"
+#include "ui/frmmetrictable.h"
+#include "ui/frmphysconst.h"
+#include "ui/frmsetopt.h"
+#include "ui/frmsmall.h"
+#include "ui/helpwindow.h"
 
 namespace tavolen {
 namespace {
@@ -40,18 +45,22 @@ class Accessibility : public testing::MainWindowFixture {
     EXPECT_NE(object, nullptr) << name;
     return object != nullptr ? QAccessible::queryAccessibleInterface(object) : nullptr;
   }
-  QString ResultName() { return Of("lblconv")->text(QAccessible::Name); }
+  static QStringList RelatedNames(QAccessibleInterface* a, QAccessible::Relation relation) {
+    QStringList names;
+    for (const auto& [other, how] : a->relations(relation)) names << other->text(QAccessible::Name);
+    return names;
+  }
 
   // The result's accessible names as a reader would hear them, sampled far
-  // more often than a name can change.
-  void Listen(int ms, QStringList& heard) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-      const QString name = ResultName();
+  // more often than a name can change, until the name is `until` (or a
+  // generous bound passes).
+  void ListenUntil(const QString& until, QStringList& heard) {
+    QAccessibleInterface* result = Of("lblconv");
+    QTest::qWaitFor([&] {
+      const QString name = result->text(QAccessible::Name);
       if (heard.isEmpty() || heard.back() != name) heard << name;
-      QTest::qWait(5);
-    }
+      return name == until;
+    }, ui::kResultSettleMs * 10);
   }
 };
 
@@ -82,58 +91,175 @@ TEST_F(Accessibility, ControlsHaveTheirNamesAndRoles) {
             QStringLiteral("Tavolen 3.0"));
 }
 
-// Every row of every window's naming table names a control that exists: a
-// renamed widget fails here instead of silently losing its spoken name.
-TEST_F(Accessibility, EveryNamingRowFindsItsControl) {
+// Qt on Unix reads a list by its current entry once one is chosen, and its
+// caption through the label relation: the caption must stay related.
+TEST_F(Accessibility, ListsKeepTheirCaptionAfterAChoice) {
+  Choose(QStringLiteral("Pressure and Stress"), QStringLiteral("atmospheres (atm)"), QStringLiteral("psi (lbf/in²)"));
+  const std::pair<const char*, const char*> lists[] = {
+      {"cboquantity", "Select quantity:"}, {"cbounit1", "Select initial unit:"}, {"cbounit2", "Select final unit:"}};
+  for (const auto& [list, caption] : lists) {
+    SCOPED_TRACE(list);
+    QAccessibleInterface* a = Of(list);
+    EXPECT_EQ(RelatedNames(a, QAccessible::Label), QStringList(QString::fromUtf8(caption)));
+    EXPECT_EQ(a->text(QAccessible::Value), List(list)->currentText());
+    EXPECT_FALSE(a->text(QAccessible::Value).isEmpty());
+  }
+  // And the way back: each caption labels its control.
+  QAccessibleInterface* caption = Of("lblunit2");
+  ASSERT_EQ(caption->relations(QAccessible::Labelled).size(), 1);
+  EXPECT_EQ(caption->relations(QAccessible::Labelled).front().first->object(), List("cbounit2"));
+  EXPECT_EQ(RelatedNames(Of("txtunit1"), QAccessible::Label), QStringList(QStringLiteral("Enter inital value:")));
+  EXPECT_EQ(RelatedNames(Of("lblconv"), QAccessible::Label), QStringList(QStringLiteral("Result:")));
+}
+
+TEST_F(Accessibility, ResultIsAnnouncedOncePerSettledChange) {
+  auto* result = Find<QLabel>("lblconv");
+  Choose(QStringLiteral("Pressure and Stress"), QStringLiteral("atmospheres (atm)"), QStringLiteral("psi (lbf/in²)"));
+  Value()->setFocus();
+  QTest::qWait(20);  // focus selects the whole value once, as the user sees it
+  // A burst of keystrokes, each shown, faster than the label settles.
+  QStringList heard;
+  QAccessibleInterface* a = Of("lblconv");
+  for (const char* key : {"1", "2", "3"}) {
+    QTest::keyClicks(Value(), QString::fromLatin1(key));
+    QTest::qWait(ui::kResultSettleMs / 10);
+    heard << a->text(QAccessible::Name);
+  }
+  ASSERT_EQ(result->text(), QStringLiteral("1807.602"));
+  ListenUntil(QStringLiteral("Result: 1807.602"), heard);
+  heard.removeDuplicates();
+  EXPECT_EQ(heard, QStringList({QStringLiteral("Result:"), QStringLiteral("Result: 1807.602")}))
+      << "one announcement, of the last value";
+
+  // Emptied: the name goes back to the caption, in one more change.
+  heard.clear();
+  Value()->clear();
+  ListenUntil(QStringLiteral("Result:"), heard);
+  EXPECT_EQ(heard, QStringList({QStringLiteral("Result: 1807.602"), QStringLiteral("Result:")}));
+}
+
+// A control that takes the keyboard and has no name is a blank stop to a
+// reader; so is a picture without one.
+TEST_F(Accessibility, EveryControlInEveryWindowIsNamed) {
   app->ShowOptions(false);
   app->ShowPhysConst();
   app->ShowMetricTable();
   app->ShowHelp(QString::fromLatin1(ui::HelpWindow::kContents));
   ui::FrmMe about(main.get());
   const std::pair<const char*, QWidget*> windows[] = {
-      {"main window", main.get()},          {"options", app->options()}, {"constants", app->physConst()},
-      {"prefixes", app->metricTable()},    {"help", app->help()},       {"about", &about},
+      {"main window", main.get()},       {"options", app->options()}, {"constants", app->physConst()},
+      {"prefixes", app->metricTable()}, {"help", app->help()},       {"about", &about},
   };
   for (const auto& [what, window] : windows) {
     ASSERT_NE(window, nullptr) << what;
-    EXPECT_EQ(ui::MissingNamedControls(window), QStringList()) << what;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+      auto* label = qobject_cast<QLabel*>(widget);
+      const bool picture = label != nullptr && !label->pixmap().isNull();
+      if (!(widget->focusPolicy() & Qt::TabFocus) && !picture) continue;
+      if (widget->parentWidget() != nullptr && qobject_cast<QComboBox*>(widget->parentWidget()->parentWidget()))
+        continue;  // a list's own pop-up, read through the list
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+      ASSERT_NE(a, nullptr);
+      EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty())
+          << what << ": " << widget->objectName().toStdString() << " (" << widget->metaObject()->className() << ")";
+    }
   }
   app->options()->close();
   app->ShowSmall();
   ASSERT_NE(app->compactView(), nullptr);
-  EXPECT_EQ(ui::MissingNamedControls(app->compactView()), QStringList()) << "compact view";
+  for (QLabel* label : app->compactView()->findChildren<QLabel*>())
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name).isEmpty())
+        << "compact view: " << label->objectName().toStdString();
   app->compactView()->close();
-
-  // And a window that lacks them is told.
-  QWidget bare;
-  bare.setObjectName(QStringLiteral("frmmain"));
-  EXPECT_TRUE(ui::MissingNamedControls(&bare).contains(QStringLiteral("lblconv")));
 }
 
-TEST_F(Accessibility, ResultIsReadableAndAnnouncedOncePerSettledChange) {
-  auto* result = main->findChild<QLabel*>(QStringLiteral("lblconv"));
+TEST_F(Accessibility, TheDecimalPlacesSpinnerIsASpinButton) {
+  app->ShowOptions(false);
+  ui::FrmSetOpt* options = app->options();
+  ASSERT_NE(options, nullptr);
+  auto* spinner = In<QScrollBar>(options, QStringLiteral("spin1"));
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(spinner);
+  EXPECT_EQ(a->role(), QAccessible::SpinBox);
+  EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Decimal places"));
+  QAccessibleValueInterface* value = a->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->minimumValue().toInt(), 0);
+  EXPECT_EQ(value->maximumValue().toInt(), 3);
+  EXPECT_EQ(value->currentValue().toInt(), spinner->value());
+  // Set by the reader, it changes what the box beside it shows, as the arrows do.
+  value->setCurrentValue(2);
+  EXPECT_EQ(spinner->value(), 2);
+  EXPECT_EQ(In<QLineEdit>(options, QStringLiteral("txt1"))->text(), QStringLiteral("2"));
+  EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("2"));
+  options->close();
+}
 
-  Pick("cboquantity", QStringLiteral("Pressure and Stress"));
-  Pick("cbounit1", QStringLiteral("atmospheres (atm)"));
-  Pick("cbounit2", QStringLiteral("psi (lbf/in²)"));
-  auto* value = main->findChild<QLineEdit*>(QStringLiteral("txtunit1"));
-  value->setFocus();
-  QTest::qWait(20);  // focus selects the whole value once, as the user sees it
-  // A burst of keystrokes, faster than the label settles.
-  QStringList heard;
-  for (const char* key : {"1", "2", "3"}) {
-    QTest::keyClicks(value, QString::fromLatin1(key));
-    Listen(ui::kResultSettleMs / 10, heard);
+// The On/Off items of every menu are checkable, and the check follows the choice.
+TEST_F(Accessibility, OnOffItemsReportCheckable) {
+  auto item = [](QAction* action) -> QAccessibleInterface* {
+    for (QObject* holder : action->associatedObjects()) {
+      auto* menu = qobject_cast<QMenu*>(holder);
+      if (menu == nullptr) continue;
+      QAccessibleInterface* m = QAccessible::queryAccessibleInterface(menu);
+      for (int i = 0; i < m->childCount(); ++i)
+        if (m->child(i)->object() == action) return m->child(i);
+    }
+    return nullptr;
+  };
+  auto expectPair = [&](QAction* on, QAction* off, const char* what) {
+    SCOPED_TRACE(what);
+    for (QAction* action : {on, off}) {
+      QAccessibleInterface* a = item(action);
+      ASSERT_NE(a, nullptr) << action->objectName().toStdString();
+      EXPECT_TRUE(a->state().checkable) << action->objectName().toStdString();
+    }
+    on->trigger();
+    EXPECT_TRUE(item(on)->state().checked);
+    EXPECT_FALSE(item(off)->state().checked);
+    off->trigger();
+    EXPECT_FALSE(item(on)->state().checked);
+    EXPECT_TRUE(item(off)->state().checked);
+  };
+  expectPair(Action("mnufileoptclockonoff0"), Action("mnufileoptclockonoff1"), "clock");
+  expectPair(Action("mnualwaystoponoff0"), Action("mnualwaystoponoff1"), "always on top");
+  app->ShowMetricTable();
+  app->ShowPhysConst();
+  for (QWidget* table : {static_cast<QWidget*>(app->metricTable()), static_cast<QWidget*>(app->physConst())}) {
+    ASSERT_NE(table, nullptr);
+    expectPair(In<QAction>(table, QStringLiteral("mnualwaysonoff0")), In<QAction>(table, QStringLiteral("mnualwaysonoff1")),
+               table->objectName().toLatin1().constData());
   }
-  ASSERT_EQ(result->text(), QStringLiteral("1807.602"));
-  Listen(ui::kResultSettleMs * 4, heard);
-  EXPECT_EQ(heard, QStringList({QStringLiteral("Result:"), QStringLiteral("Result: 1807.602")}));
+}
 
-  // Emptied: the name goes back to the caption, in one more change.
-  heard.clear();
-  value->clear();
-  Listen(ui::kResultSettleMs * 4, heard);
-  EXPECT_EQ(heard, QStringList({QStringLiteral("Result: 1807.602"), QStringLiteral("Result:")}));
+TEST_F(Accessibility, ThePrefixTableReadsRowByRowAndEscapeClosesIt) {
+  app->ShowMetricTable();
+  ui::FrmMetricTable* table = app->metricTable();
+  ASSERT_NE(table, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+  QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(In<QWidget>(table, QStringLiteral("Image1")));
+  EXPECT_EQ(picture->role(), QAccessible::List);
+  EXPECT_EQ(picture->text(QAccessible::Name), QStringLiteral("Metric prefix table"));
+  ASSERT_EQ(picture->childCount(), 17);
+  EXPECT_EQ(picture->child(0)->text(QAccessible::Name), QStringLiteral("Prefix\tSymbol\tMultiplication Factor"));
+  EXPECT_EQ(picture->child(12)->text(QAccessible::Name), QString::fromUtf8("micro\tµ\t0.000 001 = 10⁻⁶"));
+  for (int row = 0; row < picture->childCount(); ++row) {
+    QAccessibleInterface* r = picture->child(row);
+    EXPECT_EQ(r->role(), QAccessible::ListItem);
+    EXPECT_EQ(r->parent(), picture);
+    EXPECT_EQ(picture->indexOfChild(r), row);
+    EXPECT_TRUE(picture->rect().contains(r->rect())) << row;
+  }
+  // In the small view the last rows are out of sight until scrolled to.
+  QAccessibleInterface* atto = picture->child(16);
+  EXPECT_TRUE(picture->child(0)->state().offscreen == false);
+  EXPECT_TRUE(atto->state().offscreen);
+  QTest::keyClick(table, Qt::Key_End);
+  EXPECT_FALSE(atto->state().offscreen);
+  EXPECT_EQ(picture->childAt(atto->rect().center().x(), atto->rect().center().y()), atto);
+
+  QTest::keyClick(table, Qt::Key_Escape);
+  EXPECT_FALSE(table->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return main->isActiveWindow(); }, 3000)) << "back to the converter";
 }
 
 TEST_F(Accessibility, KeyboardReachesTheControlsInOrder) {

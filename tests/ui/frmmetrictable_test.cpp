@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <QAction>
 #include <QImage>
 #include <QPixmap>
@@ -106,10 +108,10 @@ TEST_F(MetricTable, HeadingsAndSixteenRowsFromExaToAttoInTheirColumns) {
     }
   }
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Metric Prefixes"));
-  // Read out as text too.
-  const QStringList described = Picture()->accessibleDescription().split(u'\n');
-  ASSERT_EQ(described.size(), 17);
-  EXPECT_EQ(described[12], QString::fromUtf8("micro\t\u00B5\t0.000 001 = 10⁻⁶"));
+  // Read out as text too, row by row.
+  QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(Picture());
+  ASSERT_EQ(rows->childCount(), 17);
+  EXPECT_EQ(rows->child(12)->text(QAccessible::Name), QString::fromUtf8("micro\t\u00B5\t0.000 001 = 10⁻⁶"));
 }
 
 // What the painter drew: ink only inside the cells, some in every cell, and

@@ -280,8 +280,8 @@ TEST_F(Keyboard, OptionsNamesTheDecimalPlacesAndTheShellProgram) {
       "What is the maximum number of decimal places that you would like the converted result to have?  (0-3)";
   ExpectNamed(&dialog, {
                            {"txt1", "Decimal places", QAccessible::EditableText, question},
-                           {"spin1", "Decimal places", QAccessible::ScrollBar, question},
-                           {"lblshellname", "Current shell program /usr/bin/bc", QAccessible::StaticText,
+                           {"spin1", "Decimal places", QAccessible::SpinBox, question},
+                           {"lblshellname", "Current shell program is... /usr/bin/bc", QAccessible::StaticText,
                             "Run Shell Program"},
                            {"cmddialog", "Select shell application...", QAccessible::Button, nullptr},
                            {"chkmetric", "Load Metric Prefix Table", QAccessible::CheckBox, nullptr},
@@ -291,7 +291,7 @@ TEST_F(Keyboard, OptionsNamesTheDecimalPlacesAndTheShellProgram) {
   QTest::mouseClick(In<QPushButton>(&dialog, QStringLiteral("cmddialog")), Qt::LeftButton);
   auto* label = In<QLabel>(&dialog, QStringLiteral("lblshellname"));
   EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return label->accessibleName() == QStringLiteral("Current shell program /opt/tools/calc"); }, 2000))
+      [&] { return label->accessibleName() == QStringLiteral("Current shell program is... /opt/tools/calc"); }, 2000))
       << label->accessibleName().toStdString();
 }
 
@@ -562,8 +562,7 @@ TEST_F(Keyboard, MetricTableReadsAsTextAndItsScrollBarIsNamed) {
   OpenMain();
   ui::FrmMetricTable table(main.get());
   ExpectNamed(&table, {
-                          {"Image1", "Metric prefix table", QAccessible::Graphic,
-                           "atto\ta\t0.000 000 000 000 000 001 = 10⁻¹⁸"},
+                          {"Image1", "Metric prefix table", QAccessible::List, nullptr},
                           {"VScroll1", "Scroll the table", QAccessible::ScrollBar, "Home and End"},
                       });
   table.ShowForward();
@@ -596,7 +595,7 @@ TEST_F(Keyboard, CompactViewLabelsReadWithTheirMeaning) {
 TEST_F(Keyboard, HelpWindowSearchAndButtons) {
   ui::HelpWindow help;
   ExpectNamed(&help, {
-                         {"search", "Search the help", QAccessible::EditableText, "press Enter"},
+                         {"search", "Search:", QAccessible::EditableText, "press Enter"},
                          {"back", "Back", QAccessible::Button, "Alt+Left"},
                          {"forward", "Forward", QAccessible::Button, "Alt+Right"},
                          {"contents", "Contents", QAccessible::Button, "contents"},
