@@ -7,10 +7,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "cli/batch.h"
+#include "batch_floor.h"
 #include "engine/catalogue.h"
 
 namespace {
@@ -69,5 +72,92 @@ BENCHMARK(BM_Batch)
     ->Args({3, 1})
     ->Args({3, 8})
     ->Unit(benchmark::kMillisecond);
+
+// Every pair of units of every quantity, in catalogue order: 3,960.
+struct Pair {
+  const tavolen::Quantity* q;
+  std::string_view from, to;
+};
+std::vector<Pair> AllPairs() {
+  std::vector<Pair> pairs;
+  for (const tavolen::Quantity& q : tavolen::Catalogue())
+    for (const tavolen::Unit& from : q.units)
+      for (const tavolen::Unit& to : q.units) pairs.push_back({&q, from.displayText, to.displayText});
+  return pairs;
+}
+
+// kLines lines naming the first `distinct` pairs in rotation, spread over
+// the quantities (a stride through all pairs), values in turn.
+std::string RotationInput(std::size_t distinct) {
+  const std::vector<Pair> all = AllPairs();
+  const char* values[] = {"1", "-40", "0.1", "12345.678", "1e-5", "2.5E+7", "42", "999.95"};
+  std::vector<const Pair*> chosen;
+  const std::size_t stride = all.size() / std::min(distinct, all.size());
+  for (std::size_t i = 0; chosen.size() < std::min(distinct, all.size()); i += stride)
+    chosen.push_back(&all[i % all.size()]);
+  std::string text;
+  for (int line = 0; line < kLines; ++line) {
+    const Pair& p = *chosen[static_cast<std::size_t>(line) % chosen.size()];
+    text.append(p.q->displayName).append("\t").append(p.from).append("\t").append(p.to).append("\t");
+    text.append(values[(static_cast<std::size_t>(line) / chosen.size()) % (sizeof values / sizeof *values)]);
+    text.append("\n");
+  }
+  return text;
+}
+
+// The input in a file, rewound for every run of body(in, out).
+template <class Body>
+void OverFile(benchmark::State& state, const std::string& input, Body body) {
+  char path[] = "/tmp/tavolen_bench_XXXXXX";
+  const int in = mkstemp(path);
+  const int out = open("/dev/null", O_WRONLY);
+  if (in < 0 || out < 0) {
+    state.SkipWithError("cannot open the input file or /dev/null");
+    return;
+  }
+  unlink(path);
+  if (write(in, input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
+    state.SkipWithError("cannot write the input file");
+    return;
+  }
+  for (auto _ : state) {
+    lseek(in, 0, SEEK_SET);
+    if (!body(in, out)) state.SkipWithError("the run failed");
+  }
+  state.SetItemsProcessed(state.iterations() * kLines);
+  close(in);
+  close(out);
+}
+
+// --batch with that many conversions in rotation, against the floor
+// (bench/batch_floor.h) on the same lines: their ratio is the figure.
+void BM_BatchRotation(benchmark::State& state) {
+  OverFile(state, RotationInput(static_cast<std::size_t>(state.range(0))), [](int in, int out) {
+    return tavolen::cli::RunBatch(in, out, 3).end == tavolen::cli::BatchResult::End::InputDone;
+  });
+}
+void BM_BatchFloor(benchmark::State& state) {
+  OverFile(state, RotationInput(static_cast<std::size_t>(state.range(0))),
+           [](int in, int out) { return tavolen::bench::RunFloor(in, out); });
+}
+BENCHMARK(BM_BatchRotation)
+    ->ComputeStatistics("min", tavolen::bench::Min)
+    ->Arg(1)->Arg(446)->Arg(3960)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchFloor)
+    ->ComputeStatistics("min", tavolen::bench::Min)
+    ->Arg(1)->Arg(446)->Arg(3960)
+    ->Unit(benchmark::kMillisecond);
+
+// 200,000 misspelled lines: failures come from the cache after the first.
+void BM_BatchMisspelled(benchmark::State& state) {
+  std::string input;
+  for (int line = 0; line < kLines; ++line)
+    input += "Length\tkilometr\tmetre (m)\t" + std::to_string(line % 10) + "\n";
+  OverFile(state, input, [](int in, int out) {
+    return tavolen::cli::RunBatch(in, out, 3).end == tavolen::cli::BatchResult::End::InputDone;
+  });
+}
+BENCHMARK(BM_BatchMisspelled)->ComputeStatistics("min", tavolen::bench::Min)->Unit(benchmark::kMillisecond);
 
 }  // namespace

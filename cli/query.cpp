@@ -14,6 +14,8 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+constexpr std::size_t kMostQueryWords = 12;
+
 // Words that stand between FROM and TO. "in" is the inch's symbol too, so
 // it parts the names only with a word on each side ("5 in in cm").
 bool IsConnector(std::string_view word) {
@@ -200,6 +202,11 @@ QueryResult Query(std::span<const std::string_view> words, const QueryOptions& o
                         " argument" + (words.size() == 1 ? "" : "s"));
   const std::string_view value = words.front();
   const std::span<const std::string_view> names = words.subspan(1);
+  // No two unit names hold this many words; trying every place to part
+  // more would cost time in the square of their number.
+  if (names.size() > kMostQueryWords)
+    return UsageProblem("too many words for FROM and TO: " + Count(names.size()),
+                        "quote a name of several words, or put \"in\" or \"to\" between FROM and TO");
   auto splitAt = [&](std::size_t k, std::size_t skip) {
     return Split{Joined(names.subspan(0, k)), Joined(names.subspan(k + skip))};
   };

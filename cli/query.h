@@ -72,8 +72,9 @@ struct QueryResult {
 // place where both sides name a unit (two words: one each). No split with
 // both sides known, and all the words naming one unit, gives a Table. The
 // value reads strictly for every quantity: "12kg", "1,5", "-" and "" are
-// no number. Bare C, F and K between a pair that fits Temperature and
-// another quantity read as Temperature, with a note; a choice between
+// no number. More than 12 words after VALUE are a usage problem, so any
+// line costs little. Bare C, F and K between a pair that fits Temperature
+// and another quantity read as Temperature, with a note; a choice between
 // readings that all give the same result is no question.
 QueryResult Query(std::span<const std::string_view> words, const QueryOptions& options = {});
 QueryResult Query(std::span<const std::string> words, const QueryOptions& options = {});

@@ -63,6 +63,25 @@ bool IsQualifier(std::string_view folded) {
   return std::find(kQualifiers.begin(), kQualifiers.end(), folded) != kQualifiers.end();
 }
 
+// "US statute mile", "British thermal unit": a text that starts with one.
+bool FirstWordIsQualifier(std::string_view text) {
+  switch (Fold(text.front())) {
+    case 'u': case 'a': case 'i': case 'b': case 'c': case 's': case 'd': case 'l': break;
+    default: return false;  // no qualifier starts so
+  }
+  std::size_t n = 0;
+  while (n < text.size() && text[n] != ' ' && text[n] != '-' && text[n] != '(') ++n;
+  const std::string_view first = text.substr(0, n);
+  return std::any_of(kQualifiers.begin(), kQualifiers.end(),
+                     [&](std::string_view q) { return EqualIgnoringCase(q, first); });
+}
+
+static_assert([] {
+  for (std::string_view q : kQualifiers)
+    if (std::string_view("uaibcsdl").find(q.front()) == std::string_view::npos) return false;
+  return true;
+}(), "FirstWordIsQualifier knows every qualifier's first letter");
+
 Words WithoutQualifiers(const Words& words) {
   Words kept;
   for (const std::string& w : words)
@@ -415,9 +434,7 @@ bool NameIs(std::string_view text, const Words& typed, bool withoutQualifiers) {
   // qualifiers, a text may start with one ("US statute mile").
   if (!text.empty() && text.front() != '(' && !typed.empty() &&
       Fold(text.front()) != typed.front().front() &&
-      (!withoutQualifiers ||
-       std::none_of(kQualifiers.begin(), kQualifiers.end(),
-                    [&](std::string_view q) { return q.front() == Fold(text.front()); })))
+      (!withoutQualifiers || !FirstWordIsQualifier(text)))
     return false;
   NameWords name(text);
   std::size_t i = 0;

@@ -87,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ProblemCase{"", Problem::Kind::Usage, 2},
                     ProblemCase{"5", Problem::Kind::Usage, 2},
                     ProblemCase{"1 m ft yd", Problem::Kind::Usage, 2},
+                    ProblemCase{"1 m m m m m m m m m m m m m", Problem::Kind::Usage, 2},
                     ProblemCase{"1 m cubits", Problem::Kind::UnknownUnit, 2},
                     ProblemCase{"1 kg m", Problem::Kind::NoCommonQuantity, 2},
                     ProblemCase{"1 ounce g", Problem::Kind::AmbiguousUnit, 2},
