@@ -5,7 +5,8 @@
 // quantity keeps its own, except where a constant lay more than a millionth
 // from its unit's definition: such a row holds the definition, to double
 // precision, and its comment names it (docs/accuracy.md lists them all).
-// A comment also names the definition taken where a text admits several.
+// Where a text admits several definitions, the comment names the one taken:
+// the nearest the written constant.
 #include "unit_tables.h"
 
 #include "unit_rules.h"
@@ -24,11 +25,11 @@ constexpr Unit kEnergyUnits[] = {
     Times("kilowatt-hour (kWh)", 3600),
     Times("horsepower-hour (hp·h)", 2684.52),  // the mechanical horsepower, 550 ft·lbf/s
     Times("megajoule (MJ)", 1000),
-    Times("kilocalorie (kcal)", 4.1868),  // IT calorie (the written constant)
+    Times("kilocalorie (kcal)", 4.1868),  // IT calorie
     Times("watt-hour (Wh)", 3.6),
-    Times("British thermal unit (Btu)", 1.05505585262),  // IT Btu (nearer than the thermochemical or 59 °F Btu)
+    Times("British thermal unit (Btu)", 1.05505585262),  // IT Btu
     Base("kilojoule (kJ)"),
-    Times("calorie (cal)", 0.0041868),  // IT calorie (the written constant)
+    Times("calorie (cal)", 0.0041868),  // IT calorie
     Times("foot-pound force (ft·lbf)", 0.001355818),
     Per("joule (W·s)  (newton-metre)  (J)", 1000),
     Per("millijoule (mJ)", 1000000),
@@ -48,7 +49,7 @@ constexpr Unit kPowerUnits[] = {
     Times("kilowatt (kW)", 1000),
     Times("horsepower (electric) (hp)", 746),
     Times("horsepower (metric)", 735.49875),  // 75 kgf·m/s
-    Times("Btu per minute (Btu/min)", 17.584264210333334),  // IT Btu (nearer than the thermochemical Btu)
+    Times("Btu per minute (Btu/min)", 17.584264210333334),  // IT Btu
     Times("calorie per second (cal/s)", 4.1868),  // IT calorie
     Times("foot-pound force/second (ft·lbf/s)", 1.355818),
     Base("watt (kg·m²/s³) (J/s) (N·m/s) (W)"),
@@ -59,16 +60,16 @@ constexpr Unit kPowerUnits[] = {
 
 // base unit "kilowatt per square metre (kW/m²)"
 constexpr Unit kPowerDensityUnits[] = {
-    Times("Btu per square inch-second", 1635.3398422406844),  // IT Btu (nearer than the thermochemical Btu)
+    Times("Btu per square inch-second", 1635.3398422406844),  // IT Btu
     Times("megawatt/square metre (MW/m²)", 1000),
     Times("langley per second", 41.84),  // thermochemical calorie per cm²
-    Times("calorie/cm²-second (cal/cm²·s)", 41.84),  // thermochemical calorie (nearer than the IT calorie)
-    Times("Btu per square foot-second", 11.356526682226976),  // IT Btu (nearer than the thermochemical Btu)
-    Times("horsepower per square foot", 8.029877170865452),  // electric horsepower, 746 W (nearer than the mechanical or metric)
+    Times("calorie/cm²-second (cal/cm²·s)", 41.84),  // thermochemical calorie
+    Times("Btu per square foot-second", 11.356526682226976),  // IT Btu
+    Times("horsepower per square foot", 8.029877170865452),  // electric horsepower, 746 W
     Times("watt per square inch (W/in²)", 1.5500031000062),  // 1 / 0.00064516 m²
     Base("kilowatt per square metre (kW/m²)"),
     Per("watt per square foot (W/ft²)", 92.90304),  // 0.09290304 m² per ft², in kW
-    Per("Btu/square foot-hour (Btu/ft²·h)", 316.99833062815054),  // IT Btu (nearer than the thermochemical Btu)
+    Per("Btu/square foot-hour (Btu/ft²·h)", 316.99833062815054),  // IT Btu
     Per("watt per square metre (W/m²)", 1000),
     Per("horsepower per square mile", 3471833.928064343),  // electric horsepower, as per square foot
     Per("erg per square centimetre-second", 1000000),
@@ -86,11 +87,11 @@ constexpr Unit kTemperatureUnits[] = {
 // base unit "watt/cm·°C (W/cm·°C)"
 constexpr Unit kThermalConductivityUnits[] = {
     Times("kilowatt per metre-kelvin (kW/m·K)", 10),
-    Times("calorie/second·cm·°C (cal/s·cm·°C)", 4.184),  // thermochemical calorie (the written constant)
+    Times("calorie/second·cm·°C (cal/s·cm·°C)", 4.184),  // thermochemical calorie
     Base("watt/cm·°C (W/cm·°C)"),
-    Per("Btu/hour foot-deg F (Btu/h·ft·°F)", 57.77893165429982),  // IT Btu (nearer than the thermochemical Btu)
+    Per("Btu/hour foot-deg F (Btu/h·ft·°F)", 57.77893165429982),  // IT Btu
     Per("watt/m·K (W/m·K) (kg·m/K·s³)", 100),
-    Per("(Btu·in/h·ft²·°F)", 693.3471798515978),  // IT Btu (nearer than the thermochemical Btu)
+    Per("(Btu·in/h·ft²·°F)", 693.3471798515978),  // IT Btu
 };
 
 }  // namespace

@@ -5,7 +5,8 @@
 // quantity keeps its own, except where a constant lay more than a millionth
 // from its unit's definition: such a row holds the definition, to double
 // precision, and its comment names it (docs/accuracy.md lists them all).
-// A comment also names the definition taken where a text admits several.
+// Where a text admits several definitions, the comment names the one taken:
+// the nearest the written constant.
 #include "unit_tables.h"
 
 #include "unit_rules.h"
@@ -22,11 +23,11 @@ constexpr Unit kLengthUnits[] = {
     Times("light year", 9460730472580800),  // c × Julian year of 365.25 days (IAU)
     Times("astronomical unit (AU)", 149597870700),  // 149597870700 m exactly (IAU 2012)
     Times("US nautical mile (nmi)", 1852),
-    Times("US statute mile (mi)", 1609.344),  // international mile, 5280 ft (nearer than the survey mile)
+    Times("US statute mile (mi)", 1609.344),  // international mile, 5280 ft
     Times("kilometre (km)", 1000),
     Times("cable (US)", 219.456),
     Times("furlong", 201.168),
-    Times("cable (UK)", 182.88),  // 100 fathoms (nearer than the tenth of a nautical mile)
+    Times("cable (UK)", 182.88),  // 100 fathoms
     Times("fathom", 1.8288),
     Base("metre (m)"),
     Times("yard (yd)", 0.9144),
@@ -73,17 +74,17 @@ constexpr Unit kVolumeLiquidUnits[] = {
     Times("quart (U.S.) (qt)", 946.353),
     Times("pint (U.S.) (pt)", 473.176),
     Times("pint (UK,CAN) (pt)", 568.261),
-    Times("cup (UK)", 284.130625),  // half an imperial pint (nearer than 250 ml)
-    Times("cup (CAN)", 227.3045),  // 8 imperial fluid ounces (nearer than 250 ml)
-    Times("cup (U.S.)", 236.5882365),  // 8 US fluid ounces (nearer than the 240 ml of labels)
+    Times("cup (UK)", 284.130625),  // half an imperial pint
+    Times("cup (CAN)", 227.3045),  // 8 imperial fluid ounces
+    Times("cup (U.S.)", 236.5882365),  // 8 US fluid ounces
     Times("fluid ounce (UK,CAN) (fl oz)", 28.413062),
     Times("fluid ounce (U.S.)", 29.5735295625),  // 1/128 US gallon
     Times("cubic inch (in³)", 16.387064),
-    Times("tablespoon (UK)", 17.7581640625),  // 5/8 imperial fluid ounce (nearer than 15 ml)
-    Times("tablespoon (CAN)", 14.20653125),  // 1/2 imperial fluid ounce (nearer than 15 ml)
+    Times("tablespoon (UK)", 17.7581640625),  // 5/8 imperial fluid ounce
+    Times("tablespoon (CAN)", 14.20653125),  // 1/2 imperial fluid ounce
     Times("tablespoon (U.S.)", 14.78676478125),  // 1/2 US fluid ounce
     Times("teaspoon (U.S.)", 4.92892159375),  // 1/6 US fluid ounce
-    Times("teaspoon (CAN)", 4.735510416666667),  // 1/6 imperial fluid ounce (nearer than 5 ml)
+    Times("teaspoon (CAN)", 4.735510416666667),  // 1/6 imperial fluid ounce
     Base("cubic centimetre (cm³)"),
     Base("millilitre (ml)"),
     Per("drop (approx.)", 20),  // the metric drop, 0.05 ml
@@ -114,8 +115,8 @@ constexpr Unit kTimeUnits[] = {
     Times("millenium", E(3.1536, 10)),
     Times("century", E(3.1536, 9)),
     Times("decade", E(3.1536, 8)),
-    Times("year (a)", E(3.1536, 7)),  // 365 days (nearer than the Julian year)
-    Times("month", 2628000),  // 1/12 of the 365-day year (nearer than the Julian or Gregorian month)
+    Times("year (a)", E(3.1536, 7)),  // 365 days
+    Times("month", 2628000),  // 1/12 of the 365-day year
     Times("week", 604800),
     Times("day (d)", 86400),
     Times("hour (h)", 3600),

@@ -5,7 +5,8 @@
 // quantity keeps its own, except where a constant lay more than a millionth
 // from its unit's definition: such a row holds the definition, to double
 // precision, and its comment names it (docs/accuracy.md lists them all).
-// A comment also names the definition taken where a text admits several.
+// Where a text admits several definitions, the comment names the one taken:
+// the nearest the written constant.
 #include "unit_tables.h"
 
 #include "unit_rules.h"

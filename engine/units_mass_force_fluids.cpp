@@ -5,7 +5,8 @@
 // quantity keeps its own, except where a constant lay more than a millionth
 // from its unit's definition: such a row holds the definition, to double
 // precision, and its comment names it (docs/accuracy.md lists them all).
-// A comment also names the definition taken where a text admits several.
+// Where a text admits several definitions, the comment names the one taken:
+// the nearest the written constant.
 #include "unit_tables.h"
 
 #include "unit_rules.h"
@@ -59,7 +60,7 @@ constexpr Unit kTorqueUnits[] = {
 // base unit "pound per cubic foot (lb/ft³)"
 constexpr Unit kDensityUnits[] = {
     Times("pound per cubic inch (lb/in³)", 1728),
-    Times("ton per cubic yard (tn/yd³)", 74.07407407407408),  // the short ton: 2000/27 (nearer than the long ton)
+    Times("ton per cubic yard (tn/yd³)", 74.07407407407408),  // the short ton, 2000/27
     Times("gram per cubic centimetre (g/cm³)", 62.42796057614461),  // 1000 kg/m³
     Base("pound per cubic foot (lb/ft³)"),
     Per("ounce per gallon (CAN,UK)", 2.568698451774273),  // avoirdupois ounce per imperial gallon
@@ -75,7 +76,7 @@ constexpr Unit kPressureAndStressUnits[] = {
     Times("atmospheres (atm)", 101.325),  // 101325 Pa
     Times("megapascals (MPa)", 1000),
     Times("psi (lbf/in²)", 6.894757),
-    Times("inch of Hg (0°C) (inHg)", 3.38639),  // conventional, 3386.389 Pa (nearer than the 32 °F figure)
+    Times("inch of Hg (0°C) (inHg)", 3.38639),  // conventional, 3386.389 Pa
     Times("inch of water (4°C) (inH2O)", 0.249082),  // 39.2 °F, 249.082 Pa
     Per("torr (0°C) (mmHg)", 7.500616827041697),  // 760 / 101.325; the conventional mmHg is within 2e-7
     Times("pound force/square foot (lbf/ft²)", 0.04788026),

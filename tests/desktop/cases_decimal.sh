@@ -27,6 +27,10 @@ type_and_copy() {
 
 case_decimal_comma() {
   start_desktop
+  # A German keyboard, as such a session has: xdotool then types "ä" with a
+  # key of the map instead of a key it remaps for the moment, which a busy
+  # program may read after the map is back.
+  setxkbmap -layout de 2>/dev/null || true
   unset LC_ALL LC_MESSAGES LC_NUMERIC LANGUAGE
   LANG=de_DE.UTF-8 start_program
   choose_kilometre_metre "Länge" "Kilometer" "Meter"
