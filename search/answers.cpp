@@ -121,7 +121,13 @@ bool MayBeConversion(std::string_view line) {
 
 std::vector<Answer> Answers(std::string_view line) {
   if (!MayBeConversion(line)) return {};
-  const cli::QueryResult r = cli::Query(line);
+  // A line none of whose names finds a unit is no conversion; seen so, it
+  // costs no search for the nearest names, which the answer would not show.
+  const std::vector<std::string> words = cli::QueryWords(line);
+  if (std::none_of(words.begin() + 1, words.end(),
+                   [](const std::string& w) { return !FindUnits(w).units.empty(); }))
+    return {};
+  const cli::QueryResult r = cli::Query(std::span<const std::string>(words));
   if (!r.ok()) return {};
   // The number as typed, in the shortest text that reads back the same.
   char digits[32];

@@ -34,6 +34,31 @@ int IdleMs() {
   return ms;
 }
 
+// The program's own English is wanted: the locale the environment names is
+// C, POSIX or English, and LANGUAGE puts no other language first. Then the
+// translations are not looked for at all, which keeps their loader's
+// regular-expression library out of a process that may start many times
+// a day.
+bool SurelyEnglish() {
+  QByteArray locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    locale = qgetenv(name);
+    if (!locale.isEmpty()) break;
+  }
+  if (locale.isEmpty()) return false;  // the system's choice: let the loader ask
+  auto language = [](const QByteArray& name) {
+    const qsizetype cut = name.indexOf('_') >= 0 ? name.indexOf('_') : name.size();
+    QByteArray head = name.left(cut);
+    if (const qsizetype dot = head.indexOf('.'); dot >= 0) head.truncate(dot);
+    if (const qsizetype at = head.indexOf('@'); at >= 0) head.truncate(at);
+    return head;
+  };
+  const QByteArray own = language(locale);
+  if (own == "C" || own == "POSIX") return true;  // LANGUAGE is not read for C
+  const QByteArray first = language(qgetenv("LANGUAGE").split(':').value(0));
+  return own == "en" && (first.isEmpty() || first == "en");
+}
+
 void Say(const char* line) { std::fprintf(stderr, "tavolen-search: %s\n", line); }
 
 // The window program as installed beside this one (bin/ for libexec/), else
@@ -52,7 +77,7 @@ QString WindowProgram() {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  tavolen::ui::InstallTranslations(app);
+  if (!SurelyEnglish()) tavolen::ui::InstallTranslations(app);
   RegisterDBusTypes();
 
   X11Clipboard clipboard;

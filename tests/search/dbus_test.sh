@@ -148,8 +148,13 @@ ended() { ! kill -0 "$pid" 2>/dev/null; }
 wait_for 30 "the program to leave once idle without the clipboard" ended
 log "ok: left after another owner took the clipboard"
 
-# The next call starts it again; Run copies too.
+# The next call starts it again, in the language the bus now hands on;
+# Run copies too.
+gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+  --method org.freedesktop.DBus.UpdateActivationEnvironment "{'LC_ALL': 'de_DE.UTF-8'}" >/dev/null ||
+  fail "UpdateActivationEnvironment"
 out=$(runner Match '100 F in C')
+expect_in "the subtext in German" "'subtext': <'100 Grad Fahrenheit (°F) = 37.778 Grad Celsius (°C)'>" "$out"
 id=$(printf '%s\n' "$out" | sed -n "s/^(\[('\([^']*\)'.*/\1/p")
 runner Run "$id" '' >/dev/null || fail "Run"
 expect_eq "the clipboard after Run" "37.778" "$(xclip -o -selection clipboard)"
