@@ -27,7 +27,7 @@ FrmMe::FrmMe(QWidget* owner) : QDialog(owner) {
   picture->setObjectName(QStringLiteral("Image1"));
   picture->setPixmap(ProgramPicture(128, devicePixelRatioF()));
   picture->setFixedSize(128, 128);
-  picture->setAccessibleName(tr("Tavolen 3.0"));
+  picture->setAccessibleName(ProgramTitle());
   picture->setAccessibleDescription(tr("The program's picture"));
 
   auto* name = new QLabel(ProgramTitle(), this);
