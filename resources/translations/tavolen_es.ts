@@ -2361,39 +2361,39 @@
     </message>
     <message>
         <source>The physical quantity to convert</source>
-        <translation type="unfinished">La magnitud física que se convierte</translation>
+        <translation>La magnitud física que se convierte</translation>
     </message>
     <message>
         <source>The unit of the value you type</source>
-        <translation type="unfinished">La unidad del valor introducido</translation>
+        <translation>La unidad del valor introducido</translation>
     </message>
     <message>
         <source>The unit of the result</source>
-        <translation type="unfinished">La unidad del resultado</translation>
+        <translation>La unidad del resultado</translation>
     </message>
     <message>
         <source>The value to convert, at most 20 characters</source>
-        <translation type="unfinished">El valor que se convierte, 20 caracteres como máximo</translation>
+        <translation>El valor que se convierte, 20 caracteres como máximo</translation>
     </message>
     <message>
         <source>The converted value; a double click copies it</source>
-        <translation type="unfinished">El valor convertido; un doble clic lo copia</translation>
+        <translation>El valor convertido; un doble clic lo copia</translation>
     </message>
     <message>
         <source>Tavolen</source>
-        <translation type="unfinished">Tavolen</translation>
+        <translation>Tavolen</translation>
     </message>
     <message>
         <source>Double-click to turn the clock on or off</source>
-        <translation type="unfinished">Un doble clic activa o desactiva el reloj</translation>
+        <translation>Un doble clic activa o desactiva el reloj</translation>
     </message>
     <message>
         <source>Time of day</source>
-        <translation type="unfinished">Hora del día</translation>
+        <translation>Hora del día</translation>
     </message>
     <message>
         <source>The clock; double-click the icon to turn it on or off</source>
-        <translation type="unfinished">El reloj; un doble clic en el icono lo activa o lo desactiva</translation>
+        <translation>El reloj; un doble clic en el icono lo activa o lo desactiva</translation>
     </message>
 </context>
 <context>
@@ -2428,11 +2428,11 @@
     </message>
     <message>
         <source>The program&apos;s picture</source>
-        <translation type="unfinished">La imagen del programa</translation>
+        <translation>La imagen del programa</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished">Cierra esta ventana</translation>
+        <translation>Cierra esta ventana</translation>
     </message>
 </context>
 <context>
@@ -2622,7 +2622,7 @@
     </message>
     <message>
         <source>Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one</source>
-        <translation type="unfinished">Tab o las flechas pasan de un valor a otro; Intro, Espacio o Ctrl+C copia uno</translation>
+        <translation>Tab o las flechas pasan de un valor a otro; Intro, Espacio o Ctrl+C copia uno</translation>
     </message>
 </context>
 <context>
@@ -2709,11 +2709,11 @@
     </message>
     <message>
         <source>The program that Run Shell Program starts</source>
-        <translation type="unfinished">El programa que inicia «Ejecutar programa shell»</translation>
+        <translation>El programa que inicia «Ejecutar programa shell»</translation>
     </message>
     <message>
         <source>Decimal places</source>
-        <translation type="unfinished">Decimales</translation>
+        <translation>Decimales</translation>
     </message>
 </context>
 <context>
@@ -2728,27 +2728,27 @@
     </message>
     <message>
         <source>Quantity:</source>
-        <translation type="unfinished">Magnitud:</translation>
+        <translation>Magnitud:</translation>
     </message>
     <message>
         <source>Esc, Enter or a click returns to the converter</source>
-        <translation type="unfinished">Esc, Intro o un clic vuelve al conversor</translation>
+        <translation>Esc, Intro o un clic vuelve al conversor</translation>
     </message>
     <message>
         <source>Initial unit:</source>
-        <translation type="unfinished">Unidad de origen:</translation>
+        <translation>Unidad de origen:</translation>
     </message>
     <message>
         <source>Final unit:</source>
-        <translation type="unfinished">Unidad de destino:</translation>
+        <translation>Unidad de destino:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished">Valor:</translation>
+        <translation>Valor:</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation type="unfinished">Resultado:</translation>
+        <translation>Resultado:</translation>
     </message>
 </context>
 <context>
@@ -2810,27 +2810,27 @@
     </message>
     <message>
         <source>Type a word and press Enter to find it in the help pages</source>
-        <translation type="unfinished">Escriba una palabra y pulse Intro para buscarla en las páginas de ayuda</translation>
+        <translation>Escriba una palabra y pulse Intro para buscarla en las páginas de ayuda</translation>
     </message>
     <message>
         <source>The page shown before this one (Alt+Left)</source>
-        <translation type="unfinished">La página mostrada antes de esta (Alt+Izquierda)</translation>
+        <translation>La página mostrada antes de esta (Alt+Izquierda)</translation>
     </message>
     <message>
         <source>The page shown after this one (Alt+Right)</source>
-        <translation type="unfinished">La página mostrada después de esta (Alt+Derecha)</translation>
+        <translation>La página mostrada después de esta (Alt+Derecha)</translation>
     </message>
     <message>
         <source>The help&apos;s contents page</source>
-        <translation type="unfinished">La página de contenido de la ayuda</translation>
+        <translation>La página de contenido de la ayuda</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished">Resultado de la búsqueda</translation>
+        <translation>Resultado de la búsqueda</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished">Página de ayuda</translation>
+        <translation>Página de ayuda</translation>
     </message>
 </context>
 </TS>

@@ -2361,39 +2361,39 @@
     </message>
     <message>
         <source>The physical quantity to convert</source>
-        <translation type="unfinished">La grandeur physique à convertir</translation>
+        <translation>La grandeur physique à convertir</translation>
     </message>
     <message>
         <source>The unit of the value you type</source>
-        <translation type="unfinished">L&apos;unité de la valeur saisie</translation>
+        <translation>L&apos;unité de la valeur saisie</translation>
     </message>
     <message>
         <source>The unit of the result</source>
-        <translation type="unfinished">L&apos;unité du résultat</translation>
+        <translation>L&apos;unité du résultat</translation>
     </message>
     <message>
         <source>The value to convert, at most 20 characters</source>
-        <translation type="unfinished">La valeur à convertir, 20 caractères au plus</translation>
+        <translation>La valeur à convertir, 20 caractères au plus</translation>
     </message>
     <message>
         <source>The converted value; a double click copies it</source>
-        <translation type="unfinished">La valeur convertie&#xa0;; un double-clic la copie</translation>
+        <translation>La valeur convertie&#xa0;; un double-clic la copie</translation>
     </message>
     <message>
         <source>Tavolen</source>
-        <translation type="unfinished">Tavolen</translation>
+        <translation>Tavolen</translation>
     </message>
     <message>
         <source>Double-click to turn the clock on or off</source>
-        <translation type="unfinished">Un double-clic active ou désactive l&apos;horloge</translation>
+        <translation>Un double-clic active ou désactive l&apos;horloge</translation>
     </message>
     <message>
         <source>Time of day</source>
-        <translation type="unfinished">Heure</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>The clock; double-click the icon to turn it on or off</source>
-        <translation type="unfinished">L&apos;horloge&#xa0;; un double-clic sur l&apos;icône l&apos;active ou la désactive</translation>
+        <translation>L&apos;horloge&#xa0;; un double-clic sur l&apos;icône l&apos;active ou la désactive</translation>
     </message>
 </context>
 <context>
@@ -2428,11 +2428,11 @@
     </message>
     <message>
         <source>The program&apos;s picture</source>
-        <translation type="unfinished">L&apos;image du programme</translation>
+        <translation>L&apos;image du programme</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished">Ferme cette fenêtre</translation>
+        <translation>Ferme cette fenêtre</translation>
     </message>
 </context>
 <context>
@@ -2622,7 +2622,7 @@
     </message>
     <message>
         <source>Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one</source>
-        <translation type="unfinished">Tab ou les flèches passent d&apos;une valeur à l&apos;autre&#xa0;; Entrée, Espace ou Ctrl+C en copie une</translation>
+        <translation>Tab ou les flèches passent d&apos;une valeur à l&apos;autre&#xa0;; Entrée, Espace ou Ctrl+C en copie une</translation>
     </message>
 </context>
 <context>
@@ -2709,11 +2709,11 @@
     </message>
     <message>
         <source>The program that Run Shell Program starts</source>
-        <translation type="unfinished">Le programme que lance «&#xa0;Lancer le programme shell&#xa0;»</translation>
+        <translation>Le programme que lance «&#xa0;Lancer le programme shell&#xa0;»</translation>
     </message>
     <message>
         <source>Decimal places</source>
-        <translation type="unfinished">Décimales</translation>
+        <translation>Décimales</translation>
     </message>
 </context>
 <context>
@@ -2728,27 +2728,27 @@
     </message>
     <message>
         <source>Quantity:</source>
-        <translation type="unfinished">Grandeur&#xa0;:</translation>
+        <translation>Grandeur&#xa0;:</translation>
     </message>
     <message>
         <source>Esc, Enter or a click returns to the converter</source>
-        <translation type="unfinished">Échap, Entrée ou un clic ramène au convertisseur</translation>
+        <translation>Échap, Entrée ou un clic ramène au convertisseur</translation>
     </message>
     <message>
         <source>Initial unit:</source>
-        <translation type="unfinished">Unité de départ&#xa0;:</translation>
+        <translation>Unité de départ&#xa0;:</translation>
     </message>
     <message>
         <source>Final unit:</source>
-        <translation type="unfinished">Unité d&apos;arrivée&#xa0;:</translation>
+        <translation>Unité d&apos;arrivée&#xa0;:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished">Valeur&#xa0;:</translation>
+        <translation>Valeur&#xa0;:</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation type="unfinished">Résultat&#xa0;:</translation>
+        <translation>Résultat&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2810,27 +2810,27 @@
     </message>
     <message>
         <source>Type a word and press Enter to find it in the help pages</source>
-        <translation type="unfinished">Tapez un mot et appuyez sur Entrée pour le trouver dans les pages d&apos;aide</translation>
+        <translation>Tapez un mot et appuyez sur Entrée pour le trouver dans les pages d&apos;aide</translation>
     </message>
     <message>
         <source>The page shown before this one (Alt+Left)</source>
-        <translation type="unfinished">La page affichée avant celle-ci (Alt+Gauche)</translation>
+        <translation>La page affichée avant celle-ci (Alt+Gauche)</translation>
     </message>
     <message>
         <source>The page shown after this one (Alt+Right)</source>
-        <translation type="unfinished">La page affichée après celle-ci (Alt+Droite)</translation>
+        <translation>La page affichée après celle-ci (Alt+Droite)</translation>
     </message>
     <message>
         <source>The help&apos;s contents page</source>
-        <translation type="unfinished">Le sommaire de l&apos;aide</translation>
+        <translation>Le sommaire de l&apos;aide</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished">Résultat de la recherche</translation>
+        <translation>Résultat de la recherche</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished">Page d&apos;aide</translation>
+        <translation>Page d&apos;aide</translation>
     </message>
 </context>
 </TS>

@@ -2361,39 +2361,39 @@
     </message>
     <message>
         <source>The physical quantity to convert</source>
-        <translation type="unfinished">La grandezza fisica da convertire</translation>
+        <translation>La grandezza fisica da convertire</translation>
     </message>
     <message>
         <source>The unit of the value you type</source>
-        <translation type="unfinished">L&apos;unità del valore digitato</translation>
+        <translation>L&apos;unità del valore digitato</translation>
     </message>
     <message>
         <source>The unit of the result</source>
-        <translation type="unfinished">L&apos;unità del risultato</translation>
+        <translation>L&apos;unità del risultato</translation>
     </message>
     <message>
         <source>The value to convert, at most 20 characters</source>
-        <translation type="unfinished">Il valore da convertire, al massimo 20 caratteri</translation>
+        <translation>Il valore da convertire, al massimo 20 caratteri</translation>
     </message>
     <message>
         <source>The converted value; a double click copies it</source>
-        <translation type="unfinished">Il valore convertito; un doppio clic lo copia</translation>
+        <translation>Il valore convertito; un doppio clic lo copia</translation>
     </message>
     <message>
         <source>Tavolen</source>
-        <translation type="unfinished">Tavolen</translation>
+        <translation>Tavolen</translation>
     </message>
     <message>
         <source>Double-click to turn the clock on or off</source>
-        <translation type="unfinished">Un doppio clic accende o spegne l&apos;orologio</translation>
+        <translation>Un doppio clic accende o spegne l&apos;orologio</translation>
     </message>
     <message>
         <source>Time of day</source>
-        <translation type="unfinished">Ora del giorno</translation>
+        <translation>Ora del giorno</translation>
     </message>
     <message>
         <source>The clock; double-click the icon to turn it on or off</source>
-        <translation type="unfinished">L&apos;orologio; un doppio clic sull&apos;icona lo accende o lo spegne</translation>
+        <translation>L&apos;orologio; un doppio clic sull&apos;icona lo accende o lo spegne</translation>
     </message>
 </context>
 <context>
@@ -2428,11 +2428,11 @@
     </message>
     <message>
         <source>The program&apos;s picture</source>
-        <translation type="unfinished">L&apos;immagine del programma</translation>
+        <translation>L&apos;immagine del programma</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished">Chiude questa finestra</translation>
+        <translation>Chiude questa finestra</translation>
     </message>
 </context>
 <context>
@@ -2622,7 +2622,7 @@
     </message>
     <message>
         <source>Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one</source>
-        <translation type="unfinished">Tab o le frecce passano da un valore all&apos;altro; Invio, Spazio o Ctrl+C ne copia uno</translation>
+        <translation>Tab o le frecce passano da un valore all&apos;altro; Invio, Spazio o Ctrl+C ne copia uno</translation>
     </message>
 </context>
 <context>
@@ -2709,11 +2709,11 @@
     </message>
     <message>
         <source>The program that Run Shell Program starts</source>
-        <translation type="unfinished">Il programma che «Avvia programma shell» avvia</translation>
+        <translation>Il programma che «Avvia programma shell» avvia</translation>
     </message>
     <message>
         <source>Decimal places</source>
-        <translation type="unfinished">Decimali</translation>
+        <translation>Decimali</translation>
     </message>
 </context>
 <context>
@@ -2728,27 +2728,27 @@
     </message>
     <message>
         <source>Quantity:</source>
-        <translation type="unfinished">Grandezza:</translation>
+        <translation>Grandezza:</translation>
     </message>
     <message>
         <source>Esc, Enter or a click returns to the converter</source>
-        <translation type="unfinished">Esc, Invio o un clic riporta al convertitore</translation>
+        <translation>Esc, Invio o un clic riporta al convertitore</translation>
     </message>
     <message>
         <source>Initial unit:</source>
-        <translation type="unfinished">Unità di partenza:</translation>
+        <translation>Unità di partenza:</translation>
     </message>
     <message>
         <source>Final unit:</source>
-        <translation type="unfinished">Unità di arrivo:</translation>
+        <translation>Unità di arrivo:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished">Valore:</translation>
+        <translation>Valore:</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation type="unfinished">Risultato:</translation>
+        <translation>Risultato:</translation>
     </message>
 </context>
 <context>
@@ -2810,27 +2810,27 @@
     </message>
     <message>
         <source>Type a word and press Enter to find it in the help pages</source>
-        <translation type="unfinished">Digitare una parola e premere Invio per trovarla nelle pagine della guida</translation>
+        <translation>Digitare una parola e premere Invio per trovarla nelle pagine della guida</translation>
     </message>
     <message>
         <source>The page shown before this one (Alt+Left)</source>
-        <translation type="unfinished">La pagina mostrata prima di questa (Alt+Sinistra)</translation>
+        <translation>La pagina mostrata prima di questa (Alt+Sinistra)</translation>
     </message>
     <message>
         <source>The page shown after this one (Alt+Right)</source>
-        <translation type="unfinished">La pagina mostrata dopo questa (Alt+Destra)</translation>
+        <translation>La pagina mostrata dopo questa (Alt+Destra)</translation>
     </message>
     <message>
         <source>The help&apos;s contents page</source>
-        <translation type="unfinished">La pagina del sommario della guida</translation>
+        <translation>La pagina del sommario della guida</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished">Risultato della ricerca</translation>
+        <translation>Risultato della ricerca</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished">Pagina della guida</translation>
+        <translation>Pagina della guida</translation>
     </message>
 </context>
 </TS>

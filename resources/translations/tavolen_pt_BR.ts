@@ -2361,39 +2361,39 @@
     </message>
     <message>
         <source>The physical quantity to convert</source>
-        <translation type="unfinished">A grandeza física a converter</translation>
+        <translation>A grandeza física a converter</translation>
     </message>
     <message>
         <source>The unit of the value you type</source>
-        <translation type="unfinished">A unidade do valor digitado</translation>
+        <translation>A unidade do valor digitado</translation>
     </message>
     <message>
         <source>The unit of the result</source>
-        <translation type="unfinished">A unidade do resultado</translation>
+        <translation>A unidade do resultado</translation>
     </message>
     <message>
         <source>The value to convert, at most 20 characters</source>
-        <translation type="unfinished">O valor a converter, no máximo 20 caracteres</translation>
+        <translation>O valor a converter, no máximo 20 caracteres</translation>
     </message>
     <message>
         <source>The converted value; a double click copies it</source>
-        <translation type="unfinished">O valor convertido; um clique duplo o copia</translation>
+        <translation>O valor convertido; um clique duplo o copia</translation>
     </message>
     <message>
         <source>Tavolen</source>
-        <translation type="unfinished">Tavolen</translation>
+        <translation>Tavolen</translation>
     </message>
     <message>
         <source>Double-click to turn the clock on or off</source>
-        <translation type="unfinished">Um clique duplo liga ou desliga o relógio</translation>
+        <translation>Um clique duplo liga ou desliga o relógio</translation>
     </message>
     <message>
         <source>Time of day</source>
-        <translation type="unfinished">Hora do dia</translation>
+        <translation>Hora do dia</translation>
     </message>
     <message>
         <source>The clock; double-click the icon to turn it on or off</source>
-        <translation type="unfinished">O relógio; um clique duplo no ícone o liga ou desliga</translation>
+        <translation>O relógio; um clique duplo no ícone o liga ou desliga</translation>
     </message>
 </context>
 <context>
@@ -2428,11 +2428,11 @@
     </message>
     <message>
         <source>The program&apos;s picture</source>
-        <translation type="unfinished">A imagem do programa</translation>
+        <translation>A imagem do programa</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished">Fecha esta janela</translation>
+        <translation>Fecha esta janela</translation>
     </message>
 </context>
 <context>
@@ -2622,7 +2622,7 @@
     </message>
     <message>
         <source>Tab or the arrow keys move between the values; Enter, Space or Ctrl+C copies one</source>
-        <translation type="unfinished">Tab ou as setas passam de um valor a outro; Enter, Espaço ou Ctrl+C copia um</translation>
+        <translation>Tab ou as setas passam de um valor a outro; Enter, Espaço ou Ctrl+C copia um</translation>
     </message>
 </context>
 <context>
@@ -2709,11 +2709,11 @@
     </message>
     <message>
         <source>The program that Run Shell Program starts</source>
-        <translation type="unfinished">O programa que “Executar programa shell” inicia</translation>
+        <translation>O programa que “Executar programa shell” inicia</translation>
     </message>
     <message>
         <source>Decimal places</source>
-        <translation type="unfinished">Casas decimais</translation>
+        <translation>Casas decimais</translation>
     </message>
 </context>
 <context>
@@ -2728,27 +2728,27 @@
     </message>
     <message>
         <source>Quantity:</source>
-        <translation type="unfinished">Grandeza:</translation>
+        <translation>Grandeza:</translation>
     </message>
     <message>
         <source>Esc, Enter or a click returns to the converter</source>
-        <translation type="unfinished">Esc, Enter ou um clique volta ao conversor</translation>
+        <translation>Esc, Enter ou um clique volta ao conversor</translation>
     </message>
     <message>
         <source>Initial unit:</source>
-        <translation type="unfinished">Unidade de origem:</translation>
+        <translation>Unidade de origem:</translation>
     </message>
     <message>
         <source>Final unit:</source>
-        <translation type="unfinished">Unidade de destino:</translation>
+        <translation>Unidade de destino:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished">Valor:</translation>
+        <translation>Valor:</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation type="unfinished">Resultado:</translation>
+        <translation>Resultado:</translation>
     </message>
 </context>
 <context>
@@ -2810,27 +2810,27 @@
     </message>
     <message>
         <source>Type a word and press Enter to find it in the help pages</source>
-        <translation type="unfinished">Digite uma palavra e pressione Enter para encontrá-la nas páginas de ajuda</translation>
+        <translation>Digite uma palavra e pressione Enter para encontrá-la nas páginas de ajuda</translation>
     </message>
     <message>
         <source>The page shown before this one (Alt+Left)</source>
-        <translation type="unfinished">A página mostrada antes desta (Alt+Esquerda)</translation>
+        <translation>A página mostrada antes desta (Alt+Esquerda)</translation>
     </message>
     <message>
         <source>The page shown after this one (Alt+Right)</source>
-        <translation type="unfinished">A página mostrada depois desta (Alt+Direita)</translation>
+        <translation>A página mostrada depois desta (Alt+Direita)</translation>
     </message>
     <message>
         <source>The help&apos;s contents page</source>
-        <translation type="unfinished">A página de conteúdo da ajuda</translation>
+        <translation>A página de conteúdo da ajuda</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished">Resultado da pesquisa</translation>
+        <translation>Resultado da pesquisa</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished">Página de ajuda</translation>
+        <translation>Página de ajuda</translation>
     </message>
 </context>
 </TS>
