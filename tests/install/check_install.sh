@@ -107,6 +107,12 @@ completion)
   [ "$(complete tavolen-convert -qLength 1 fo)" = 'foot\ \(ft\)' ] || fail "-qQUANTITY"
   [ "$(complete tavolen-convert -d 4)" = "4" ] || fail "decimal places"
   ;;
+debian_docs)
+  # The DEP-5 copyright and Debian's changelog.gz are the package's alone.
+  for file in copyright changelog.gz; do
+    [ -e "$root/share/doc/tavolen/$file" ] && fail "a plain install wrote share/doc/tavolen/$file"
+  done
+  ;;
 *)
   echo "unknown check $what" >&2
   exit 2
