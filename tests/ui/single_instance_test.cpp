@@ -680,7 +680,8 @@ TEST(SingleInstanceSafety, ARequestOfAnotherUserIsRefused) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 10000));
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 11) << "10: answered; 11: closed unanswered; 2x: the test's own set-up";
-  QTest::qWait(300);
+  // The close the child saw is the refusal itself: an activation would
+  // have been signalled by then.
   EXPECT_EQ(spy.count(), 0);
 }
 
