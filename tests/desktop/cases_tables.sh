@@ -17,19 +17,25 @@ outer_pos_is() { [ "$(outer_pos "$1")" = "$2" ]; }
 client_x() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { print $4 }'; }
 client_y() { xwininfo -id "$1" | awk '/Absolute upper-left Y/ { print $4 }'; }
 
-# poll SECONDS COMMAND...: like wait_for, but only says whether it came.
-poll() {
-  local deadline=$(( $(date +%s%N) + $1 * 1000000000 ))
-  shift
-  while ! "$@" >/dev/null 2>&1; do
-    [ "$(date +%s%N)" -gt "$deadline" ] && return 1
-    sleep 0.05
-  done
-}
-
 # The program's visible windows; a menu that opens is one more.
 visible_windows() { xdotool search --onlyvisible --class tavolen 2>/dev/null | wc -l; }
 menu_open() { [ "$(visible_windows)" -gt "$SHOWN" ]; }
+menu_closed() { [ "$(visible_windows)" -le "$SHOWN" ]; }
+
+# Returns once the table has handled every event sent to it before: its
+# "Size" menu, asked for after them, has opened and closed again. A click
+# that must not change anything is checked after this.
+table_settled() {
+  SHOWN=$(visible_windows)
+  table_keys alt+s
+  wait_for 10 "the table's menu open" menu_open
+  local try
+  for try in 1 2 3; do
+    xdotool key --clearmodifiers Escape
+    wait_until 5 menu_closed && return 0
+  done
+  fail "the table's menu did not close"
+}
 
 # Opens a table window from the main window's menus and waits until it is
 # framed and active; sets TABLE.
@@ -48,12 +54,12 @@ open_table() {
     else
       xdotool key --clearmodifiers alt+v
     fi
-    poll 5 menu_open
+    wait_until 5 menu_open
     case $key in
       click:*) xdotool mousemove_relative 40 "${key#click:}" click 1 ;;  # an item below the pointer
       *) xdotool key --clearmodifiers "$key" ;;
     esac
-    poll 3 window_shown "^$title\$" && break
+    wait_until 3 window_shown "^$title\$" && break
     xdotool key --clearmodifiers Escape
   done
   wait_for 20 "the window \"$title\"" window_shown "^$title\$"
@@ -86,7 +92,7 @@ case_physconst_window() {
   # A click on a value copies it; on a name it does not.
   set_clipboard "before"
   click_panel 60 72  # "Boltzmann's constant"
-  sleep 0.3
+  table_settled
   expect_eq "clipboard after a click on a name" "before" "$(clipboard)"
   click_panel 280 72  # its value
   wait_for 10 "the value on the clipboard" clipboard_is "1.380649E-23"
@@ -102,7 +108,7 @@ case_physconst_window() {
   click_panel 300 264
   wait_for 10 "the magnetic constant on the clipboard" clipboard_is "1.25663706212E-6"
   click_panel 437 264  # its unit
-  sleep 0.3
+  table_settled
   expect_eq "clipboard after a click on a unit" "1.25663706212E-6" "$(clipboard)"
 
   # Always on top, without moving or resizing.
@@ -187,9 +193,9 @@ case_table_back_leaves_compact_view() {
   for try in 1 2 3 4 5; do
     SHOWN=$(visible_windows)
     xdotool mousemove "$(( $(client_x "$MAIN") + 3 ))" "$(( $(client_y "$MAIN") + 60 ))" click 3
-    poll 5 menu_open
+    wait_until 5 menu_open
     xdotool key --clearmodifiers Up Up Return
-    poll 3 window_shown "$SMALL_TITLE" && break
+    wait_until 3 window_shown "$SMALL_TITLE" && break
     xdotool key --clearmodifiers Escape
   done
   wait_for 20 "the compact view" window_shown "$SMALL_TITLE"

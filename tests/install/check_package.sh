@@ -47,7 +47,7 @@ printf '%s\n' "$files" | grep -E 'test|bench|render_icon|\.a$|/include/' && fail
 
 # What Debian would say of it: no error and no warning, pedantic tags too.
 # Infos (I:), pedantic notes (P:) and experimental ones (X:) are listed; the
-# README says why those that stay are false positives.
+# docs/packaging.md says why those that stay are false positives.
 if command -v lintian >/dev/null 2>&1; then
   lintian --pedantic --display-info --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1
   cat "$out/lintian.log"

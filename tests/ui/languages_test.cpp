@@ -153,15 +153,27 @@ void Walk(QWidget* window, Texts& out) {
 }
 
 // Typed as the language's keyboard types it: "ä" is one key with its text.
+// A list's search joins keys typed within the keyboard interval; the first
+// key goes with the interval at nothing, a moment after the last, and the
+// rest with one longer than any test, so each typing starts a search of
+// its own without waiting the interval out.
 void TypeKeys(QWidget* widget, const QString& text) {
+  const int interval = QApplication::keyboardInputInterval();
+  QApplication::setKeyboardInputInterval(0);
+  bool first = true;
   for (const QChar c : text) {
+    const int delay = first ? 2 : -1;
     if (c.unicode() < 0x80) {
-      QTest::keyClick(widget, c.toLatin1());
+      QTest::keyClick(widget, c.toLatin1(), Qt::NoModifier, delay);
     } else {
+      if (first) QTest::qWait(delay);
       QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
       QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+    if (first) QApplication::setKeyboardInputInterval(3600 * 1000);
+    first = false;
   }
+  QApplication::setKeyboardInputInterval(interval);
 }
 
 class Languages : public testing::LanguageTest {
@@ -350,16 +362,14 @@ TEST_P(Languages, ConvertsAndWritesAsInEnglish) {
     for (const Conversion& c : {Conversion{"Length", "ft", "cm", "12.5"},
                                 Conversion{"Pressure and Stress", "atm", "psi", "123"}}) {
       // The quantity by the first letters of its shown name, the units by
-      // their symbols, the value typed: the keyboard alone. A pause first,
-      // or the lists would read on from the letters typed before.
-      QTest::qWait(QApplication::keyboardInputInterval() + 100);
+      // their symbols, the value typed: the keyboard alone.
       List("cboquantity")->setFocus();
       TypeKeys(List("cboquantity"), ui::CatalogueText(c.quantity).left(4));
       EXPECT_EQ(ui::ChosenCatalogueText(List("cboquantity")), c.quantity);
       QTest::keyClick(List("cboquantity"), Qt::Key_Tab);
-      QTest::keyClicks(List("cbounit1"), QString::fromUtf8(c.from));
+      TypeKeys(List("cbounit1"), QString::fromUtf8(c.from));
       QTest::keyClick(List("cbounit1"), Qt::Key_Tab);
-      QTest::keyClicks(List("cbounit2"), QString::fromUtf8(c.to));
+      TypeKeys(List("cbounit2"), QString::fromUtf8(c.to));
       QTest::keyClick(List("cbounit2"), Qt::Key_Tab);
       EXPECT_EQ(QApplication::focusWidget(), Value());
       Value()->selectAll();

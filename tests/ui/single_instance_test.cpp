@@ -111,7 +111,8 @@ TEST(SingleInstanceSafety, AnotherUsersFolderOrLockIsNotTrusted) {
 
 // A listening socket of another user, moved into our own folder under the
 // instance's name and given our owner: only the peer's credentials tell.
-// The child counts the bytes it receives and ends with that count.
+// Like a real instance it serves every connection while it runs; the child
+// counts the bytes it receives and, told to stop, ends with that count.
 class ForeignServer {
  public:
   explicit ForeignServer(const QString& target) {
@@ -121,10 +122,17 @@ class ForeignServer {
     ::chown(where.constData(), kNobody, kNobody);
     const QByteArray socketPath = where + "/s";
     int ready[2];
+    int stop[2];
     if (::pipe(ready) != 0) return;
+    if (::pipe(stop) != 0) {
+      ::close(ready[0]);
+      ::close(ready[1]);
+      return;
+    }
     child_ = ::fork();
     if (child_ == 0) {
       ::close(ready[0]);
+      ::close(stop[1]);
       if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(200);
       const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
       sockaddr_un address {};
@@ -135,9 +143,13 @@ class ForeignServer {
         ::_exit(201);
       (void)!::write(ready[1], "r", 1);
       int received = 0;
-      pollfd wait {fd, POLLIN, 0};
-      if (::poll(&wait, 1, 8000) == 1) {
+      // Until told to stop (or left alone for long): every connection is read
+      // until its peer closes it or sends nothing more for a moment.
+      for (;;) {
+        pollfd wait[2] {{fd, POLLIN, 0}, {stop[0], POLLIN, 0}};
+        if (::poll(wait, 2, 20000) <= 0 || wait[1].revents != 0) break;
         const int peer = ::accept(fd, nullptr, nullptr);
+        if (peer < 0) continue;
         pollfd data {peer, POLLIN, 0};
         char buffer[64];
         while (::poll(&data, 1, 1500) == 1) {
@@ -146,10 +158,13 @@ class ForeignServer {
           received += static_cast<int>(n);
           (void)!::write(peer, "ok\n", 3);
         }
+        ::close(peer);
       }
       ::_exit(received > 100 ? 100 : received);
     }
     ::close(ready[1]);
+    ::close(stop[0]);
+    stop_ = stop[1];
     char c = 0;
     const bool up = ::read(ready[0], &c, 1) == 1;
     ::close(ready[0]);
@@ -159,14 +174,17 @@ class ForeignServer {
           ::lchown(placed.constData(), ::geteuid(), ::getegid()) == 0;
   }
   ~ForeignServer() {
+    if (stop_ >= 0) ::close(stop_);
     if (child_ > 0) {
       ::kill(child_, SIGKILL);
       ::waitpid(child_, nullptr, 0);
     }
   }
   bool ok() const { return ok_; }
-  // The bytes the foreign server received, once it has ended.
+  // The bytes the foreign server received: it is stopped and waited for.
   std::optional<int> Received() {
+    if (stop_ >= 0) ::close(stop_);
+    stop_ = -1;
     int status = 0;
     if (child_ <= 0 || ::waitpid(child_, &status, 0) != child_ || !WIFEXITED(status)) return std::nullopt;
     child_ = -1;
@@ -176,6 +194,7 @@ class ForeignServer {
  private:
   QTemporaryDir staging_;
   pid_t child_ = -1;
+  int stop_ = -1;
   bool ok_ = false;
 };
 
