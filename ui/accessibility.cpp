@@ -18,7 +18,9 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace tavolen::ui {
 namespace {
@@ -115,7 +117,8 @@ class SpinButtonAccessible : public QAccessibleWidget, public QAccessibleValueIn
 // One row of a drawn table, as text.
 class RowAccessible : public QAccessibleInterface {
  public:
-  RowAccessible(QWidget* picture, int row, QString text) : picture_(picture), row_(row), text_(std::move(text)) {}
+  RowAccessible(QWidget* picture, int row, QString text, std::function<QRect(int)> box)
+      : picture_(picture), row_(row), text_(std::move(text)), box_(std::move(box)) {}
 
   bool isValid() const override { return !picture_.isNull(); }
   QObject* object() const override { return nullptr; }
@@ -133,24 +136,21 @@ class RowAccessible : public QAccessibleInterface {
   QAccessible::State state() const override {
     QAccessible::State state;
     state.readOnly = true;
-    // Scrolled out of the window, or the window not shown.
-    const QRect box = rect();
-    state.offscreen = !picture_->isVisible() || !picture_->window()->geometry().intersects(box);
+    state.invisible = !picture_->isVisible();
+    state.offscreen = !state.invisible && !picture_->visibleRegion().intersects(box_(row_));  // scrolled away
     return state;
   }
-  int Row() const { return row_; }
-
-  std::function<QRect(int)> box;
 
  private:
   QPointer<QWidget> picture_;
   int row_;
   QString text_;
+  std::function<QRect(int)> box_;
 };
 
 QRect RowAccessible::rect() const {
-  if (picture_.isNull() || !box) return {};
-  const QRect local = box(row_);
+  if (picture_.isNull()) return {};
+  const QRect local = box_(row_);
   return QRect(picture_->mapToGlobal(local.topLeft()), local.size());
 }
 
@@ -160,10 +160,8 @@ class RowsAccessible : public QAccessibleWidget {
   RowsAccessible(QWidget* picture, const QStringList& rows, const std::function<QRect(int)>& box)
       : QAccessibleWidget(picture, QAccessible::List) {
     for (int row = 0; row < rows.size(); ++row) {
-      auto* item = new RowAccessible(picture, row, rows[row]);
-      item->box = box;
-      QAccessible::registerAccessibleInterface(item);  // the cache owns it
-      ids_.push_back(QAccessible::uniqueId(item));
+      auto* item = new RowAccessible(picture, row, rows[row], box);
+      ids_.push_back(QAccessible::registerAccessibleInterface(item));  // the cache owns it
     }
   }
   ~RowsAccessible() override {

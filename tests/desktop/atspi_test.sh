@@ -30,12 +30,13 @@ timeout -k 5 150 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- sh -
   # A menu of the focused window, opened by KEY, once it is open with ITEM
   # in it (a menu may open before it takes keys: KEY again if it did not).
   open_menu() {
-    for try in 1 2 3; do
+    for try in 1 2; do
       xdotool key "$1"
-      WAIT=5 /usr/bin/python3 "$PROBE" popup "$2" >/dev/null && return 0
+      WAIT=10 /usr/bin/python3 "$PROBE" popup "$2" >/dev/null && return 0
       xdotool key Escape
     done
-    /usr/bin/python3 "$PROBE" popup "$2" || status=1
+    xdotool key "$1"
+    probe popup "$2"
   }
   /usr/bin/python3 "$PROBE" listen "$WORK/told" & listener=$!
   probe names

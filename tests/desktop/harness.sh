@@ -149,7 +149,13 @@ expect_eq() {
 }
 
 display_ready() { [ -s "$CASE_DIR/displayfd" ] && grep -q . "$CASE_DIR/displayfd"; }
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# The root window's check property outlives a window manager that ended: it
+# counts once the window it names exists and names itself.
+wm_ready() {
+  local id
+  id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # *\(0x[0-9a-fA-F]*\).*/\1/p')
+  [ -n "$id" ] && xprop -id "$id" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -qi "window id # *$id"
+}
 
 start_desktop() {
   Xvfb -displayfd 7 -screen 0 "${SCREEN}x24" -nolisten tcp -noreset 7>"$CASE_DIR/displayfd" \

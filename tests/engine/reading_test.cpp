@@ -163,26 +163,54 @@ TEST(EngineDecimalComma, ThePointMarkChangesNothing) {
   EXPECT_TRUE(Reads(ReadLenient(WithDecimalPoint("1,5", DecimalMark::Point)), 1));
 }
 
+// A de_DE locale built in a private folder, once per process: localedef
+// takes a second or more. Removed as the process ends.
+class PrivateLocale {
+ public:
+  // The folder to name in LOCPATH, or nullptr where it cannot be built.
+  static const std::filesystem::path* Folder() {
+    static PrivateLocale locale;
+    return locale.built_ ? &locale.folder_ : nullptr;
+  }
+  PrivateLocale(const PrivateLocale&) = delete;
+  PrivateLocale& operator=(const PrivateLocale&) = delete;
+  ~PrivateLocale() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+
+ private:
+  PrivateLocale() {
+    if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return;
+    folder_ = std::filesystem::temp_directory_path() / ("tavolen-locale-" + std::to_string(getpid()));
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    if (ec) return;
+    const std::string target = (folder_ / "de_DE.UTF-8").string();
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + target + "' >/dev/null 2>&1";
+    built_ = std::system(command.c_str()) == 0 || std::filesystem::exists(target);
+  }
+
+  std::filesystem::path folder_;
+  bool built_ = false;
+};
+
 // Reading and formatting use from_chars/to_chars, so a German C locale
 // (decimal comma) must change nothing. Tries the usual names first, then
-// builds a de_DE locale in a private folder if the system has the sources.
+// a de_DE locale of its own if the system has the sources.
 class EngineCommaLocale : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "de_AT.UTF-8"}) {
       if (TryLocale(name)) return;
     }
-    if (BuildPrivateLocale()) return;
+    if (UsePrivateLocale()) return;
     GTEST_SKIP() << "no locale with a decimal comma is available";
   }
 
   void TearDown() override {
     std::setlocale(LC_ALL, "C");
-    if (!folder_.empty()) {
-      unsetenv("LOCPATH");
-      std::error_code ignored;
-      std::filesystem::remove_all(folder_, ignored);
-    }
+    if (usedLocPath_) unsetenv("LOCPATH");
   }
 
   static bool TryLocale(const char* name) {
@@ -192,22 +220,15 @@ class EngineCommaLocale : public ::testing::Test {
     return false;
   }
 
-  bool BuildPrivateLocale() {
-    if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return false;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tavolen-locale-" + std::to_string(getpid()) + "-" + info->name());
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    if (ec) return false;
-    std::string target = (folder_ / "de_DE.UTF-8").string();
-    std::string command = "localedef -i de_DE -f UTF-8 '" + target + "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0 && !std::filesystem::exists(target)) return false;
-    setenv("LOCPATH", folder_.c_str(), 1);
+  bool UsePrivateLocale() {
+    const std::filesystem::path* folder = PrivateLocale::Folder();
+    if (folder == nullptr) return false;
+    setenv("LOCPATH", folder->c_str(), 1);
+    usedLocPath_ = true;
     return TryLocale("de_DE.UTF-8");
   }
 
-  std::filesystem::path folder_;
+  bool usedLocPath_ = false;
 };
 
 TEST_F(EngineCommaLocale, ReadingsKeepThePoint) {

@@ -55,8 +55,23 @@ class Program : public ::testing::Test {
     process.start(program, {});
     ASSERT_TRUE(process.waitForStarted(10000));
   }
-  bool Listening() const {
-    return !QDir(runtime).entryList({QStringLiteral("*.sock")}, QDir::System | QDir::Files).isEmpty();
+  bool Listening() const { return Listening(runtime); }
+  static bool Listening(const QString& where) {
+    return !QDir(where).entryList({QStringLiteral("*.sock")}, QDir::System | QDir::Files).isEmpty();
+  }
+  // Whether an instance listens on the socket in the runtime folder: one
+  // left by a process that died refuses the connection.
+  bool Answering() const {
+    const QStringList sockets = QDir(runtime).entryList({QStringLiteral("*.sock")}, QDir::System | QDir::Files);
+    if (sockets.isEmpty()) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(runtime + u'/' + sockets.front());
+    std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
+    const bool reached = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) ::close(fd);
+    return reached;
   }
   QByteArray Settings() const {
     QFile file(folder.filePath(QStringLiteral("tavoln.ini")));
@@ -77,14 +92,15 @@ class Program : public ::testing::Test {
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     return QString::fromLocal8Bit(process.readAllStandardOutput()).chopped(1);
   }
-  // Whether the process has set its own SIGTERM handler: until then a
-  // SIGTERM would end it before it could save anything.
-  static bool CatchesSigterm(const QProcess& process) {
+  // Whether the process has set its own handler for signal: until then a
+  // SIGTERM or SIGINT would end it before it could save anything.
+  static bool CatchesSigterm(const QProcess& process) { return Catches(process, SIGTERM); }
+  static bool Catches(const QProcess& process, int signal) {
     QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
     if (!status.open(QIODevice::ReadOnly)) return false;
     for (const QByteArray& line : status.readAll().split('\n')) {
       if (line.startsWith("SigCgt:")) {
-        return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+        return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
       }
     }
     return false;
@@ -124,9 +140,13 @@ TEST_F(Program, ALeftoverSocketDoesNotStopTheNextStart) {
   first.kill();  // a crash: lock and socket stay behind
   ASSERT_TRUE(first.waitForFinished(10000));
   ASSERT_TRUE(Listening());
+  ASSERT_FALSE(Answering());
 
   Start(second);
-  EXPECT_FALSE(second.waitForFinished(1500)) << "the new start must run, not hand over to a dead one";
+  // Running, it listens on a socket of its own and takes SIGINT.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return second.state() != QProcess::Running || (Answering() && Catches(second, SIGINT)); }, 10000));
+  EXPECT_EQ(second.state(), QProcess::Running) << "the new start must run, not hand over to a dead one";
   ::kill(static_cast<pid_t>(second.processId()), SIGINT);
   ASSERT_TRUE(second.waitForFinished(10000));
   EXPECT_EQ(second.exitCode(), 0);
@@ -205,7 +225,11 @@ TEST_F(Program, ALockAndSocketPlantedInASharedFolderDoNotStopTheStart) {
   ASSERT_TRUE(socket.ok());
 
   Start(first);
-  EXPECT_FALSE(first.waitForFinished(1500)) << "the start must run, not hand over to the planted socket";
+  // Asked first, the planted socket would have been called before the start
+  // listens in its own folder.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return first.state() != QProcess::Running || Listening(cache + QStringLiteral("/tavolen")); }, 10000));
+  EXPECT_EQ(first.state(), QProcess::Running) << "the start must run, not hand over to the planted socket";
   EXPECT_EQ(socket.calls(), 0);
   EXPECT_TRUE(QFileInfo(cache + QStringLiteral("/tavolen")).isDir());
   // The rule still holds, through the folder of our own.
@@ -226,16 +250,28 @@ TEST_F(Program, ALockThatCannotBeMadeSafeStartsWithoutTheRuleAndSaysWhy) {
 
   for (QProcess* p : {&first, &second}) {
     p->setProcessEnvironment(environment);
+    p->setReadChannel(QProcess::StandardError);
     p->start(program, {});
     ASSERT_TRUE(p->waitForStarted(10000));
   }
-  EXPECT_FALSE(first.waitForFinished(1500)) << "both starts run";
+  // Each says so once it has decided to run.
+  QByteArray said[2];
+  const auto decided = [&](int i) {
+    QProcess* p = i == 0 ? &first : &second;
+    p->waitForReadyRead(10);  // no event loop reads the pipe here
+    said[i] += p->readAllStandardError();
+    return p->state() != QProcess::Running || said[i].contains("without the one-instance rule");
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return decided(0) & decided(1); }, 10000));
+  EXPECT_EQ(first.state(), QProcess::Running) << "both starts run";
   EXPECT_EQ(second.state(), QProcess::Running);
-  for (QProcess* p : {&first, &second}) {
+  for (int i : {0, 1}) {
+    QProcess* p = i == 0 ? &first : &second;
     p->kill();
     p->waitForFinished(5000);
+    said[i] += p->readAllStandardError();
     QStringList ours;
-    for (const QByteArray& line : p->readAllStandardError().split('\n')) {
+    for (const QByteArray& line : said[i].split('\n')) {
       if (line.startsWith("tavolen:")) ours << QString::fromLocal8Bit(line);
     }
     ASSERT_EQ(ours.size(), 1) << ours.join(QLatin1Char('|')).toStdString();
