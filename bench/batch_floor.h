@@ -4,8 +4,13 @@
 // at least. It reads its input as --batch does, splits each line's four
 // fields, reads the value, multiplies it and writes two std::to_chars
 // answers (three places and the shortest), and nothing else: no names are
-// looked up. The floor program (batch_floor.cpp) runs it on standard input
-// for scripts/compare-batch; bench/batch_bench.cpp runs it beside RunBatch.
+// looked up. The factor comes from the two unit names' lengths, so that the
+// results change from line to line as the answers to a mix of conversions
+// do: with one constant, a value repeated over a rotation of conversions
+// gave the floor the same result for hundreds of lines in a row, whose
+// formatting branches any answering program would mispredict and it never
+// did. The floor program (batch_floor.cpp) runs it on standard input for
+// scripts/compare-batch; bench/batch_bench.cpp runs it beside RunBatch.
 #pragma once
 
 #include <unistd.h>
@@ -29,6 +34,15 @@ inline bool FloorWriteAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
+// A factor per pair of names from their lengths alone: no lookup, and
+// results of the spread of magnitudes real conversions give.
+inline double FloorFactor(std::size_t key) {
+  static constexpr double kFactor[16] = {0.3048,   1e-9,   4.4482216152605, 3.6e6, 0.0254,  1055.05585262,
+                                         101325,   1e5,    6.8947572932e3,  1e-3,  745.7,   0.45359237,
+                                         2.54e-5,  86400,  1.609344e3,      9.81};
+  return kFactor[key % 16];
+}
+
 inline char* FloorAnswer(std::string_view line, char* out) {
   std::string_view field[4];
   std::size_t count = 0;
@@ -42,7 +56,7 @@ inline char* FloorAnswer(std::string_view line, char* out) {
   if (count != 4) return std::strcpy(out, "error\n") + 6;
   double value = 0;
   std::from_chars(field[3].data(), field[3].data() + field[3].size(), value);
-  const double result = value * 0.3048;
+  const double result = value * FloorFactor(field[1].size() * 31 + field[2].size());
   std::memcpy(out, "ok\t", 3);
   out += 3;
   out = std::to_chars(out, out + 400, result, std::chars_format::fixed, 3).ptr;

@@ -175,10 +175,13 @@ bool RoundExponentExactly(double magnitude, int places, std::uint64_t& m, int& e
   }
 }
 
+// Without a loop: how many digits a result has changes from one line of a
+// batch to the next, and a loop's exit would be mispredicted each time.
+// bit_width x log10 2 is the count or one more; n | 1 counts as n does (no
+// power of ten from 10 up is odd) and gives 0 one digit.
 int DigitCount(std::uint64_t n) {
-  int count = 1;
-  while (count < 17 && n >= kPow10[count]) ++count;
-  return count;
+  const int guess = (std::bit_width(n | 1) * 1233) >> 12;
+  return std::min(guess + ((n | 1) >= kPow10[guess] ? 1 : 0), 17);
 }
 
 // "00" to "99": two digits per division halves the chain of divisions.
