@@ -29,6 +29,7 @@
 
 #include "bench/bench_util.h"
 #include "bench/proc_stats.h"
+#include "engine/unit_finder.h"
 #include "search/answers.h"
 #include "search/provider.h"
 
@@ -48,8 +49,18 @@ void BM_SearchQuery(benchmark::State& state, std::string_view line) {
 BENCHMARK_CAPTURE(BM_SearchQuery, conversion, std::string_view("5 mi km"))->ComputeStatistics("min", tavolen::bench::Min);
 BENCHMARK_CAPTURE(BM_SearchQuery, common_units, std::string_view("5 mi"))->ComputeStatistics("min", tavolen::bench::Min);
 BENCHMARK_CAPTURE(BM_SearchQuery, temperature, std::string_view("100 F in C"))->ComputeStatistics("min", tavolen::bench::Min);
-// A number, then a word that is no unit: the finder's whole way.
+// A number, then a word that is no unit: refused before the finder's search.
 BENCHMARK_CAPTURE(BM_SearchQuery, no_unit, std::string_view("5 firefox"))->ComputeStatistics("min", tavolen::bench::Min);
+BENCHMARK_CAPTURE(BM_SearchQuery, no_unit_photos, std::string_view("2 photos"))->ComputeStatistics("min", tavolen::bench::Min);
+BENCHMARK_CAPTURE(BM_SearchQuery, no_unit_downloads, std::string_view("10 downloads"))->ComputeStatistics("min", tavolen::bench::Min);
+BENCHMARK_CAPTURE(BM_SearchQuery, no_unit_the, std::string_view("3 the"))->ComputeStatistics("min", tavolen::bench::Min);
+
+// The finder's whole way for a word that is no unit, which the look before
+// it spares the search.
+void BM_FinderMiss(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(tavolen::FindUnits("firefox"));
+}
+BENCHMARK(BM_FinderMiss)->ComputeStatistics("min", tavolen::bench::Min);
 
 void BM_SearchNoConversion(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Answers(std::string_view("firefox")));

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -633,6 +634,74 @@ std::vector<std::string_view> CompletionSymbols(std::string_view displayText) {
 
 FoundUnits FindUnits(std::string_view typed, const Quantity* scope) {
   return Find(typed, scope, false);
+}
+
+namespace {
+
+// What a word of letters alone may be typed as, folded: every text, symbol,
+// name word and abbreviation, the variants of the name words, a symbol's
+// "u" and "micro" spellings and a degree symbol's letters ("C", "degC").
+struct LetterWords {
+  std::vector<std::string> words;  // sorted
+  std::vector<std::string> texts;  // full texts, folded and sorted, for Prefix
+};
+
+const LetterWords& UnitLetterWords() {
+  static const LetterWords all = [] {
+    LetterWords lw;
+    auto add = [&](std::string_view s) { lw.words.push_back(Folded(s)); };
+    for (const Entry& e : CatalogueEntries()) {
+      add(e.ref.unit->displayText);
+      lw.texts.push_back(Folded(e.ref.unit->displayText));
+      for (std::string_view sym : e.symbols) {
+        add(sym);
+        if (sym.starts_with(kMicro) || sym.starts_with(kDegree)) {
+          const std::string_view rest = sym.substr(2);
+          add(rest);
+          add("u" + std::string(rest));
+          add("micro" + std::string(rest));
+          add("deg" + std::string(rest));
+        }
+      }
+      for (const Words* words : {&e.name, &e.variant})
+        for (const std::string& w : *words) add(w);
+    }
+    for (const UnitAlias& alias : UnitAliases()) add(alias.typed);
+    for (std::vector<std::string>* v : {&lw.words, &lw.texts}) {
+      std::sort(v->begin(), v->end());
+      v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    return lw;
+  }();
+  return all;
+}
+
+}  // namespace
+
+// A word of letters has no blank, digit, "/" or "µ", so of the finder's ways
+// only these can fit it: a text, symbol or alias, in some case; one name
+// word, as it is or after the variant rules; a "sq"/"cu" spelling
+// ("sqft"); or the start of a text.
+bool MightNameUnit(std::string_view typed) {
+  if (typed.empty() || typed.size() > kLongestName) return false;
+  char buffer[kLongestName];
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const char c = Fold(typed[i]);
+    if (c < 'a' || c > 'z') return true;
+    buffer[i] = c;
+  }
+  const std::string_view folded(buffer, typed.size());
+  if (folded.starts_with("sq") || folded.starts_with("cu")) return true;
+  const LetterWords& lw = UnitLetterWords();
+  auto known = [&](std::string_view w) {
+    return std::binary_search(lw.words.begin(), lw.words.end(), w, std::less<>());
+  };
+  if (known(folded)) return true;
+  if (folded.size() >= 3) {
+    const auto at = std::lower_bound(lw.texts.begin(), lw.texts.end(), folded, std::less<>());
+    if (at != lw.texts.end() && at->starts_with(folded)) return true;
+  }
+  return known(Variant(std::string(folded)));
 }
 
 std::vector<UnitRef> SuggestUnits(std::string_view typed, const Quantity* scope) {

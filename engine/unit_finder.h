@@ -84,6 +84,11 @@ struct FoundUnits {
 // so a conversion is the same whichever way a unit was named.
 FoundUnits FindUnits(std::string_view typed, const Quantity* scope = nullptr);
 
+// False only when FindUnits(typed) over every quantity finds nothing:
+// a cheap look before the search for a word that is most likely no unit
+// ("firefox", "photos"). Decides words of ASCII letters; true for the rest.
+bool MightNameUnit(std::string_view typed);
+
 // At most three units whose text, symbol, name or everyday abbreviation is a
 // few edits from typed (nearest first); none when nothing is close. Costs
 // time in proportion to typed's length, for any length.

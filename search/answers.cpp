@@ -125,7 +125,7 @@ std::vector<Answer> Answers(std::string_view line) {
   // costs no search for the nearest names, which the answer would not show.
   const std::vector<std::string> words = cli::QueryWords(line);
   if (std::none_of(words.begin() + 1, words.end(),
-                   [](const std::string& w) { return !FindUnits(w).units.empty(); }))
+                   [](const std::string& w) { return MightNameUnit(w) && !FindUnits(w).units.empty(); }))
     return {};
   const cli::QueryResult r = cli::Query(std::span<const std::string>(words));
   if (!r.ok()) return {};

@@ -3,6 +3,7 @@
 // The unit finder: what each typed name finds, and that every unit can be
 // found by its own text, symbol and name.
 #include "engine/unit_finder.h"
+#include "engine/unit_aliases.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,9 @@ TEST_P(UnitFinderTable, FindsWhatItMust) {
   for (const UnitRef& r : found.units) texts.push_back(r.unit->displayText);
   EXPECT_EQ(texts, std::vector<std::string_view>(c.units.begin(), c.units.end())) << Shown(found);
   EXPECT_EQ(found.by, c.units.empty() ? FoundBy::Nothing : c.by) << Shown(found);
+  if (scope == nullptr && !found.units.empty()) {
+    EXPECT_TRUE(MightNameUnit(c.typed));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -303,8 +307,75 @@ TEST(UnitFinderEveryUnit, FoundByItsTextSymbolAndNameInAnyCase) {
       }
       // Within its own quantity as well.
       EXPECT_TRUE(FindsIt(FindUnits(Lower(text), &q), u)) << text;
+
+      // The look before the search lets every such name through.
+      std::vector<std::string> names = {text, Upper(text), name};
+      for (std::string_view symbol : ParenthesisedTexts(text)) names.emplace_back(symbol);
+      std::string word;
+      for (char c : name + " ") {
+        if (c == ' ' || c == '-') {
+          if (!word.empty()) names.insert(names.end(), {word, word + "s", Upper(word)});
+          word.clear();
+        } else {
+          word += c;
+        }
+      }
+      for (const std::string& typed : names) {
+        if (!MightNameUnit(typed)) {
+          EXPECT_EQ(Shown(FindUnits(typed)), "") << typed << " for " << text;
+        }
+      }
     }
   }
+}
+
+// The look before the search is never wrong to refuse: whatever it
+// refuses, the finder finds nothing for. Swept over the starts of every
+// name word and abbreviation, and those with an ending added, whose fate
+// only the finder's own rules tell.
+TEST(UnitFinderMightName, RefusesOnlyWhatFindsNothing) {
+  std::vector<std::string> typed;
+  auto starts = [&](std::string_view w) {
+    for (std::size_t n = 1; n <= w.size(); ++n) {
+      const std::string start(w.substr(0, n));
+      for (const char* ending : {"", "s", "es"}) typed.push_back(start + ending);
+    }
+  };
+  for (const Quantity& q : Catalogue())
+    for (const Unit& u : q.units) {
+      std::string word;
+      for (char c : std::string(u.displayText) + " ") {
+        if (c == ' ' || c == '-' || c == '(' || c == ')') {
+          starts(word);
+          word.clear();
+        } else {
+          word += c;
+        }
+      }
+    }
+  for (const UnitAlias& alias : UnitAliases()) {
+    starts(alias.typed);
+    typed.push_back("u" + std::string(alias.typed));
+  }
+  std::size_t refused = 0;
+  for (const std::string& t : typed) {
+    if (MightNameUnit(t)) continue;
+    ++refused;
+    EXPECT_EQ(Shown(FindUnits(t)), "") << t;
+  }
+  EXPECT_GT(refused, 0u);  // the sweep reaches words it refuses
+}
+
+TEST(UnitFinderMightName, RefusesWordsThatNameNoUnit) {
+  for (const char* word : {"firefox", "photos", "downloads", "the", "Firefox", "PHOTOS", "terminal", "settings",
+                           "zz", "q", "xyz", "calendar", "music", "documents", "thunderbird"}) {
+    EXPECT_FALSE(MightNameUnit(word)) << word;
+    EXPECT_EQ(Shown(FindUnits(word)), "") << word;
+  }
+  // Beyond letters the look decides nothing; the finder does.
+  for (const char* word : {"m2", "sq ft", "g/cc", "\xC2\xB5m", "deg. C", "5"}) EXPECT_TRUE(MightNameUnit(word)) << word;
+  EXPECT_FALSE(MightNameUnit(""));
+  EXPECT_FALSE(MightNameUnit(std::string(kLongestName + 1, 'm')));
 }
 
 }  // namespace
