@@ -16,6 +16,16 @@ for tool in dbus-daemon gdbus Xvfb xclip; do
   fi
 done
 
+# Under AddressSanitizer freed memory waits in a quarantine that fills the
+# resident set round after round, and its allocator's own tables grow a
+# little longer before they settle: no quarantine there, and a round counts
+# as growth from 1 MiB (the leak checker reads the service at its end too).
+growth_kb=256
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=0:thread_local_quarantine_size_kb=0"
+  growth_kb=1024
+fi
+
 dir=$(mktemp -d "${TMPDIR:-/tmp}/tavolen-search.XXXXXX")
 # A blank in the prefix: the service file must still start the program.
 root="$dir/the root"
@@ -123,7 +133,7 @@ sizes=$(rss) grew=0
 for round in 1 2 3 4; do
   "$flood" 20000 || fail "the flood client"
   size=$(rss)
-  [ $((size - ${sizes##* })) -gt 256 ] && grew=$((grew + 1))
+  [ $((size - ${sizes##* })) -gt "$growth_kb" ] && grew=$((grew + 1))
   sizes="$sizes $size"
 done
 log "resident set in kB after each round of 20000 calls: $sizes"
