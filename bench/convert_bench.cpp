@@ -22,7 +22,7 @@ void ConvertAndFormat(benchmark::State& state, const char* quantity, const char*
   }
 }
 
-// The everyday road: 2 atm to psi, 29.390.
+// The everyday road: 2 atm to psi, 29.392.
 void BM_AtmToPsi(benchmark::State& state) {
   ConvertAndFormat(state, "Pressure and Stress", "2", "atmospheres (atm)", "psi (lbf/in²)", 3);
 }

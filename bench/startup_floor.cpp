@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   layout->addWidget(from);
   layout->addWidget(new QLineEdit(QStringLiteral("2")));
   layout->addWidget(to);
-  layout->addWidget(new QLabel(QStringLiteral("29.390")));
+  layout->addWidget(new QLabel(QStringLiteral("29.392")));
   window.setCentralWidget(client);
   window.resize(798, 304);
   window.show();
