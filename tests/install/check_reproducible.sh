@@ -17,13 +17,17 @@ rm -rf "$out"
 first=$out/a
 second=$out/second/obj-x86_64-linux-gnu
 export SOURCE_DATE_EPOCH=1767225600
+# The two builds run side by side and start before the rest of the suite:
+# half the machine each keeps them off the suite's critical path.
+jobs=$(( $(nproc) / 2 ))
+[ "$jobs" -ge 1 ] || jobs=1
 build() {
   folder=$1
   shift
   cmake -S "$src" -B "$folder" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE="$type" \
         -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON "$@" \
         >"$folder.log" 2>&1 &&
-    cmake --build "$folder" -j4 --target $programs >>"$folder.log" 2>&1
+    cmake --build "$folder" -j"$jobs" --target $programs >>"$folder.log" 2>&1
 }
 mkdir -p "$out/second"
 build "$first" & one=$!
