@@ -10,7 +10,10 @@
 #include <cstdint>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -136,7 +139,7 @@ std::uint16_t Tag(std::uint64_t hash) { return static_cast<std::uint16_t>((hash 
 }  // namespace
 
 const LineCache::Slot* LineCache::Find(std::string_view names, std::uint64_t hash) {
-  if (slots_.empty()) return nullptr;
+  if (slots_ == nullptr) return nullptr;
   const std::size_t home = Home(hash);
   const std::uint16_t tag = Tag(hash);
   const std::size_t head = std::min(names.size(), kInlineNames);
@@ -163,7 +166,7 @@ std::string_view LineCache::Failure(const Slot& slot) const {
 }
 
 void LineCache::Prefetch(std::uint64_t hash) const {
-  if (slots_.empty()) return;
+  if (slots_ == nullptr) return;
   const Slot* slot = &slots_[Home(hash)];
   __builtin_prefetch(slot);
   __builtin_prefetch(reinterpret_cast<const char*>(slot) + 64);
@@ -171,13 +174,19 @@ void LineCache::Prefetch(std::uint64_t hash) const {
 
 LineCache::Slot* LineCache::Place(std::string_view names, std::uint64_t hash, std::string_view failure) {
   if (names.size() > kLongestNames || failure.size() > kLongestNames) return nullptr;
-  if (slots_.empty()) {
-    slots_.resize(kSlots);
+  if (slots_ == nullptr) {
+    // Zeroed (every slot empty) as the system hands memory out: the pages
+    // of slots never used are never touched.
+    memory_.reset(std::calloc(kSlots * sizeof(Slot) + alignof(Slot), 1));
+    if (memory_ == nullptr) throw std::bad_alloc();
+    void* start = memory_.get();
+    std::size_t room = kSlots * sizeof(Slot) + alignof(Slot);
+    slots_ = static_cast<Slot*>(std::align(alignof(Slot), kSlots * sizeof(Slot), start, room));
     text_.reserve(kTextBytes);
   }
   const std::size_t head = std::min(names.size(), kInlineNames);
   if (text_.size() + (names.size() - head) + failure.size() > kTextBytes || clock_ >= 0xFFFFFFF0u) {
-    std::fill(slots_.begin(), slots_.end(), Slot{});  // start again; no slot may point past the buffer
+    std::fill(slots_, slots_ + kSlots, Slot{});  // start again; no slot may point past the buffer
     text_.clear();
     clock_ = 0;
   }

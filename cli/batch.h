@@ -5,9 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cli/query.h"
 #include "engine/catalogue.h"
@@ -71,7 +72,11 @@ class LineCache {
   static constexpr std::size_t kTextBytes = 1 << 20;
   static constexpr std::size_t kLongestNames = 4096;  // longer names are not kept
   Slot* Place(std::string_view names, std::uint64_t hash, std::string_view failure);
-  std::vector<Slot> slots_;  // empty until the first store
+  struct Free {
+    void operator()(void* p) const { std::free(p); }
+  };
+  std::unique_ptr<void, Free> memory_;  // none until the first store
+  Slot* slots_ = nullptr;               // kSlots of them in memory_
   std::string text_;
   std::uint32_t clock_ = 0;
 };
