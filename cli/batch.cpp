@@ -165,13 +165,6 @@ std::string_view LineCache::Failure(const Slot& slot) const {
   return std::string_view(text_.data() + slot.text + past, slot.failureSize);
 }
 
-void LineCache::Prefetch(std::uint64_t hash) const {
-  if (slots_ == nullptr) return;
-  const Slot* slot = &slots_[Home(hash)];
-  __builtin_prefetch(slot);
-  __builtin_prefetch(reinterpret_cast<const char*>(slot) + 64);
-}
-
 LineCache::Slot* LineCache::Place(std::string_view names, std::uint64_t hash, std::string_view failure) {
   if (names.size() > kLongestNames || failure.size() > kLongestNames) return nullptr;
   if (slots_ == nullptr) {
@@ -400,11 +393,9 @@ void Answer(const Fields& f, int decimalPlaces, std::string& out, LineCache& cac
 // Reads lines from in until end of input and hands each (without its
 // '\n'; a BOM dropped from the first) to answer, which appends to the
 // pending output; overlong tells what to append for an overlong line.
-// answer may hold lines back while they stay in the buffer: drain answers
-// them before the buffer changes. Everything answered is written before
-// the next read may block.
-template <class AnswerFn, class OverlongFn, class DrainFn>
-BatchResult Stream(int in, int out, AnswerFn answerLine, OverlongFn overlong, DrainFn drain) {
+// Everything answered is written before the next read may block.
+template <class AnswerFn, class OverlongFn>
+BatchResult Stream(int in, int out, AnswerFn answerLine, OverlongFn overlong) {
   // Room for the longest line and its newline, and what Split reads around it.
   std::vector<char> room(kBefore + kMaxBatchLine + 1 + kReach);
   const std::span<char> buffer(room.data() + kBefore, kMaxBatchLine + 1);
@@ -445,7 +436,6 @@ BatchResult Stream(int in, int out, AnswerFn answerLine, OverlongFn overlong, Dr
         return {BatchResult::End::WriteFailed, errno};
     }
 
-    drain(answers);
     held = skipping ? 0 : end - start;
     if (held == buffer.size()) {
       overlong(answers);
@@ -457,7 +447,6 @@ BatchResult Stream(int in, int out, AnswerFn answerLine, OverlongFn overlong, Dr
     }
   }
   if (held > 0) answer(std::string_view(buffer.data(), held));  // a last line without newline
-  drain(answers);
   if (!WriteAll(out, answers)) return {BatchResult::End::WriteFailed, errno};
   return {BatchResult::End::InputDone, 0};
 }
@@ -486,8 +475,7 @@ BatchResult RunBatch(int in, int out, int decimalPlaces) {
   return Stream(
       in, out,
       [&](std::string_view line, std::string& answers) { Answer(Split(line), decimalPlaces, answers, cache); },
-      [](std::string& answers) { answers.append("error\t").append(Overlong()).append("\n"); },
-      [](std::string&) {});
+      [](std::string& answers) { answers.append("error\t").append(Overlong()).append("\n"); });
 }
 
 bool AnswerQueryLine(std::string_view line, const QueryOptions& options, std::string& out,
@@ -535,8 +523,7 @@ LinesResult RunQueryLines(int in, int out, int err, const QueryOptions& options)
         ++number;
         result.failed = true;
         answers.append("error: ").append(Overlong()).append("\n");
-      },
-      [](std::string&) {});
+      });
   return result;
 }
 

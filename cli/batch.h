@@ -63,8 +63,6 @@ class LineCache {
   std::string_view Failure(const Slot& slot) const;
   void Store(std::string_view names, std::uint64_t hash, const Rules& rules);
   void Store(std::string_view names, std::uint64_t hash, std::string_view failure);
-  // Asks for the home slot of hash ahead of its Find.
-  void Prefetch(std::uint64_t hash) const;
 
  private:
   static constexpr std::size_t kSlots = 16384;  // the top fourteen bits of a hash pick the home
