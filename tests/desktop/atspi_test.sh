@@ -55,12 +55,15 @@ timeout -k 5 150 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- sh -
   # After the choice each list still has its caption, and reads its entry.
   probe labelled "Select quantity:=Pressure and Stress" "Select initial unit:=atmospheres (atm)" \
     "Select final unit:=psi (lbf/in²)" "Enter inital value:=Enter inital value:" "Result:=Result: 29.392"
-  # File > Clock > On: the check moves to On.
+  # File > Clock > On: the check moves from Off to On, and is told.
   open_menu alt+f "Set Options..."
   xdotool key c
   probe popup "On"
+  probe checked Clock Off
   xdotool key n
   probe checked Clock On
+  probe told "$WORK/told" "checked check box On 1"
+  probe checked "Always On Top" Off
   # The options: the decimal places spinner, reached by Tab, set by Home.
   open_menu alt+f "Set Options..."
   xdotool key s
