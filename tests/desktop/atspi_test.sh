@@ -20,6 +20,12 @@ trap 'rm -rf "$work"' EXIT
 cp "$program" "$work/tavolen"  # its settings file stays in this folder
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PROBE="$here/atspi_probe.py" WORK="$work"
+# Under the leak checker: the bridge's own leak is known (see the file).
+if [ -n "${LSAN_OPTIONS:-}" ]; then
+  cat "$here/../lsan.supp" "$here/atspi_lsan.supp" >"$work/lsan.supp"
+  export LSAN_OPTIONS="$LSAN_OPTIONS:suppressions=$work/lsan.supp"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-}:fast_unwind_on_malloc=0"
+fi
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 timeout -k 5 150 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- sh -c '
