@@ -215,16 +215,12 @@ QWidget* HolderOf(const QAction* action) {
   return first;
 }
 
-// "O&n" reads "On", "Salt && pepper" reads "Salt & pepper"; the access key
-// is the first marked letter.
-QString WithoutMarks(const QString& caption, QChar* key = nullptr) {
+// "O&n" reads "On", "Salt && pepper" reads "Salt & pepper".
+QString WithoutMarks(const QString& caption) {
   QString plain;
   plain.reserve(caption.size());
   for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == u'&' && i + 1 < caption.size()) {
-      ++i;
-      if (key != nullptr && key->isNull() && caption[i] != u'&') *key = caption[i];
-    }
+    if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
     plain += caption[i];
   }
   return plain;
@@ -271,10 +267,8 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
     if (!isValid()) return {};
     if (t == QAccessible::Name) return WithoutMarks(action_->text());
     if (t != QAccessible::Accelerator) return {};
-    if (!action_->shortcut().isEmpty()) return action_->shortcut().toString();
-    QChar key;
-    WithoutMarks(action_->text(), &key);
-    return key.isNull() ? QString() : QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + key;
+    const QKeySequence key = action_->shortcut().isEmpty() ? QKeySequence::mnemonic(action_->text()) : action_->shortcut();
+    return key.toString(QKeySequence::NativeText);
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
