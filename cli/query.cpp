@@ -284,20 +284,4 @@ QueryResult Query(std::string_view line, const QueryOptions& options) {
   return Query(std::span<const std::string>(words), options);
 }
 
-std::string ShortName(const Unit& unit) {
-  std::string_view best;
-  for (std::string_view s : CompletionSymbols(unit.displayText))
-    if (best.empty() || s.size() < best.size()) best = s;
-  if (!best.empty()) return std::string(best);
-  std::string name;
-  int depth = 0;
-  for (char c : unit.displayText) {
-    if (c == '(') ++depth;
-    else if (c == ')') depth = depth > 0 ? depth - 1 : 0;
-    else if (depth == 0) name += c;
-  }
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  return name.empty() ? std::string(unit.displayText) : name;
-}
-
 }  // namespace tavolen::cli

@@ -81,9 +81,4 @@ QueryResult Query(std::span<const std::string> words, const QueryOptions& option
 // The same for a line, parted by QueryWords.
 QueryResult Query(std::string_view line, const QueryOptions& options = {});
 
-// A short name for a unit, for a caption such as "8.047 km": its first
-// symbol ("km", "mi", "°C"), else its text without the parentheses
-// ("furlong", "light year").
-std::string ShortName(const Unit& unit);
-
 }  // namespace tavolen::cli

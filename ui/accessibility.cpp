@@ -6,14 +6,17 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusFrame>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -192,6 +195,167 @@ class RowsAccessible : public QAccessibleWidget {
   std::vector<QAccessible::Id> ids_;
 };
 
+// Menus as Qt reads them, but for one thing: an item with a check mark reads
+// as a check box. Qt's AT-SPI bridge (6.4) passes a menu item's "checkable"
+// on to no AT-SPI state and maps no role to a check menu item, so a reader
+// would not learn that an unchecked item can be checked; a check box is the
+// one role it maps that says so. Qt's own menu counts only menu items and
+// separators as its children (a check box would have no place in it), and
+// its items are private to Qt: both are read here.
+
+// The menu or menu bar an action is read in: the open one if it is in several.
+QWidget* HolderOf(const QAction* action) {
+  QWidget* first = nullptr;
+  for (QObject* object : action->associatedObjects()) {
+    if (qobject_cast<QMenu*>(object) == nullptr && qobject_cast<QMenuBar*>(object) == nullptr) continue;
+    auto* holder = static_cast<QWidget*>(object);
+    if (holder->isVisible()) return holder;
+    if (first == nullptr) first = holder;
+  }
+  return first;
+}
+
+// "O&n" reads "On", "Salt && pepper" reads "Salt & pepper".
+QString WithoutMarks(const QString& caption) {
+  QString plain;
+  plain.reserve(caption.size());
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+    plain += caption[i];
+  }
+  return plain;
+}
+
+class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  explicit MenuItemAccessible(QAction* action) : action_(action) {
+    // Told as it changes, so that a reader that keeps what it read learns it too.
+    QObject::connect(action, &QAction::toggled, action, [action] {
+      QAccessible::State changed;
+      changed.checked = true;
+      QAccessibleStateChangeEvent event(action, changed);
+      QAccessible::updateAccessibility(&event);
+    });
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  }
+  bool isValid() const override { return !action_.isNull() && Holder() != nullptr; }
+  QObject* object() const override { return action_; }
+  QWindow* window() const override { return isValid() ? Holder()->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override { return isValid() ? QAccessible::queryAccessibleInterface(Holder()) : nullptr; }
+  int childCount() const override { return Submenu() != nullptr ? 1 : 0; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 && Submenu() != nullptr ? QAccessible::queryAccessibleInterface(Submenu()) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && Submenu() != nullptr && child->object() == Submenu() ? 0 : -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    QAccessibleInterface* submenu = child(0);
+    return submenu != nullptr && submenu->rect().contains(x, y) ? submenu : nullptr;
+  }
+  QAccessible::Role role() const override {
+    if (!isValid()) return QAccessible::NoRole;
+    if (action_->isSeparator()) return QAccessible::Separator;
+    // A menu bar (Qt's) counts only menu items among its children.
+    const bool checkItem = action_->isCheckable() && Submenu() == nullptr && qobject_cast<QMenu*>(Holder()) != nullptr;
+    return checkItem ? QAccessible::CheckBox : QAccessible::MenuItem;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (!isValid()) return {};
+    if (t == QAccessible::Name) return WithoutMarks(action_->text());
+    if (t != QAccessible::Accelerator) return {};
+    const QKeySequence key = action_->shortcut().isEmpty() ? QKeySequence::mnemonic(action_->text()) : action_->shortcut();
+    return key.toString(QKeySequence::NativeText);
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QWidget* holder = Holder();
+    const auto* menu = qobject_cast<const QMenu*>(holder);
+    const QRect local = menu != nullptr ? menu->actionGeometry(action_)
+                                        : static_cast<const QMenuBar*>(holder)->actionGeometry(action_);
+    return local.translated(holder->mapToGlobal(QPoint(0, 0)));
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    if (!isValid()) return state;
+    const QWidget* holder = Holder();
+    state.invisible = !holder->isVisible() || !action_->isVisible();
+    state.focused = ActiveOf(holder) == action_;
+    state.disabled = action_->isSeparator() || !action_->isEnabled();
+    state.checkable = action_->isCheckable();
+    state.checked = action_->isChecked();
+    return state;
+  }
+
+  QStringList actionNames() const override {
+    if (!isValid() || action_->isSeparator()) return {};
+    return {Submenu() != nullptr ? showMenuAction() : pressAction()};
+  }
+  void doAction(const QString& name) override {
+    if (!isValid() || !action_->isEnabled()) return;
+    if (name == pressAction() && Submenu() == nullptr) {
+      action_->trigger();
+    } else if (name == showMenuAction() && Submenu() != nullptr) {
+      if (Submenu()->isVisible()) Submenu()->hide();
+      else if (auto* menu = qobject_cast<QMenu*>(Holder())) menu->setActiveAction(action_);
+      else static_cast<QMenuBar*>(Holder())->setActiveAction(action_);
+    }
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }  // the bridge reads the accelerator
+
+ private:
+  QWidget* Holder() const { return action_ ? HolderOf(action_) : nullptr; }
+  QMenu* Submenu() const { return action_ ? action_->menu() : nullptr; }
+  static const QAction* ActiveOf(const QWidget* holder) {
+    if (const auto* menu = qobject_cast<const QMenu*>(holder)) return menu->activeAction();
+    return static_cast<const QMenuBar*>(holder)->activeAction();
+  }
+
+  QPointer<QAction> action_;
+};
+
+class MenuAccessible : public QAccessibleWidget {
+ public:
+  explicit MenuAccessible(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+
+  int childCount() const override { return static_cast<int>(Menu()->actions().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QAction*> actions = Menu()->actions();
+    return index >= 0 && index < actions.size() ? QAccessible::queryAccessibleInterface(actions[index]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    auto* action = child != nullptr ? qobject_cast<QAction*>(child->object()) : nullptr;
+    return action != nullptr ? static_cast<int>(Menu()->actions().indexOf(action)) : -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    QAction* action = Menu()->actionAt(Menu()->mapFromGlobal(QPoint(x, y)));
+    return action != nullptr && !action->isSeparator() ? QAccessible::queryAccessibleInterface(action) : nullptr;
+  }
+  QString text(QAccessible::Text t) const override {
+    const QString text = QAccessibleWidget::text(t);
+    return text.isEmpty() && t == QAccessible::Name ? Menu()->windowTitle() : text;
+  }
+  // A submenu is read below the item that opens it.
+  QAccessibleInterface* parent() const override {
+    QAction* opener = Menu()->menuAction();
+    QObjectList holders{Menu()->parentWidget()};
+    holders += opener->associatedObjects();
+    for (QObject* holder : holders) {
+      const auto* widget = qobject_cast<QWidget*>(holder);
+      const bool menuLike = qobject_cast<QMenu*>(holder) != nullptr || qobject_cast<QMenuBar*>(holder) != nullptr;
+      if (menuLike && widget->actions().contains(opener)) return QAccessible::queryAccessibleInterface(opener);
+    }
+    return QAccessibleWidget::parent();
+  }
+
+ private:
+  QMenu* Menu() const { return static_cast<QMenu*>(widget()); }
+};
+
 // The program as a screen reader finds it: Qt leaves the open pop-up
 // menus out of the application's windows, as each is a window of its own
 // that names the application as its parent; here they are its last
@@ -231,12 +395,25 @@ QAccessibleInterface* ProgramFactory(const QString&, QObject* object) {
   return object != nullptr && object == QCoreApplication::instance() ? new ProgramAccessible : nullptr;
 }
 
+QAccessibleInterface* MenuFactory(const QString&, QObject* object) {
+  if (auto* menu = qobject_cast<QMenu*>(object)) return new MenuAccessible(menu);
+  if (auto* action = qobject_cast<QAction*>(object); action != nullptr && HolderOf(action) != nullptr)
+    return new MenuItemAccessible(action);
+  return nullptr;
+}
+
 void InstallProgramFactory() { QAccessible::installFactory(ProgramFactory); }
 
 }  // namespace
 
 // Before any window asks for the program's interface.
 Q_COREAPP_STARTUP_FUNCTION(InstallProgramFactory)
+
+void ReadMenus() {
+  // Asked before the factories installed earlier, Qt's own for widgets
+  // among them, which QApplication installs after the startup functions.
+  QAccessible::installFactory(MenuFactory);
+}
 
 void NameByCaption(QLabel* data, const QString& caption, int settleMs) { new CaptionNamer(data, caption, settleMs); }
 

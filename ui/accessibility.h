@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 // What Qt's accessibility layer does not know by itself: data labels read
 // with their caption, a scroll bar that works as a spinner, a drawn table,
-// plain widgets that are windows, and the keyboard's right click. Controls
-// with a caption beside them get their names from it (QLabel::setBuddy)
-// where they are made.
+// plain widgets that are windows, menu items with a check mark and the
+// keyboard's right click. Controls with a caption beside them get their
+// names from it (QLabel::setBuddy) where they are made.
 #pragma once
 
 #include <QPoint>
@@ -29,6 +29,12 @@ inline constexpr int kResultSettleMs = 500;
 // has stayed the same that long. Each rename is one name-changed event, the
 // announcement a screen reader hears.
 void NameByCaption(QLabel* data, const QString& caption, int settleMs = 0);
+
+// Every menu of the program read with its items in order, an item with a
+// check mark as a check box (the one role Qt's AT-SPI bridge maps that
+// tells a reader it can be checked). Once the QApplication exists, before
+// any menu is read; more calls change nothing.
+void ReadMenus();
 
 // A plain widget that is a window of its own (a "filler" to a reader else).
 void ReadAsWindow(QWidget* window);

@@ -172,6 +172,7 @@ void FrmMain::BuildControls() {
 }
 
 void FrmMain::BuildMenus() {
+  ReadMenus();
   QMenuBar* bar = menuBar();
   auto action = [this](const char* name, const QString& caption) {
     auto* a = new QAction(MenuText(caption), this);

@@ -52,6 +52,7 @@ void TableMenus::CheckSize(int index) const {
 
 TableMenus BuildTableMenus(QMainWindow* window, const char* backName, std::function<void()> back,
                            std::function<void(int)> sizeClick) {
+  ReadMenus();
   auto* managed = new platform::ManagedWindow(window, platform::Frame::Standard);
   TableMenus m;
   QMenuBar* bar = window->menuBar();

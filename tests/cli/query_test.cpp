@@ -122,15 +122,5 @@ TEST(QueryWordsSplit, BlanksPartQuotesHold) {
   EXPECT_TRUE(QueryWords(" \t ").empty());
 }
 
-TEST(QueryShortName, TheShortestSymbolElseTheName) {
-  const Quantity* power = FindQuantity("Power");
-  ASSERT_NE(power, nullptr);
-  EXPECT_EQ(ShortName(*FindUnit(*power, "watt (kg·m²/s³) (J/s) (N·m/s) (W)")), "W");
-  const Quantity* length = FindQuantity("Length");
-  EXPECT_EQ(ShortName(*FindUnit(*length, "US statute mile (mi)")), "mi");
-  EXPECT_EQ(ShortName(*FindUnit(*length, "light year")), "light year");
-  EXPECT_EQ(ShortName(*FindUnit(*length, "cable (US)")), "cable");
-}
-
 }  // namespace
 }  // namespace tavolen::cli

@@ -7,15 +7,18 @@
 #        atspi_probe.py labelled CAPTION=NAME...  each control labelled by CAPTION reads NAME
 #        atspi_probe.py listen FILE            (in the background) writes "ready" once the
 #                                              program tells of focus changes, then every
-#                                              name change as "name ROLE NAME"
+#                                              name change as "name ROLE NAME" and every
+#                                              check change as "checked ROLE NAME 0|1"
 #        atspi_probe.py heard FILE NAME        a label's name change to NAME was told, and
 #                                              no other name of that label on the way
+#        atspi_probe.py told FILE LINE         the listener wrote LINE
 #        atspi_probe.py focused NAME DESCRIPTION_PART  (the node in focus)
 #        atspi_probe.py window ROLE TITLE      a window of the program
 #        atspi_probe.py active TITLE GONE      window TITLE active, none titled GONE showing
 #        atspi_probe.py gone TITLE             no window TITLE showing
 #        atspi_probe.py popup ITEM             an open pop-up menu holding ITEM
-#        atspi_probe.py checked MENU ITEM      in MENU's items, ITEM alone is checked
+#        atspi_probe.py checked MENU ITEM      MENU's items are check boxes, each at its place,
+#                                              ITEM alone checked
 #        atspi_probe.py spin NAME VALUE        the spin button NAME in focus, at VALUE of 0..3
 #        atspi_probe.py rows NAME COUNT INDEX TEXT  the list NAME: COUNT rows, row INDEX reads TEXT
 import os
@@ -118,13 +121,20 @@ def listen(path):
         except Exception:
             pass
 
+    def on_checked(event):
+        try:
+            out.write("checked %s %s %d\n" % (event.source.getRoleName(), event.source.name, event.detail1))
+        except Exception:
+            pass
+
     def on_focus(event):
         if not ready:
             ready.append(True)
             out.write("ready\n")
-    # Registered in this order, the program learns of the name listener
+    # Registered in this order, the program learns of the other listeners
     # before it learns of the focus listener: a focus event heard is the
-    # sign that name changes will be told too.
+    # sign that name and check changes will be told too.
+    pyatspi.Registry.registerEventListener(on_checked, "object:state-changed:checked")
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
     pyatspi.Registry.registerEventListener(on_focus, "focus:", "object:state-changed:focused")
     pyatspi.Registry.start()
@@ -142,6 +152,12 @@ def heard(path, name):
         print("told more than the settled name: %r" % lines)
         return 1
     return status
+
+
+def told(path, line):
+    def check():
+        return line + "\n" in open(path).readlines()
+    return until(check, lambda: "not told %r; told:\n%s" % (line, open(path).read()))
 
 
 def focused(app, name, description_part):
@@ -176,17 +192,22 @@ def gone(app, title):
     return until(check, lambda: "%r still showing" % title)
 
 
+MENU_ITEM_ROLES = ("menu item", "check box")
+
+
 def popup(app, item):
     """An open pop-up menu in the tree, with its items, one of them ITEM."""
     def check():
         return any(n.getRoleName() in ("menu", "popup menu") and has(n, pyatspi.STATE_SHOWING) and
-                   any(c is not None and c.getRoleName() == "menu item" and c.name == item for c in n)
+                   any(c is not None and c.getRoleName() in MENU_ITEM_ROLES and c.name == item for c in n)
                    for n in nodes(app))
     return until(check, lambda: "no open pop-up menu with %r in the tree:\n%s" % (item, outline(app)))
 
 
 def checked(app, menu, item):
-    """The items of the menu item MENU's menu: ITEM checked, the others not."""
+    """The items of the menu item MENU's menu: check boxes (Qt's bridge
+    passes no "checkable" state on; the role says it), each at its place
+    among its menu's children, ITEM checked, the others not."""
     states = []
 
     def check():
@@ -194,9 +215,12 @@ def checked(app, menu, item):
         for n in nodes(app):
             if n.getRoleName() == "menu item" and n.name == menu:
                 for sub in n:
-                    states.extend((c.name, has(c, pyatspi.STATE_CHECKED)) for c in sub if c is not None)
-        return states and all(is_checked == (name == item) for name, is_checked in states)
-    return until(check, lambda: "the items of %r, checked: %r; expected %r alone" % (menu, states, item))
+                    states.extend((c.name, c.getRoleName(), c.getIndexInParent() == at, has(c, pyatspi.STATE_CHECKED))
+                                  for at, c in enumerate(sub) if c is not None)
+        return states and all(role == "check box" and in_place and is_checked == (name == item)
+                              for name, role, in_place, is_checked in states)
+    return until(check, lambda: "the items of %r (name, role, in place, checked): %r; expected check boxes, %r "
+                 "alone checked" % (menu, states, item))
 
 
 def spin(app, name, value):
@@ -230,6 +254,8 @@ def main():
         return listen(*args)
     if command == "heard":
         return heard(*args)
+    if command == "told":
+        return told(*args)
     app = find_app(WAIT)
     if app is None:
         print("the window did not appear in the AT-SPI tree")

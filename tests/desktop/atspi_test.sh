@@ -20,6 +20,12 @@ trap 'rm -rf "$work"' EXIT
 cp "$program" "$work/tavolen"  # its settings file stays in this folder
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PROBE="$here/atspi_probe.py" WORK="$work"
+# Under the leak checker: the bridge's own leak is known (see the file).
+if [ -n "${LSAN_OPTIONS:-}" ]; then
+  cat "$here/../lsan.supp" "$here/atspi_lsan.supp" >"$work/lsan.supp"
+  export LSAN_OPTIONS="$LSAN_OPTIONS:suppressions=$work/lsan.supp"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-}:fast_unwind_on_malloc=0"
+fi
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 timeout -k 5 150 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- sh -c '
@@ -55,12 +61,15 @@ timeout -k 5 150 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- sh -
   # After the choice each list still has its caption, and reads its entry.
   probe labelled "Select quantity:=Pressure and Stress" "Select initial unit:=atmospheres (atm)" \
     "Select final unit:=psi (lbf/in²)" "Enter inital value:=Enter inital value:" "Result:=Result: 29.392"
-  # File > Clock > On: the check moves to On.
+  # File > Clock > On: the check moves from Off to On, and is told.
   open_menu alt+f "Set Options..."
   xdotool key c
   probe popup "On"
+  probe checked Clock Off
   xdotool key n
   probe checked Clock On
+  probe told "$WORK/told" "checked check box On 1"
+  probe checked "Always On Top" Off
   # The options: the decimal places spinner, reached by Tab, set by Home.
   open_menu alt+f "Set Options..."
   xdotool key s

@@ -163,8 +163,9 @@ TEST(EngineDecimalComma, ThePointMarkChangesNothing) {
   EXPECT_TRUE(Reads(ReadLenient(WithDecimalPoint("1,5", DecimalMark::Point)), 1));
 }
 
-// A de_DE locale built in a private folder, once per process: localedef
-// takes a second or more. Removed as the process ends.
+// A de_DE locale: the one built with the tests, else one built in a private
+// folder, once per process (localedef takes a second or more) and removed
+// as the process ends.
 class PrivateLocale {
  public:
   // The folder to name in LOCPATH, or nullptr where it cannot be built.
@@ -176,16 +177,22 @@ class PrivateLocale {
   PrivateLocale& operator=(const PrivateLocale&) = delete;
   ~PrivateLocale() {
     std::error_code ignored;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    if (owned_) std::filesystem::remove_all(folder_, ignored);
   }
 
  private:
   PrivateLocale() {
+#ifdef TAVOLEN_TEST_LOCALES
+    folder_ = TAVOLEN_TEST_LOCALES;
+    built_ = std::filesystem::exists(folder_ / "de_DE.UTF-8" / "LC_NUMERIC");
+    if (built_) return;
+#endif
     if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return;
     folder_ = std::filesystem::temp_directory_path() / ("tavolen-locale-" + std::to_string(getpid()));
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (ec) return;
+    owned_ = true;
     const std::string target = (folder_ / "de_DE.UTF-8").string();
     const std::string command = "localedef -i de_DE -f UTF-8 '" + target + "' >/dev/null 2>&1";
     built_ = std::system(command.c_str()) == 0 || std::filesystem::exists(target);
@@ -193,6 +200,7 @@ class PrivateLocale {
 
   std::filesystem::path folder_;
   bool built_ = false;
+  bool owned_ = false;  // made here, so removed here
 };
 
 // Reading and formatting use from_chars/to_chars, so a German C locale

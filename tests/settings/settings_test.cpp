@@ -641,10 +641,14 @@ TEST_F(PerUser, AReadOnlyFileIsSaidOnceForTheRun) {
 
 TEST_F(SettingsLocation, AKillDuringTheCloseLeavesTheOldPositionOrTheNew) {
   // The closing keys, as the main window writes them, by a child killed at
-  // random instants; every file it leaves holds one close's keys.
+  // random instants; every file it leaves holds one close's keys. The kill
+  // comes once its first close is in the file, within the next few closes,
+  // so that every round cuts into a close at a random point of it.
   WriteBytes(beside_, "[settings]\nshellprog=/usr/bin/gcalctool\n[units]\nlength=1\n");
   std::srand(static_cast<unsigned>(::getpid()));
   for (int round = 0; round < 150; ++round) {
+    int firstClose[2];
+    ASSERT_EQ(::pipe(firstClose), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -656,16 +660,21 @@ TEST_F(SettingsLocation, AKillDuringTheCloseLeavesTheOldPositionOrTheNew) {
                                   {"clock", n % 2 == 0 ? "1" : "0"},
                                   {"left", left},
                                   {"top", top}});
+        if (n == 1) ::close(firstClose[1]);
       }
     }
-    ::usleep(static_cast<useconds_t>(std::rand() % 20000));
+    ::close(firstClose[1]);
+    char ignored;
+    ASSERT_EQ(::read(firstClose[0], &ignored, 1), 0);  // the child's first close is done
+    ::close(firstClose[0]);
+    ::usleep(static_cast<useconds_t>(std::rand() % 4000));  // a close takes about a millisecond
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     LoadSettings();  // the file as the next start finds it
     const std::int32_t left = GetINIPosition("settings", "left", 0);
     const std::int32_t top = GetINIPosition("settings", "top", 0);
     ASSERT_EQ(top, -left) << "round " << round << ": left and top of different closes";
-    if (left == 0) continue;  // killed before its first close
+    ASSERT_NE(left, 0) << "round " << round << ": the first close is gone";
     const int n = left / 15;
     ASSERT_EQ(GetINIWholeNumber("settings", "numericformatting", -1), n % 4) << "round " << round;
     ASSERT_EQ(GetINI("settings", "clock", ""), n % 2 == 0 ? "1" : "0") << "round " << round;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTest>
@@ -194,7 +195,9 @@ TEST_F(Accessibility, TheDecimalPlacesSpinnerIsASpinButton) {
   options->close();
 }
 
-// The On/Off items of every menu are checkable, and the check follows the choice.
+// The On/Off items of every menu are check boxes (the role Qt's AT-SPI
+// bridge passes on as one that can be checked), and the check follows the
+// choice, by the menu's command and by a reader's press.
 TEST_F(Accessibility, OnOffItemsReportCheckable) {
   auto item = [](QAction* action) -> QAccessibleInterface* {
     for (QObject* holder : action->associatedObjects()) {
@@ -211,12 +214,15 @@ TEST_F(Accessibility, OnOffItemsReportCheckable) {
     for (QAction* action : {on, off}) {
       QAccessibleInterface* a = item(action);
       ASSERT_NE(a, nullptr) << action->objectName().toStdString();
+      EXPECT_EQ(a->role(), QAccessible::CheckBox) << action->objectName().toStdString();
       EXPECT_TRUE(a->state().checkable) << action->objectName().toStdString();
     }
+    EXPECT_EQ(item(on)->text(QAccessible::Name), QStringLiteral("On"));
+    EXPECT_EQ(item(off)->text(QAccessible::Name), QStringLiteral("Off"));
     on->trigger();
     EXPECT_TRUE(item(on)->state().checked);
     EXPECT_FALSE(item(off)->state().checked);
-    off->trigger();
+    item(off)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(item(on)->state().checked);
     EXPECT_TRUE(item(off)->state().checked);
   };
@@ -229,6 +235,57 @@ TEST_F(Accessibility, OnOffItemsReportCheckable) {
     expectPair(In<QAction>(table, QStringLiteral("mnualwaysonoff0")), In<QAction>(table, QStringLiteral("mnualwaysonoff1")),
                table->objectName().toLatin1().constData());
   }
+}
+
+// Every item of every menu in its place, the way up agreeing with the way
+// down (a reader numbers the items so), read as what it is, by its caption
+// without the access-key mark; a submenu below the item that opens it.
+TEST_F(Accessibility, MenusReadTheirItemsInOrder) {
+  app->ShowMetricTable();
+  // The program's own, not the menu bar's overflow menu.
+  const QRegularExpression own(QStringLiteral("^mnu"));
+  QList<QMenu*> menus = main->findChildren<QMenu*>(own);
+  menus += app->metricTable()->findChildren<QMenu*>(own);
+  ASSERT_GE(menus.size(), 8);
+  for (QMenu* menu : menus) {
+    SCOPED_TRACE(menu->objectName().toStdString());
+    QAccessibleInterface* m = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_EQ(m->role(), QAccessible::PopupMenu);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(m->childCount(), actions.size());
+    for (int i = 0; i < actions.size(); ++i) {
+      QAction* action = actions[i];
+      QAccessibleInterface* a = m->child(i);
+      ASSERT_NE(a, nullptr) << i;
+      EXPECT_EQ(a->object(), action);
+      EXPECT_EQ(m->indexOfChild(a), i) << action->text().toStdString();
+      // A command in two menus is read in the open one (below, for the pop-up menu).
+      if (action->associatedObjects().size() == 1) EXPECT_EQ(a->parent(), m) << action->text().toStdString();
+      const QAccessible::Role role = action->isSeparator() ? QAccessible::Separator
+                                     : action->isCheckable() ? QAccessible::CheckBox
+                                                             : QAccessible::MenuItem;
+      EXPECT_EQ(a->role(), role) << action->text().toStdString();
+      if (action->isSeparator()) continue;
+      EXPECT_EQ(a->text(QAccessible::Name), QString(action->text()).remove(u'&')) << action->text().toStdString();
+      EXPECT_EQ(a->state().disabled, !action->isEnabled());
+      if (QMenu* submenu = action->menu()) {
+        ASSERT_EQ(a->childCount(), 1);
+        EXPECT_EQ(a->child(0)->object(), submenu);
+        EXPECT_EQ(a->child(0)->parent(), a);
+        EXPECT_EQ(a->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::showMenuAction()});
+      } else {
+        EXPECT_EQ(a->childCount(), 0);
+        EXPECT_EQ(a->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+      }
+    }
+  }
+  auto* popup = main->findChild<QMenu*>(QStringLiteral("mnuview2"));
+  popup->popup(main->mapToGlobal(QPoint(10, 10)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+  QAccessibleInterface* copy = QAccessible::queryAccessibleInterface(Action("mnueditedit0"));
+  EXPECT_EQ(copy->parent(), QAccessible::queryAccessibleInterface(popup));
+  EXPECT_EQ(copy->parent()->indexOfChild(copy), popup->actions().indexOf(Action("mnueditedit0")));
+  popup->close();
 }
 
 TEST_F(Accessibility, ThePrefixTableReadsRowByRowAndEscapeClosesIt) {
