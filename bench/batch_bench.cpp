@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,39 @@ void BM_BatchFloor(benchmark::State& state) {
   OverFile(state, RotationInput(static_cast<std::size_t>(state.range(0))),
            [](int in, int out) { return tavolen::bench::RunFloor(in, out); });
 }
+// Both on the same lines in turn, each iteration timing one run of each
+// (CPU time of this thread, the order swapped every iteration): the median
+// of the iterations' ratios, which a busy machine disturbs less than two
+// figures taken apart.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+void BM_BatchRatio(benchmark::State& state) {
+  std::vector<double> ratios;
+  bool floorFirst = true;
+  OverFile(state, RotationInput(static_cast<std::size_t>(state.range(0))), [&](int in, int out) {
+    double batch = 0, floor = 0;
+    bool ok = true;
+    for (const bool runFloor : {floorFirst, !floorFirst}) {
+      lseek(in, 0, SEEK_SET);
+      const double start = ThreadSeconds();
+      ok &= runFloor ? tavolen::bench::RunFloor(in, out)
+                     : tavolen::cli::RunBatch(in, out, 3).end == tavolen::cli::BatchResult::End::InputDone;
+      (runFloor ? floor : batch) = ThreadSeconds() - start;
+    }
+    floorFirst = !floorFirst;
+    ratios.push_back(batch / floor);
+    return ok;
+  });
+  state.SetItemsProcessed(state.iterations() * 2 * kLines);  // both programs' lines
+  if (ratios.empty()) return;
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["ratio"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(BM_BatchRatio)->Arg(1)->Arg(446)->Arg(3960)->MinTime(3)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_BatchRotation)
     ->ComputeStatistics("min", tavolen::bench::Min)
     ->Arg(1)->Arg(446)->Arg(3960)

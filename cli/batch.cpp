@@ -55,12 +55,10 @@ void AppendSuggestion(std::string& out, std::string_view text, const Quantity& q
   }
 }
 
-// Split and the cache read a little around a line, whatever its length,
-// to do without loops and calls whose ends a mix of lines would keep
-// mispredicting: kBefore bytes before its start, kReach bytes after its
-// start and after its end. The
-// batch loop's buffer has that room; a line from elsewhere is copied.
-constexpr std::size_t kBefore = 8;
+// Split and the cache read past a line's end, whatever its length, to do
+// without loops and calls whose ends a mix of lines would keep
+// mispredicting: up to kReach bytes. The batch loop's buffer has that room;
+// a line from elsewhere is copied.
 constexpr std::size_t kReach = 128;
 constexpr bool kLittle = std::endian::native == std::endian::little;
 
@@ -244,8 +242,7 @@ struct Fields {
   return f;
 }
 
-// The line's fields; line has the room around it that kBefore and kReach
-// tell.
+// The line's fields; line has the room past it that kReach tells.
 Fields Split(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   const std::size_t n = line.size();
@@ -315,9 +312,9 @@ void AnswerLine(std::string_view line, int decimalPlaces, std::string& out) {
 }
 
 void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, LineCache& cache) {
-  std::string room(kBefore + line.size() + kReach, '\0');
-  std::memcpy(room.data() + kBefore, line.data(), line.size());
-  Answer(Split(std::string_view(room).substr(kBefore, line.size())), decimalPlaces, out, cache);
+  std::string room(line.size() + kReach, '\0');
+  std::memcpy(room.data(), line.data(), line.size());
+  Answer(Split(std::string_view(room).substr(0, line.size())), decimalPlaces, out, cache);
 }
 
 namespace {
@@ -397,8 +394,8 @@ void Answer(const Fields& f, int decimalPlaces, std::string& out, LineCache& cac
 template <class AnswerFn, class OverlongFn>
 BatchResult Stream(int in, int out, AnswerFn answerLine, OverlongFn overlong) {
   // Room for the longest line and its newline, and what Split reads around it.
-  std::vector<char> room(kBefore + kMaxBatchLine + 1 + kReach);
-  const std::span<char> buffer(room.data() + kBefore, kMaxBatchLine + 1);
+  std::vector<char> room(kMaxBatchLine + 1 + kReach);
+  const std::span<char> buffer(room.data(), kMaxBatchLine + 1);
   std::size_t held = 0;   // start of an unfinished line, kept at the front
   bool skipping = false;  // inside an overlong line, up to its newline
   bool firstLine = true;
