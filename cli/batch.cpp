@@ -10,8 +10,16 @@
 #include <cstdint>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <span>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "cli/query.h"
 #include "cli/resolve.h"
@@ -47,23 +55,64 @@ void AppendSuggestion(std::string& out, std::string_view text, const Quantity& q
   }
 }
 
-// The first and the last eight bytes of a text (fewer when it is shorter).
-std::uint64_t Short(std::string_view s) {
-  std::uint64_t w = 0;
-  for (char c : s) w = (w << 8) | static_cast<unsigned char>(c);
+// Split and the cache read a little around a line, whatever its length,
+// to do without loops and calls whose ends a mix of lines would keep
+// mispredicting: kBefore bytes before its start, kReach bytes after its
+// start and after its end. The
+// batch loop's buffer has that room; a line from elsewhere is copied.
+constexpr std::size_t kBefore = 8;
+constexpr std::size_t kReach = 128;
+constexpr bool kLittle = std::endian::native == std::endian::little;
+
+[[gnu::always_inline]] inline std::uint64_t Load8(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
   return w;
 }
-std::uint64_t Head(std::string_view s) {
-  if (s.size() < 8) return Short(s);
-  std::uint64_t w;
-  std::memcpy(&w, s.data(), 8);
-  return w;
+// The low n bits, n from 0 to 64 (more counts as 64), and the low or the
+// high n bytes of a word, n from 0 to 8; without a branch.
+[[gnu::always_inline]] inline std::uint64_t LowBits(std::size_t n) {
+  return ((1ull << (n & 63)) - 1) | (0 - static_cast<std::uint64_t>(n >= 64));
 }
-std::uint64_t Tail(std::string_view s) {
-  if (s.size() < 8) return Short(s);
-  std::uint64_t w;
-  std::memcpy(&w, s.data() + s.size() - 8, 8);
-  return w;
+[[gnu::always_inline]] inline std::uint64_t LowBytes(std::size_t n) { return LowBits(8 * n); }
+[[gnu::always_inline]] inline std::uint64_t HighBytes(std::size_t n) { return ~LowBits(64 - 8 * n); }
+
+// Bit i is set when byte i of the 64 from p is c.
+[[gnu::always_inline]] inline std::uint64_t Bytes64(const char* p, char c) {
+  std::uint64_t m = 0;
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(c);
+#pragma GCC unroll 4
+  for (int i = 0; i < 4; ++i) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+    m |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, wanted))))
+         << (16 * i);
+  }
+#else
+  for (int i = 0; i < 64; ++i) m |= static_cast<std::uint64_t>(p[i] == c) << i;
+#endif
+  return m;
+}
+
+// Bit i is set when bytes i of a and b differ, for the first 64 and the next 16.
+[[gnu::always_inline]] inline void Differences(const char* a, const char* b, std::uint64_t& first, std::uint64_t& next) {
+#if defined(__SSE2__)
+  first = 0;
+#pragma GCC unroll 4
+  for (int i = 0; i < 4; ++i) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 16 * i));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16 * i));
+    first |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) ^ 0xFFFFu)
+             << (16 * i);
+  }
+  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 64));
+  const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 64));
+  next = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) ^ 0xFFFFu;
+#else
+  first = next = 0;
+  for (int i = 0; i < 64; ++i) first |= static_cast<std::uint64_t>(a[i] != b[i]) << i;
+  for (int i = 0; i < 16; ++i) next |= static_cast<std::uint64_t>(a[64 + i] != b[64 + i]) << i;
+#endif
 }
 
 bool WriteAll(int fd, std::string& pending) {
@@ -82,32 +131,55 @@ bool WriteAll(int fd, std::string& pending) {
 
 }  // namespace
 
-std::size_t LineCache::Home(std::uint64_t hash) const {
-  return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> 50);
-}
+namespace {
 
-const LineCache::Entry* LineCache::Find(std::string_view names, std::uint64_t hash) {
-  if (slots_.empty()) return nullptr;
+std::size_t Home(std::uint64_t hash) { return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> 50); }
+std::uint16_t Tag(std::uint64_t hash) { return static_cast<std::uint16_t>((hash * 0x9E3779B97F4A7C15ull) >> 34); }
+
+}  // namespace
+
+const LineCache::Slot* LineCache::Find(std::string_view names, std::uint64_t hash) {
+  if (slots_ == nullptr) return nullptr;
   const std::size_t home = Home(hash);
+  const std::uint16_t tag = Tag(hash);
+  const std::size_t head = std::min(names.size(), kInlineNames);
+  static_assert(kInlineNames == 64 + 16 && kInlineNames <= kReach);  // what Differences compares
   for (std::size_t way = 0; way < kWays; ++way) {
     Slot& slot = slots_[(home + way) & (kSlots - 1)];
-    if (slot.used == 0 || slot.hash != hash || slot.namesSize != names.size() ||
-        std::memcmp(text_.data() + slot.text, names.data(), names.size()) != 0)
+    if (slot.used == 0) return nullptr;  // slots fill from the home on and are emptied only all at once
+    if (slot.tag != tag || slot.namesSize != names.size()) continue;
+    std::uint64_t first, next;
+    Differences(slot.names, names.data(), first, next);
+    if (((first & LowBits(head)) | (next & LowBits(head - std::min<std::size_t>(head, 64)))) != 0 ||
+        (names.size() > head &&
+         std::memcmp(text_.data() + slot.text, names.data() + head, names.size() - head) != 0))
       continue;
     slot.used = ++clock_;
-    return &slot.entry;
+    return &slot;
   }
   return nullptr;
 }
 
-void LineCache::Store(std::string_view names, std::uint64_t hash, const Entry& entry) {
-  if (names.size() > kLongestNames || entry.failure.size() > kLongestNames) return;
-  if (slots_.empty()) {
-    slots_.resize(kSlots);
+std::string_view LineCache::Failure(const Slot& slot) const {
+  const std::size_t past = slot.namesSize > kInlineNames ? slot.namesSize - kInlineNames : 0;
+  return std::string_view(text_.data() + slot.text + past, slot.failureSize);
+}
+
+LineCache::Slot* LineCache::Place(std::string_view names, std::uint64_t hash, std::string_view failure) {
+  if (names.size() > kLongestNames || failure.size() > kLongestNames) return nullptr;
+  if (slots_ == nullptr) {
+    // Zeroed (every slot empty) as the system hands memory out: the pages
+    // of slots never used are never touched.
+    memory_.reset(std::calloc(kSlots * sizeof(Slot) + alignof(Slot), 1));
+    if (memory_ == nullptr) throw std::bad_alloc();
+    void* start = memory_.get();
+    std::size_t room = kSlots * sizeof(Slot) + alignof(Slot);
+    slots_ = static_cast<Slot*>(std::align(alignof(Slot), kSlots * sizeof(Slot), start, room));
     text_.reserve(kTextBytes);
   }
-  if (text_.size() + names.size() + entry.failure.size() > kTextBytes || clock_ >= 0xFFFFFFF0u) {
-    std::fill(slots_.begin(), slots_.end(), Slot{});  // start again; no slot may point past the buffer
+  const std::size_t head = std::min(names.size(), kInlineNames);
+  if (text_.size() + (names.size() - head) + failure.size() > kTextBytes || clock_ >= 0xFFFFFFF0u) {
+    std::fill(slots_, slots_ + kSlots, Slot{});  // start again; no slot may point past the buffer
     text_.clear();
     clock_ = 0;
   }
@@ -118,30 +190,96 @@ void LineCache::Store(std::string_view names, std::uint64_t hash, const Entry& e
     if (candidate.used < slot->used) slot = &candidate;  // empty (0) or used longest ago
     if (candidate.used == 0) break;
   }
-  slot->hash = hash;
-  slot->text = static_cast<std::uint32_t>(text_.size());
-  slot->namesSize = static_cast<std::uint32_t>(names.size());
-  slot->failureSize = static_cast<std::uint32_t>(entry.failure.size());
-  text_.append(names);
-  text_.append(entry.failure);
-  slot->entry.conversion = entry.conversion;
-  slot->entry.failure = std::string_view(text_.data() + slot->text + names.size(), entry.failure.size());
   slot->used = ++clock_;
+  slot->text = static_cast<std::uint32_t>(text_.size());
+  slot->tag = Tag(hash);
+  slot->namesSize = static_cast<std::uint16_t>(names.size());
+  slot->failureSize = static_cast<std::uint16_t>(failure.size());
+  std::memcpy(slot->names, names.data(), head);
+  text_.append(names.substr(head));
+  text_.append(failure);
+  return slot;
 }
 
-void AnswerLine(std::string_view line, int decimalPlaces, std::string& out) {
-  LineCache cache;
-  AnswerLine(line, decimalPlaces, out, cache);
+void LineCache::Store(std::string_view names, std::uint64_t hash, const Rules& rules) {
+  Slot* slot = Place(names, hash, {});
+  if (slot == nullptr) return;
+  slot->toBaseOp = rules.toBase.op;
+  slot->toBaseK = rules.toBase.k;
+  slot->toBaseOffset = rules.toBase.offset;
+  slot->fromBaseOp = rules.fromBase.op;
+  slot->fromBaseK = rules.fromBase.k;
+  slot->fromBaseOffset = rules.fromBase.offset;
 }
 
-void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, LineCache& cache) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+void LineCache::Store(std::string_view names, std::uint64_t hash, std::string_view failure) {
+  Place(names, hash, failure);
+}
 
+namespace {
+
+// A line's four fields, and its names (QUANTITY<TAB>FROM<TAB>TO) hashed.
+struct Fields {
   std::array<std::string_view, 4> field;
-  std::size_t count = 0, start = 0;
+  std::size_t count = 0;
+  std::string_view names;
+  std::uint64_t hash = 0;
+};
+
+// The names hashed from a few words of them (where each name starts, the
+// ends of the units' names; they tell the catalogue's texts apart) and the
+// places of the tabs; the cache compares the whole text. Each word lies
+// within the names, or is the whole of names shorter than a word.
+[[gnu::always_inline]] inline Fields& Hashed(Fields& f, const char* line) {
+  const std::size_t t0 = f.field[0].size(), t1 = t0 + 1 + f.field[1].size();
+  const std::size_t size = t1 + 1 + f.field[2].size();
+  f.names = std::string_view(line, size);
+  const std::size_t last = std::max<std::size_t>(size, 8) - 8;
+  const std::uint64_t keep = (kLittle ? LowBytes : HighBytes)(std::min<std::size_t>(size, 8));
+  auto word = [&](std::size_t at) { return Load8(line + std::min(at, last)) & keep; };
+  f.hash = ((word(t0 + 1) * 0x9E3779B97F4A7C15ull) ^ word(std::max<std::size_t>(t1, 8) - 8) ^
+            (word(t1 + 1) * 0xC2B2AE3D27D4EB4Full) ^ (word(last) * 0x165667B19E3779F9ull) ^
+            (word(0) * 0x27D4EB2F165667C5ull)) +
+           ((size << 16) ^ (t1 << 8) ^ t0);
+  return f;
+}
+
+// The line's fields; line has the room around it that kBefore and kReach
+// tell.
+Fields Split(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const std::size_t n = line.size();
+  if (n <= kReach) {
+    std::uint64_t low = Bytes64(line.data(), '\t') & LowBits(n);
+    std::uint64_t high = Bytes64(line.data() + 64, '\t') & LowBits(n - std::min<std::size_t>(n, 64));
+    // The first three tabs, by selects rather than branches; exactly three
+    // are the common line.
+    std::size_t tab[3];
+    bool three = true;
+#pragma GCC unroll 3
+    for (std::size_t& t : tab) {
+      const std::uint64_t inLow = 0 - static_cast<std::uint64_t>(low != 0);  // all ones or none
+      const std::uint64_t m = (low & inLow) | (high & ~inLow);
+      three &= m != 0;
+      t = static_cast<std::size_t>(__builtin_ctzll(m | (1ull << 63))) + (64 & ~inLow);
+      const std::uint64_t rest = m & (m - 1);
+      low = rest & inLow;  // low was empty otherwise
+      high = (high & inLow) | (rest & ~inLow);
+    }
+    if (three && (low | high) == 0) {
+      const char* p = line.data();
+      Fields f{{std::string_view(p, tab[0]), std::string_view(p + tab[0] + 1, tab[1] - tab[0] - 1),
+                std::string_view(p + tab[1] + 1, tab[2] - tab[1] - 1),
+                std::string_view(p + tab[2] + 1, n - tab[2] - 1)},
+               4, {}, 0};
+      return Hashed(f, line.data());
+    }
+  }
+  Fields f;
+  std::size_t start = 0;
   auto tabAt = [&](std::size_t i) {
-    if (count < field.size()) field[count] = line.substr(start, i - start);
-    ++count;
+    if (f.count < f.field.size()) f.field[f.count] = line.substr(start, i - start);
+    ++f.count;
     start = i + 1;
   };
   // Eight bytes at a time: a search call per tab costs more than the fields.
@@ -162,72 +300,88 @@ void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, Line
   }
   for (; i < line.size(); ++i)
     if (line[i] == '\t') tabAt(i);
-  if (count < field.size()) field[count] = line.substr(start);
-  ++count;
-  if (count != 4) {
+  if (f.count < f.field.size()) f.field[f.count] = line.substr(start);
+  ++f.count;
+  return f.count == 4 ? Hashed(f, line.data()) : f;
+}
+
+void Answer(const Fields& f, int decimalPlaces, std::string& out, LineCache& cache);
+
+}  // namespace
+
+void AnswerLine(std::string_view line, int decimalPlaces, std::string& out) {
+  LineCache cache;
+  AnswerLine(line, decimalPlaces, out, cache);
+}
+
+void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, LineCache& cache) {
+  std::string room(kBefore + line.size() + kReach, '\0');
+  std::memcpy(room.data() + kBefore, line.data(), line.size());
+  Answer(Split(std::string_view(room).substr(kBefore, line.size())), decimalPlaces, out, cache);
+}
+
+namespace {
+
+void Answer(const Fields& f, int decimalPlaces, std::string& out, LineCache& cache) {
+  const auto& field = f.field;
+  if (f.count != 4) {
     out += "error\texpected 4 tab-separated fields (QUANTITY, FROM, TO, VALUE), got ";
-    AppendCount(out, count);
+    AppendCount(out, f.count);
     out += '\n';
     return;
   }
-
-  // The three names as one text, hashed from a few words of each unit's
-  // name (their starts and ends tell the catalogue's texts apart) and the
-  // length; the cache compares the whole text.
-  const std::string_view names(line.data(),
-                               static_cast<std::size_t>(field[2].data() + field[2].size() - line.data()));
-  const std::uint64_t hash =
-      ((Head(field[1]) * 0x9E3779B97F4A7C15ull) ^ Tail(field[1]) ^ (Head(field[2]) * 0xC2B2AE3D27D4EB4Full) ^
-       (Tail(field[2]) * 0x165667B19E3779F9ull) ^ (Head(field[0]) * 0x27D4EB2F165667C5ull)) +
-      names.size();
-  const LineCache::Entry* cached = cache.Find(names, hash);
-  if (cached != nullptr && !cached->failure.empty()) {
-    out.append(cached->failure);
-    return;
-  }
-  const LineCache::Conversion* conversion = cached != nullptr ? &cached->conversion : nullptr;
-  LineCache::Conversion found;
-  if (conversion == nullptr) {
+  const std::string_view names = f.names;
+  const std::uint64_t hash = f.hash;
+  LineCache::Rules rules;
+  if (const LineCache::Slot* cached = cache.Find(names, hash); cached != nullptr) {
+    if (cached->failureSize != 0) {
+      out.append(cache.Failure(*cached));
+      return;
+    }
+    rules.toBase = {cached->toBaseOp, cached->toBaseK, cached->toBaseOffset};
+    rules.fromBase = {cached->fromBaseOp, cached->fromBaseK, cached->fromBaseOffset};
+  } else {
     const std::size_t answerStart = out.size();
-    auto fail = [&] {
-      cache.Store(names, hash, {{}, std::string_view(out).substr(answerStart)});
-    };
-    found.quantity = FindQuantity(field[0]);
-    if (found.quantity == nullptr) {
+    auto fail = [&] { cache.Store(names, hash, std::string_view(out).substr(answerStart)); };
+    const Quantity* quantity = FindQuantity(field[0]);
+    if (quantity == nullptr) {
       out += "error\tunknown quantity ";
       AppendName(out, field[0]);
       out += '\n';
       fail();
       return;
     }
-    const Quantity& quantity = *found.quantity;
-    auto unit = [&](std::string_view text, const ResolvedUnit*& resolved, const char* which) {
-      resolved = FindResolvedUnit(quantity, text);
-      if (resolved != nullptr) return true;
+    auto unit = [&](std::string_view text, const char* which) {
+      const ResolvedUnit* resolved = FindResolvedUnit(*quantity, text);
+      if (resolved != nullptr) return resolved;
       out += which;
       AppendName(out, text);
       out += " in ";
-      out += quantity.displayName;
-      AppendSuggestion(out, text, quantity);
+      out += quantity->displayName;
+      AppendSuggestion(out, text, *quantity);
       out += '\n';
       fail();
-      return false;
+      return resolved;
     };
-    if (!unit(field[1], found.from, "error\tunknown FROM unit ") ||
-        !unit(field[2], found.to, "error\tunknown TO unit "))
-      return;
-    cache.Store(names, hash, {found, {}});
-    conversion = &found;
+    const ResolvedUnit* from = unit(field[1], "error\tunknown FROM unit ");
+    if (from == nullptr) return;
+    const ResolvedUnit* to = unit(field[2], "error\tunknown TO unit ");
+    if (to == nullptr) return;
+    rules = {from->toBase, to->fromBase};
+    cache.Store(names, hash, rules);
   }
   // Strict for every quantity, "Mass" included: "12kg", "1,5" and "" are no number.
-  const Outcome outcome = ConvertValue(*conversion->from, *conversion->to, ReadStrict(field[3]));
+  const Outcome outcome = ConvertValue(rules.toBase, rules.fromBase, ReadStrict(field[3]));
   switch (outcome.kind) {
     case Outcome::Kind::Value: {
-      char answer[kAnswerCapacity + 5];
+      char answer[kAnswerCapacity + 5] = {};
       std::memcpy(answer, "ok\t", 3);
       std::size_t n = 3 + FormatCaptionAndRaw(outcome.value, decimalPlaces, answer + 3);
       answer[n++] = '\n';
-      out.append(answer, n);
+      // As many bytes every time, then the unused cut off: a copy of the
+      // length of each answer would go through branches that a mix mispredicts.
+      out.append(answer, sizeof answer);
+      out.resize(out.size() - (sizeof answer - n));
       return;
     }
     case Outcome::Kind::NotANumber: out += "not-a-number\n"; return;
@@ -236,16 +390,15 @@ void AnswerLine(std::string_view line, int decimalPlaces, std::string& out, Line
   }
 }
 
-namespace {
-
 // Reads lines from in until end of input and hands each (without its
 // '\n'; a BOM dropped from the first) to answer, which appends to the
 // pending output; overlong tells what to append for an overlong line.
 // Everything answered is written before the next read may block.
-template <class Answer, class Overlong>
-BatchResult Stream(int in, int out, Answer answerLine, Overlong overlong) {
-  // Room for the longest line and its newline.
-  std::vector<char> buffer(kMaxBatchLine + 1);
+template <class AnswerFn, class OverlongFn>
+BatchResult Stream(int in, int out, AnswerFn answerLine, OverlongFn overlong) {
+  // Room for the longest line and its newline, and what Split reads around it.
+  std::vector<char> room(kBefore + kMaxBatchLine + 1 + kReach);
+  const std::span<char> buffer(room.data() + kBefore, kMaxBatchLine + 1);
   std::size_t held = 0;   // start of an unfinished line, kept at the front
   bool skipping = false;  // inside an overlong line, up to its newline
   bool firstLine = true;
@@ -321,7 +474,7 @@ BatchResult RunBatch(int in, int out, int decimalPlaces) {
   LineCache cache;
   return Stream(
       in, out,
-      [&](std::string_view line, std::string& answers) { AnswerLine(line, decimalPlaces, answers, cache); },
+      [&](std::string_view line, std::string& answers) { Answer(Split(line), decimalPlaces, answers, cache); },
       [](std::string& answers) { answers.append("error\t").append(Overlong()).append("\n"); });
 }
 

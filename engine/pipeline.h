@@ -52,6 +52,9 @@ Reading ReadValue(const Quantity& quantity, std::string_view text);
 // A conversion whose units are resolved and whose value is read: what
 // ConvertQuantity gives for the same texts when both units are known.
 inline Outcome ConvertValue(const ResolvedUnit& from, const ResolvedUnit& to, const Reading& value);
+// The same from the two rules alone: the initial unit's to the base, the
+// final unit's from it.
+inline Outcome ConvertValue(const FormedRule& toBase, const FormedRule& fromBase, const Reading& value);
 
 // A quantity's conversion: value text, initial and final unit texts (the
 // catalogue's own, never a translation). The to-base rule runs whenever the
@@ -68,11 +71,15 @@ Outcome Convert(std::string_view quantity, std::string_view value,
                 std::string_view initialUnit, std::string_view finalUnit);
 
 inline Outcome ConvertValue(const ResolvedUnit& from, const ResolvedUnit& to, const Reading& value) {
+  return ConvertValue(from.toBase, to.fromBase, value);
+}
+
+inline Outcome ConvertValue(const FormedRule& toBase, const FormedRule& fromBase, const Reading& value) {
   if (value.status == Reading::Status::NotANumber) return {Outcome::Kind::NotANumber, 0};
   if (value.status == Reading::Status::Overflow) return {Outcome::Kind::Overflow, 0};
-  const double base = from.toBase.Apply(value.value);
+  const double base = toBase.Apply(value.value);
   if (!std::isfinite(base)) return {Outcome::Kind::Overflow, 0};
-  const double result = to.fromBase.Apply(base);
+  const double result = fromBase.Apply(base);
   if (!std::isfinite(result)) return {Outcome::Kind::Overflow, 0};
   return {Outcome::Kind::Value, result};
 }

@@ -172,6 +172,47 @@ TEST(CliBatchCache, EveryConversionInTurnTwice) {
   ExpectSameAsWithoutCache(lines);
 }
 
+// Names that differ in one byte only, wherever it stands: within the part
+// a slot holds itself, across its end, or in the part kept apart; and the
+// same names on lines short and long (the value padded with blanks), whose
+// tabs are found another way past 128 bytes.
+TEST(CliBatchCache, NamesThatDifferInOneByte) {
+  std::vector<Line> lines;
+  for (const size_t size : {8u, 16u, 63u, 64u, 65u, 79u, 80u, 81u, 128u, 200u}) {
+    // "Length<TAB>foot (ft)<TAB>" is 17 bytes; the TO text fills the rest.
+    const size_t toSize = size > 17 ? size - 17 : 1;
+    for (const size_t at : {size_t{0}, toSize / 2, toSize - 1}) {
+      std::string to(toSize, 'q');
+      lines.push_back({"Length", "foot (ft)", to, "1"});
+      to[at] = 'r';
+      lines.push_back({"Length", "foot (ft)", to, "1"});
+    }
+  }
+  for (const size_t blanks : {0u, 40u, 60u, 61u, 62u, 100u, 300u})
+    for (const std::string to : {"inch (in)", "inch (in)x"}) {
+      lines.push_back({"Length", "foot (ft)", to, std::string(blanks, ' ') + "3"});
+      lines.push_back({"Length", "foot (ft)" + std::string(blanks, ' '), to, "3"});
+    }
+  ExpectSameAsWithoutCache(lines);
+}
+
+// Tabs where a line's first 64 bytes end, at its 128th byte and past it;
+// too few or too many fields however long the line.
+TEST(CliBatchErrors, FieldCountWhereverTheTabsStand) {
+  for (const size_t before : {0u, 62u, 63u, 64u, 65u, 126u, 127u, 128u, 129u, 300u}) {
+    const std::string pad(before, 'x');
+    std::string out;
+    AnswerLine(pad + "\t1\t2", 3, out);
+    EXPECT_EQ(out, "error\texpected 4 tab-separated fields (QUANTITY, FROM, TO, VALUE), got 3\n") << before;
+    out.clear();
+    AnswerLine(pad + "\ta\tb\tc\td", 3, out);
+    EXPECT_EQ(out, "error\texpected 4 tab-separated fields (QUANTITY, FROM, TO, VALUE), got 5\n") << before;
+    out.clear();
+    AnswerLine("Length\tfoot (ft)\tinch (in)\t" + std::string(before, ' ') + "2\r", 3, out);
+    EXPECT_EQ(out, "ok\t24.000\t24.000000000000004\n") << before;  // as foot to inch goes through the metre
+  }
+}
+
 // A cached text is the text itself, not the line buffer it came from.
 TEST(CliBatchCache, CachedTextsOutliveTheirLine) {
   LineCache cache;
