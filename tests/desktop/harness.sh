@@ -11,8 +11,9 @@
 #   holds tavolen and, once written, tavoln.ini), its own XDG_RUNTIME_DIR
 #   (mode 0700), HOME and XDG_CONFIG_HOME, its own Xvfb (display number
 #   chosen by the server, -displayfd) and openbox. Everything is stopped
-#   and removed on exit; set DESKTOP_KEEP=1 to keep the folder (screenshots
-#   are taken there on failure).
+#   and removed on exit; set DESKTOP_KEEP=1 to keep the folder with the
+#   screenshots the cases take (and one on failure); without it none is
+#   taken, as none would be kept.
 #
 # Adding a case: write a function named case_<name> in a file
 # tests/desktop/cases_*.sh. CMake registers every such function as the ctest
@@ -286,7 +287,7 @@ clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }
 
 screenshot() {
-  if command -v import >/dev/null 2>&1; then
+  if [ "${DESKTOP_KEEP:-0}" = 1 ] && command -v import >/dev/null 2>&1; then
     import -window root "$CASE_DIR/$1.png" 2>/dev/null && log "screenshot $CASE_DIR/$1.png"
   fi
 }

@@ -603,7 +603,7 @@ TEST(SingleInstanceHandOver, AHolderThatCannotBeReachedEndsTheStartWithAReason) 
     // This thread runs no event loop meanwhile: the holder cannot answer.
     SingleInstance later(path);
     testing::internal::CaptureStderr();
-    const SingleInstance::Start start = later.StartHere(500);
+    const SingleInstance::Start start = later.StartHere(150);  // no answer can come in any time
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(start, SingleInstance::Start::Unreachable);
     EXPECT_EQ(said.rfind("tavolen: another instance runs on this display but cannot be reached", 0), 0u) << said;
