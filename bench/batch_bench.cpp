@@ -10,12 +10,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "cli/batch.h"
 #include "batch_floor.h"
 #include "engine/catalogue.h"
+#include "engine/pipeline.h"
 
 namespace {
 
@@ -89,21 +91,38 @@ std::vector<Pair> AllPairs() {
 
 // kLines lines naming the first `distinct` pairs in rotation, spread over
 // the quantities (a stride through all pairs), values in turn.
-std::string RotationInput(std::size_t distinct) {
+struct RotationLine {
+  Pair pair;
+  const char* value;
+};
+std::vector<RotationLine> Rotation(std::size_t distinct) {
   const std::vector<Pair> all = AllPairs();
-  const char* values[] = {"1", "-40", "0.1", "12345.678", "1e-5", "2.5E+7", "42", "999.95"};
+  static const char* const values[] = {"1", "-40", "0.1", "12345.678", "1e-5", "2.5E+7", "42", "999.95"};
   std::vector<const Pair*> chosen;
   const std::size_t stride = all.size() / std::min(distinct, all.size());
   for (std::size_t i = 0; chosen.size() < std::min(distinct, all.size()); i += stride)
     chosen.push_back(&all[i % all.size()]);
+  std::vector<RotationLine> lines;
+  for (std::size_t line = 0; line < static_cast<std::size_t>(kLines); ++line)
+    lines.push_back({*chosen[line % chosen.size()], values[(line / chosen.size()) % std::size(values)]});
+  return lines;
+}
+std::string RotationInput(std::size_t distinct) {
   std::string text;
-  for (int line = 0; line < kLines; ++line) {
-    const Pair& p = *chosen[static_cast<std::size_t>(line) % chosen.size()];
-    text.append(p.q->displayName).append("\t").append(p.from).append("\t").append(p.to).append("\t");
-    text.append(values[(static_cast<std::size_t>(line) / chosen.size()) % (sizeof values / sizeof *values)]);
-    text.append("\n");
-  }
+  for (const RotationLine& l : Rotation(distinct))
+    text.append(l.pair.q->displayName).append("\t").append(l.pair.from).append("\t").append(l.pair.to)
+        .append("\t").append(l.value).append("\n");
   return text;
+}
+// Each line's result, which the floor formats in BM_BatchRatio so that both
+// write numbers of the same lengths and forms (the floor's own products are
+// shorter decimals than most conversions' results, and never as large or
+// as small). Every line of the rotation converts.
+std::vector<double> RotationResults(std::size_t distinct) {
+  std::vector<double> results;
+  for (const RotationLine& l : Rotation(distinct))
+    results.push_back(tavolen::Convert(l.pair.q->displayName, l.value, l.pair.from, l.pair.to).value);
+  return results;
 }
 
 // The input in a file, rewound for every run of body(in, out).
@@ -144,13 +163,15 @@ void BM_BatchFloor(benchmark::State& state) {
 // Both on the same lines in turn, each iteration timing one run of each
 // (CPU time of this thread, the order swapped every iteration): the median
 // of the iterations' ratios, which a busy machine disturbs less than two
-// figures taken apart.
+// figures taken apart. The floor formats the lines' own results, so both
+// write the same numbers.
 double ThreadSeconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 void BM_BatchRatio(benchmark::State& state) {
+  const std::vector<double> results = RotationResults(static_cast<std::size_t>(state.range(0)));
   std::vector<double> ratios;
   bool floorFirst = true;
   OverFile(state, RotationInput(static_cast<std::size_t>(state.range(0))), [&](int in, int out) {
@@ -159,7 +180,7 @@ void BM_BatchRatio(benchmark::State& state) {
     for (const bool runFloor : {floorFirst, !floorFirst}) {
       lseek(in, 0, SEEK_SET);
       const double start = ThreadSeconds();
-      ok &= runFloor ? tavolen::bench::RunFloor(in, out)
+      ok &= runFloor ? tavolen::bench::RunFloor(in, out, results)
                      : tavolen::cli::RunBatch(in, out, 3).end == tavolen::cli::BatchResult::End::InputDone;
       (runFloor ? floor : batch) = ThreadSeconds() - start;
     }

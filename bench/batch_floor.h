@@ -9,14 +9,18 @@
 // do: with one constant, a value repeated over a rotation of conversions
 // gave the floor the same result for hundreds of lines in a row, whose
 // formatting branches any answering program would mispredict and it never
-// did. The floor program (batch_floor.cpp) runs it on standard input for
-// scripts/compare-batch; bench/batch_bench.cpp runs it beside RunBatch.
+// did. Given the conversions' own results, one per line, it formats those
+// instead and writes numbers of the same lengths and forms as the answers,
+// as BM_BatchRatio has it do. The floor program (batch_floor.cpp) runs it
+// on standard input for scripts/compare-batch; bench/batch_bench.cpp runs
+// it beside RunBatch.
 #pragma once
 
 #include <unistd.h>
 
 #include <charconv>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -43,7 +47,8 @@ inline double FloorFactor(std::size_t key) {
   return kFactor[key % 16];
 }
 
-inline char* FloorAnswer(std::string_view line, char* out) {
+// known, when given, is the line's result, read in place of the product.
+inline char* FloorAnswer(std::string_view line, char* out, const double* known = nullptr) {
   std::string_view field[4];
   std::size_t count = 0;
   while (count < 3) {
@@ -56,7 +61,7 @@ inline char* FloorAnswer(std::string_view line, char* out) {
   if (count != 4) return std::strcpy(out, "error\n") + 6;
   double value = 0;
   std::from_chars(field[3].data(), field[3].data() + field[3].size(), value);
-  const double result = value * FloorFactor(field[1].size() * 31 + field[2].size());
+  const double result = known != nullptr ? *known : value * FloorFactor(field[1].size() * 31 + field[2].size());
   std::memcpy(out, "ok\t", 3);
   out += 3;
   out = std::to_chars(out, out + 400, result, std::chars_format::fixed, 3).ptr;
@@ -66,10 +71,11 @@ inline char* FloorAnswer(std::string_view line, char* out) {
   return out;
 }
 
-// Answers the lines of in on out; false when a write fails.
-inline bool RunFloor(int in_fd, int out_fd) {
+// Answers the lines of in on out; false when a write fails. results, when
+// not empty, holds each line's result in order.
+inline bool RunFloor(int in_fd, int out_fd, std::span<const double> results = {}) {
   std::vector<char> in(kFloorChunk * 2), out(kFloorChunk + 1024);
-  std::size_t held = 0, written = 0;
+  std::size_t held = 0, written = 0, number = 0;
   for (;;) {
     const ssize_t n = ::read(in_fd, in.data() + held, in.size() - held);
     if (n <= 0) break;
@@ -79,7 +85,9 @@ inline bool RunFloor(int in_fd, int out_fd) {
       const std::size_t stop = static_cast<std::size_t>(static_cast<const char*>(nl) - in.data());
       std::string_view line(in.data() + start, stop - start);
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      written = static_cast<std::size_t>(FloorAnswer(line, out.data() + written) - out.data());
+      const double* known = number < results.size() ? &results[number] : nullptr;
+      ++number;
+      written = static_cast<std::size_t>(FloorAnswer(line, out.data() + written, known) - out.data());
       if (written >= kFloorChunk) {
         if (!FloorWriteAll(out_fd, out.data(), written)) return false;
         written = 0;
