@@ -116,8 +116,8 @@ std::string RotationInput(std::size_t distinct) {
 }
 // Each line's result, which the floor formats in BM_BatchRatio so that both
 // write numbers of the same lengths and forms (the floor's own products are
-// shorter decimals than most conversions' results, and never as large or
-// as small). Every line of the rotation converts.
+// shorter decimals than most conversions' results). Every line of the
+// rotation converts.
 std::vector<double> RotationResults(std::size_t distinct) {
   std::vector<double> results;
   for (const RotationLine& l : Rotation(distinct))
