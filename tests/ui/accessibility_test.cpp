@@ -57,11 +57,12 @@ class Accessibility : public testing::MainWindowFixture {
   // generous bound passes).
   void ListenUntil(const QString& until, QStringList& heard) {
     QAccessibleInterface* result = Of("lblconv");
-    QTest::qWaitFor([&] {
+    // The callers judge what was heard, so the bound passing is no failure here.
+    static_cast<void>(QTest::qWaitFor([&] {
       const QString name = result->text(QAccessible::Name);
       if (heard.isEmpty() || heard.back() != name) heard << name;
       return name == until;
-    }, ui::kResultSettleMs * 10);
+    }, ui::kResultSettleMs * 10));
   }
 };
 
@@ -260,7 +261,9 @@ TEST_F(Accessibility, MenusReadTheirItemsInOrder) {
       EXPECT_EQ(a->object(), action);
       EXPECT_EQ(m->indexOfChild(a), i) << action->text().toStdString();
       // A command in two menus is read in the open one (below, for the pop-up menu).
-      if (action->associatedObjects().size() == 1) EXPECT_EQ(a->parent(), m) << action->text().toStdString();
+      if (action->associatedObjects().size() == 1) {
+        EXPECT_EQ(a->parent(), m) << action->text().toStdString();
+      }
       const QAccessible::Role role = action->isSeparator() ? QAccessible::Separator
                                      : action->isCheckable() ? QAccessible::CheckBox
                                                              : QAccessible::MenuItem;

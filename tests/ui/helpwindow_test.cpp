@@ -191,8 +191,9 @@ TEST_P(HelpLanguage, OpensInTheSessionsLanguageAndEveryLinkResolves) {
       browser->setSource(target);
       EXPECT_EQ(shown(), (folder + target.fileName()).toStdString()) << link.toStdString();
       EXPECT_FALSE(browser->toPlainText().trimmed().isEmpty()) << link.toStdString();
-      if (target.hasFragment())
+      if (target.hasFragment()) {
         EXPECT_TRUE(Anchors(Read(u':' + target.path())).contains(target.fragment())) << link.toStdString();
+      }
     }
   }
   // The search reads the same folder's pages.

@@ -119,7 +119,7 @@ class ForeignServer {
     QDir(staging_.path()).mkdir(QStringLiteral("nobody"));
     const QByteArray where = QFile::encodeName(staging_.filePath(QStringLiteral("nobody")));
     ::chmod(QFile::encodeName(staging_.path()).constData(), 0755);
-    ::chown(where.constData(), kNobody, kNobody);
+    EXPECT_EQ(::chown(where.constData(), kNobody, kNobody), 0);
     const QByteArray socketPath = where + "/s";
     int ready[2];
     int stop[2];
@@ -598,7 +598,9 @@ TEST(SingleInstanceHandOver, AHolderThatCannotBeReachedEndsTheStartWithAReason) 
     const QString socket = path + QStringLiteral(".sock");
     SingleInstance holder(path);
     ASSERT_TRUE(holder.Claim());
-    if (c.fault != Fault::NoAnswer) ASSERT_EQ(::unlink(QFile::encodeName(socket).constData()), 0);
+    if (c.fault != Fault::NoAnswer) {
+      ASSERT_EQ(::unlink(QFile::encodeName(socket).constData()), 0);
+    }
     if (c.fault == Fault::SocketAFile) WriteFile(socket, "not a socket\n");
     // This thread runs no event loop meanwhile: the holder cannot answer.
     SingleInstance later(path);
@@ -607,7 +609,9 @@ TEST(SingleInstanceHandOver, AHolderThatCannotBeReachedEndsTheStartWithAReason) 
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(start, SingleInstance::Start::Unreachable);
     EXPECT_EQ(said.rfind("tavolen: another instance runs on this display but cannot be reached", 0), 0u) << said;
-    if (c.reason != nullptr) EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    if (c.reason != nullptr) {
+      EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    }
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   }
 }

@@ -200,7 +200,9 @@ TEST_F(Locale, ChoosesAsGettextDoes) {
     EXPECT_EQ(Install(c.environment), QString::fromLatin1(c.chosen)) << described;
     // The windows then read that file, or the English source.
     QTranslator file;
-    if (*c.chosen) ASSERT_TRUE(file.load(QStringLiteral(":/i18n/tavolen_%1.qm").arg(QLatin1String(c.chosen))));
+    if (*c.chosen) {
+      ASSERT_TRUE(file.load(QStringLiteral(":/i18n/tavolen_%1.qm").arg(QLatin1String(c.chosen))));
+    }
     for (const auto& [context, text] : {std::pair{"Catalogue", "Length"}, std::pair{ui::FrmMain::staticMetaObject.className(), "Select quantity:"}}) {
       const QString expected = *c.chosen ? file.translate(context, text) : QString::fromLatin1(text);
       EXPECT_EQ(QCoreApplication::translate(context, text), expected) << described << text;
