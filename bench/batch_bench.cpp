@@ -43,7 +43,9 @@ std::string GeneratedInput(int runs) {
   return text;
 }
 
-void BM_Batch(benchmark::State& state) {
+// The input in a file, rewound for every run of body(in, out).
+template <class Body>
+void OverFile(benchmark::State& state, const std::string& input, Body body) {
   char path[] = "/tmp/tavolen_bench_XXXXXX";
   const int in = mkstemp(path);
   const int out = open("/dev/null", O_WRONLY);
@@ -52,21 +54,26 @@ void BM_Batch(benchmark::State& state) {
     return;
   }
   unlink(path);
-  const std::string input = GeneratedInput(static_cast<int>(state.range(1)));
   if (write(in, input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
     state.SkipWithError("cannot write the input file");
     return;
   }
-  const int places = static_cast<int>(state.range(0));
   for (auto _ : state) {
     lseek(in, 0, SEEK_SET);
-    tavolen::cli::BatchResult r = tavolen::cli::RunBatch(in, out, places);
-    if (r.end != tavolen::cli::BatchResult::End::InputDone) state.SkipWithError("batch failed");
+    if (!body(in, out)) state.SkipWithError("the run failed");
   }
   state.SetItemsProcessed(state.iterations() * kLines);
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(input.size()));
   close(in);
   close(out);
+}
+
+void BM_Batch(benchmark::State& state) {
+  const std::string input = GeneratedInput(static_cast<int>(state.range(1)));
+  const int places = static_cast<int>(state.range(0));
+  OverFile(state, input, [places](int in, int out) {
+    return tavolen::cli::RunBatch(in, out, places).end == tavolen::cli::BatchResult::End::InputDone;
+  });
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(input.size()));
 }
 // Arguments: decimal places; lines in a row that name the same conversion
 // (1: a new quantity on every line, nothing for the cache to reuse).
@@ -125,29 +132,6 @@ std::vector<double> RotationResults(std::size_t distinct) {
   return results;
 }
 
-// The input in a file, rewound for every run of body(in, out).
-template <class Body>
-void OverFile(benchmark::State& state, const std::string& input, Body body) {
-  char path[] = "/tmp/tavolen_bench_XXXXXX";
-  const int in = mkstemp(path);
-  const int out = open("/dev/null", O_WRONLY);
-  if (in < 0 || out < 0) {
-    state.SkipWithError("cannot open the input file or /dev/null");
-    return;
-  }
-  unlink(path);
-  if (write(in, input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
-    state.SkipWithError("cannot write the input file");
-    return;
-  }
-  for (auto _ : state) {
-    lseek(in, 0, SEEK_SET);
-    if (!body(in, out)) state.SkipWithError("the run failed");
-  }
-  state.SetItemsProcessed(state.iterations() * kLines);
-  close(in);
-  close(out);
-}
 
 // --batch with that many conversions in rotation, against the floor
 // (bench/batch_floor.h) on the same lines: their ratio is the figure.
