@@ -6,7 +6,8 @@
 
 # Each list is typed into once per case: typing into it again would have
 # to wait out the keyboard interval that joins keys into one word.
-case_unit_list_symbol() {
+# 1 atm into the Pressure unit typed as $1 into the final list, copied.
+copy_one_atm_in() {
   start_desktop
   start_program
   xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
@@ -14,28 +15,22 @@ case_unit_list_symbol() {
   xdotool key Tab
   xdotool type --delay 40 "atm"
   xdotool key Tab
-  # No entry of Pressure starts with "mmHg": the torr is the unit it names.
-  xdotool type --delay 40 "mmHg"
+  xdotool type --delay 40 "$1"
   xdotool key Tab
   xdotool type "1"
   xdotool key --clearmodifiers ctrl+c
+}
+
+case_unit_list_symbol() {
+  # No entry of Pressure starts with "mmHg": the torr is the unit it names.
+  copy_one_atm_in "mmHg"
   wait_for 20 "1 atm in torr on the clipboard" clipboard_is "760.000"
   screenshot unit_list_symbol
 }
 
 # The start of a text picks as before.
 case_unit_list_prefix() {
-  start_desktop
-  start_program
-  xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
-  xdotool type --delay 40 "Pres"
-  xdotool key Tab
-  xdotool type --delay 40 "atm"
-  xdotool key Tab
-  xdotool type --delay 40 "ps"
-  xdotool key Tab
-  xdotool type "1"
-  xdotool key --clearmodifiers ctrl+c
+  copy_one_atm_in "ps"
   wait_for 20 "1 atm in psi on the clipboard" clipboard_is "14.696"
 }
 
