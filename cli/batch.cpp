@@ -15,6 +15,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -92,27 +93,6 @@ constexpr bool kLittle = std::endian::native == std::endian::little;
   return m;
 }
 
-// Bit i is set when bytes i of a and b differ, for the first 64 and the next 16.
-[[gnu::always_inline]] inline void Differences(const char* a, const char* b, std::uint64_t& first, std::uint64_t& next) {
-#if defined(__SSE2__)
-  first = 0;
-#pragma GCC unroll 4
-  for (int i = 0; i < 4; ++i) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 16 * i));
-    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16 * i));
-    first |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) ^ 0xFFFFu)
-             << (16 * i);
-  }
-  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 64));
-  const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 64));
-  next = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) ^ 0xFFFFu;
-#else
-  first = next = 0;
-  for (int i = 0; i < 64; ++i) first |= static_cast<std::uint64_t>(a[i] != b[i]) << i;
-  for (int i = 0; i < 16; ++i) next |= static_cast<std::uint64_t>(a[64 + i] != b[64 + i]) << i;
-#endif
-}
-
 bool WriteAll(int fd, std::string& pending) {
   std::size_t done = 0;
   while (done < pending.size()) {
@@ -131,115 +111,281 @@ bool WriteAll(int fd, std::string& pending) {
 
 namespace {
 
-std::size_t Home(std::uint64_t hash) { return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> 50); }
+// The catalogue's texts, each zero-padded to a fixed room so that a field
+// is compared with it in a few 16-byte compares, whatever its length, and
+// the units found through a small table of their texts' hashes: every line
+// looks its names up afresh, in tables that stay at hand whatever the mix
+// of conversions, so that no mix costs more than another.
+constexpr std::size_t kQuantityRoom = 32, kUnitRoom = 48;
+constexpr std::uint16_t kNoRecord = 0xFFFF;
+struct alignas(64) QuantityRecord {
+  char text[kQuantityRoom] = {};
+  std::uint64_t size = 0;
+  std::uint64_t mask = 0;  // bit i for each byte i of the text
+};
+struct alignas(64) UnitRecord {
+  char text[kUnitRoom] = {};
+  const ResolvedUnit* resolved = nullptr;
+  std::uint8_t size = 0;
+  std::uint8_t quantity = 0;
+  std::uint16_t next = kNoRecord;  // the same text in a later quantity
+};
+static_assert(sizeof(UnitRecord) == 64);
+
+// The low n bytes of a word, n from 0 to 8.
+constexpr std::array<std::uint64_t, 9> kKeep = [] {
+  std::array<std::uint64_t, 9> keep{};
+  for (std::size_t n = 1; n <= 8; ++n) keep[n] = kLittle ? ~0ull >> (64 - 8 * n) : ~0ull << (64 - 8 * n);
+  return keep;
+}();
+
+// A hash of a field's first and last eight bytes (the whole of a shorter
+// one) and its length; field.data() has the room past it that kReach tells.
+[[gnu::always_inline]] inline std::uint64_t FieldHash(std::string_view field) {
+  const std::size_t n = field.size();
+  const std::uint64_t keep = kKeep[std::min<std::size_t>(n, 8)];
+  const std::uint64_t first = Load8(field.data()) & keep;
+  const std::uint64_t last = Load8(field.data() + std::max<std::size_t>(n, 8) - 8) & keep;
+  return ((first * 0x9E3779B97F4A7C15ull) ^ (last * 0xC2B2AE3D27D4EB4Full)) + n * 0x165667B19E3779F9ull;
+}
+
+// Bit i is set when bytes i of the 16 from a and b differ.
+[[gnu::always_inline]] inline std::uint64_t Differ16(const char* a, const char* b) {
+#if defined(__SSE2__)
+  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+  const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) ^ 0xFFFFu;
+#else
+  std::uint64_t m = 0;
+  for (int i = 0; i < 16; ++i) m |= static_cast<std::uint64_t>(a[i] != b[i]) << i;
+  return m;
+#endif
+}
+
+// Whether field is the text of a record of that room, of size bytes (mask
+// their bits).
+template <std::size_t Room>
+[[gnu::always_inline]] inline bool Is(std::string_view field, const char (&text)[Room], std::uint64_t size,
+                                      std::uint64_t mask) {
+  std::uint64_t differ = 0;
+#pragma GCC unroll 4
+  for (std::size_t at = 0; at < Room; at += 16) differ |= Differ16(field.data() + at, text + at) << at;
+  return ((differ & mask) | (field.size() ^ size)) == 0;
+}
+
+class Records {
+ public:
+  Records() {
+    table_.fill(kNoRecord);
+    std::size_t units = 0;
+    for (const Quantity& q : Catalogue()) units += q.units.size();
+    // Room for every unit's number and a table at most half full.
+    if (Catalogue().size() > 255 || units >= kNoRecord || 2 * units > table_.size())
+      throw std::length_error("the catalogue outgrew the batch's records");
+    for (const Quantity& q : Catalogue()) {
+      const auto qi = static_cast<std::uint8_t>(quantities_.size());
+      QuantityRecord& qr = quantities_.emplace_back();
+      const bool fits = q.displayName.size() <= kQuantityRoom;
+      if (fits) {
+        std::memcpy(qr.text, q.displayName.data(), q.displayName.size());
+        qr.size = q.displayName.size();
+        qr.mask = LowBits(qr.size);
+      }
+      for (const Unit& u : q.units) {
+        const auto ui = static_cast<std::uint16_t>(units_.size());
+        UnitRecord& ur = units_.emplace_back();
+        if (!fits || u.displayText.size() > kUnitRoom) continue;  // left to the lookups by name
+        std::memcpy(ur.text, u.displayText.data(), u.displayText.size());
+        ur.size = static_cast<std::uint8_t>(u.displayText.size());
+        ur.quantity = qi;
+        ur.resolved = FindResolvedUnit(q, u.displayText);
+        // A text that an earlier quantity has too is reached from there.
+        const std::string_view padded = Padded(u.displayText);
+        if (const std::uint16_t same = FindText(padded); same != kNoRecord) {
+          std::uint16_t last = same;
+          while (units_[last].next != kNoRecord) last = units_[last].next;
+          units_[last].next = ui;
+        } else {
+          std::size_t i = Home(FieldHash(padded));
+          while (table_[i] != kNoRecord) i = (i + 1) % table_.size();
+          table_[i] = ui;
+        }
+      }
+    }
+  }
+
+  // The two units a line's names (QUANTITY, FROM, TO) name, or false.
+  [[gnu::always_inline]] bool Find(const std::array<std::string_view, 4>& field, const ResolvedUnit*& from,
+                                   const ResolvedUnit*& to) const {
+    std::uint16_t a = FindText(field[1]);
+    while (a != kNoRecord) {
+      const QuantityRecord& q = quantities_[units_[a].quantity];
+      if (Is(field[0], q.text, q.size, q.mask)) break;
+      a = units_[a].next;
+    }
+    std::uint16_t b = FindText(field[2]);
+    if (a == kNoRecord) return false;
+    while (b != kNoRecord && units_[b].quantity != units_[a].quantity) b = units_[b].next;
+    if (b == kNoRecord) return false;
+    from = units_[a].resolved;
+    to = units_[b].resolved;
+    return true;
+  }
+
+ private:
+  static std::size_t Home(std::uint64_t hash) { return static_cast<std::size_t>(hash >> 54); }
+  [[gnu::always_inline]] std::uint16_t FindText(std::string_view field) const {
+    for (std::size_t i = Home(FieldHash(field));; i = (i + 1) % table_.size()) {
+      const std::uint16_t r = table_[i];
+      if (r == kNoRecord) return r;
+      const UnitRecord& u = units_[r];
+      if (Is(field, u.text, u.size, LowBits(u.size))) return r;
+    }
+  }
+  // A catalogue text with the room past it that the lookups read.
+  std::string_view Padded(std::string_view text) {
+    padded_.assign(text);
+    padded_.resize(text.size() + kReach, '\0');
+    return std::string_view(padded_).substr(0, text.size());
+  }
+
+  std::vector<QuantityRecord> quantities_;  // catalogue order
+  std::vector<UnitRecord> units_;           // catalogue order, quantity after quantity
+  std::array<std::uint16_t, 1024> table_;   // Home(hash) is its top ten bits
+  std::string padded_;
+};
+
+const Records& TheRecords() {
+  static const Records records;
+  return records;
+}
+
+struct Free {
+  void operator()(void* p) const { std::free(p); }
+};
+
+}  // namespace
+
+// Names that convert nothing, with their answer: a slot holds the start of
+// the names; longer names and the answers live in one buffer of fixed size,
+// emptied with the slots when full.
+struct LineCache::Impl {
+  static constexpr std::size_t kInlineNames = 80;
+  struct alignas(128) Slot {
+    std::uint32_t used = 0;  // 0: empty
+    std::uint32_t text = 0;  // where the names past kInlineNames, then the answer, stand in text_
+    std::uint16_t tag = 0;   // more bits of the hash
+    std::uint16_t namesSize = 0;
+    std::uint16_t failureSize = 0;
+    char names[kInlineNames] = {};
+  };
+  static constexpr std::size_t kSlots = 4096;
+  static constexpr std::size_t kWays = 8;
+  static constexpr std::size_t kTextBytes = 1 << 20;
+  static constexpr std::size_t kLongestNames = 4096;  // longer names are not kept
+
+  std::unique_ptr<void, Free> memory;  // the slots, none until the first failure
+  Slot* slots = nullptr;
+  std::string text;
+  std::uint32_t clock = 0;
+
+  // The answer kept for names, or nullptr.
+  const Slot* FindFailure(std::string_view names, std::uint64_t hash);
+  std::string_view Failure(const Slot& slot) const {
+    const std::size_t past = slot.namesSize > kInlineNames ? slot.namesSize - kInlineNames : 0;
+    return std::string_view(text.data() + slot.text + past, slot.failureSize);
+  }
+  void StoreFailure(std::string_view names, std::uint64_t hash, std::string_view failure);
+};
+
+LineCache::LineCache() : impl_(std::make_unique<Impl>()) {}
+LineCache::~LineCache() = default;
+
+namespace {
+
+std::size_t Home(std::uint64_t hash) { return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> 52); }
 std::uint16_t Tag(std::uint64_t hash) { return static_cast<std::uint16_t>((hash * 0x9E3779B97F4A7C15ull) >> 34); }
 
 }  // namespace
 
-const LineCache::Slot* LineCache::Find(std::string_view names, std::uint64_t hash) {
-  if (slots_ == nullptr) return nullptr;
+const LineCache::Impl::Slot* LineCache::Impl::FindFailure(std::string_view names, std::uint64_t hash) {
+  if (slots == nullptr) return nullptr;
   const std::size_t home = Home(hash);
   const std::uint16_t tag = Tag(hash);
   const std::size_t head = std::min(names.size(), kInlineNames);
-  static_assert(kInlineNames == 64 + 16 && kInlineNames <= kReach);  // what Differences compares
   for (std::size_t way = 0; way < kWays; ++way) {
-    Slot& slot = slots_[(home + way) & (kSlots - 1)];
+    Slot& slot = slots[(home + way) & (kSlots - 1)];
     if (slot.used == 0) return nullptr;  // slots fill from the home on and are emptied only all at once
     if (slot.tag != tag || slot.namesSize != names.size()) continue;
-    std::uint64_t first, next;
-    Differences(slot.names, names.data(), first, next);
-    if (((first & LowBits(head)) | (next & LowBits(head - std::min<std::size_t>(head, 64)))) != 0 ||
-        (names.size() > head &&
-         std::memcmp(text_.data() + slot.text, names.data() + head, names.size() - head) != 0))
+    if (std::memcmp(slot.names, names.data(), head) != 0 ||
+        (names.size() > head && std::memcmp(text.data() + slot.text, names.data() + head, names.size() - head) != 0))
       continue;
-    slot.used = ++clock_;
+    slot.used = ++clock;
     return &slot;
   }
   return nullptr;
 }
 
-std::string_view LineCache::Failure(const Slot& slot) const {
-  const std::size_t past = slot.namesSize > kInlineNames ? slot.namesSize - kInlineNames : 0;
-  return std::string_view(text_.data() + slot.text + past, slot.failureSize);
-}
-
-LineCache::Slot* LineCache::Place(std::string_view names, std::uint64_t hash, std::string_view failure) {
-  if (names.size() > kLongestNames || failure.size() > kLongestNames) return nullptr;
-  if (slots_ == nullptr) {
+void LineCache::Impl::StoreFailure(std::string_view names, std::uint64_t hash, std::string_view failure) {
+  if (names.size() > kLongestNames || failure.size() > kLongestNames) return;
+  if (slots == nullptr) {
     // Zeroed (every slot empty) as the system hands memory out: the pages
     // of slots never used are never touched.
-    memory_.reset(std::calloc(kSlots * sizeof(Slot) + alignof(Slot), 1));
-    if (memory_ == nullptr) throw std::bad_alloc();
-    void* start = memory_.get();
+    memory.reset(std::calloc(kSlots * sizeof(Slot) + alignof(Slot), 1));
+    if (memory == nullptr) throw std::bad_alloc();
+    void* start = memory.get();
     std::size_t room = kSlots * sizeof(Slot) + alignof(Slot);
-    slots_ = static_cast<Slot*>(std::align(alignof(Slot), kSlots * sizeof(Slot), start, room));
-    text_.reserve(kTextBytes);
+    slots = static_cast<Slot*>(std::align(alignof(Slot), kSlots * sizeof(Slot), start, room));
+    text.reserve(kTextBytes);
   }
   const std::size_t head = std::min(names.size(), kInlineNames);
-  if (text_.size() + (names.size() - head) + failure.size() > kTextBytes || clock_ >= 0xFFFFFFF0u) {
-    std::fill(slots_, slots_ + kSlots, Slot{});  // start again; no slot may point past the buffer
-    text_.clear();
-    clock_ = 0;
+  if (text.size() + (names.size() - head) + failure.size() > kTextBytes || clock >= 0xFFFFFFF0u) {
+    std::fill(slots, slots + kSlots, Slot{});  // start again; no slot may point past the buffer
+    text.clear();
+    clock = 0;
   }
   const std::size_t home = Home(hash);
-  Slot* slot = &slots_[home];
+  Slot* slot = &slots[home];
   for (std::size_t way = 0; way < kWays; ++way) {
-    Slot& candidate = slots_[(home + way) & (kSlots - 1)];
+    Slot& candidate = slots[(home + way) & (kSlots - 1)];
     if (candidate.used < slot->used) slot = &candidate;  // empty (0) or used longest ago
     if (candidate.used == 0) break;
   }
-  slot->used = ++clock_;
-  slot->text = static_cast<std::uint32_t>(text_.size());
+  slot->used = ++clock;
+  slot->text = static_cast<std::uint32_t>(text.size());
   slot->tag = Tag(hash);
   slot->namesSize = static_cast<std::uint16_t>(names.size());
   slot->failureSize = static_cast<std::uint16_t>(failure.size());
   std::memcpy(slot->names, names.data(), head);
-  text_.append(names.substr(head));
-  text_.append(failure);
-  return slot;
-}
-
-void LineCache::Store(std::string_view names, std::uint64_t hash, const Rules& rules) {
-  Slot* slot = Place(names, hash, {});
-  if (slot == nullptr) return;
-  slot->toBaseOp = rules.toBase.op;
-  slot->toBaseK = rules.toBase.k;
-  slot->toBaseOffset = rules.toBase.offset;
-  slot->fromBaseOp = rules.fromBase.op;
-  slot->fromBaseK = rules.fromBase.k;
-  slot->fromBaseOffset = rules.fromBase.offset;
-}
-
-void LineCache::Store(std::string_view names, std::uint64_t hash, std::string_view failure) {
-  Place(names, hash, failure);
+  text.append(names.substr(head));
+  text.append(failure);
 }
 
 namespace {
 
-// A line's four fields, and its names (QUANTITY<TAB>FROM<TAB>TO) hashed.
+// A line's four fields.
 struct Fields {
   std::array<std::string_view, 4> field;
   std::size_t count = 0;
-  std::string_view names;
-  std::uint64_t hash = 0;
 };
 
-// The names hashed from a few words of them (where each name starts, the
-// ends of the units' names; they tell the catalogue's texts apart) and the
-// places of the tabs; the cache compares the whole text. Each word lies
-// within the names, or is the whole of names shorter than a word.
-[[gnu::always_inline]] inline Fields& Hashed(Fields& f, const char* line) {
+// The names (QUANTITY<TAB>FROM<TAB>TO) of a line of four fields, hashed
+// from a few words of them (where each name starts, the ends of the units'
+// names; they tell texts apart) and the places of the tabs; the failures
+// kept compare the whole text. Each word lies within the names, or is the
+// whole of names shorter than a word.
+std::uint64_t NamesHash(const Fields& f, std::string_view& names) {
+  const char* line = f.field[0].data();
   const std::size_t t0 = f.field[0].size(), t1 = t0 + 1 + f.field[1].size();
   const std::size_t size = t1 + 1 + f.field[2].size();
-  f.names = std::string_view(line, size);
+  names = std::string_view(line, size);
   const std::size_t last = std::max<std::size_t>(size, 8) - 8;
   const std::uint64_t keep = (kLittle ? LowBytes : HighBytes)(std::min<std::size_t>(size, 8));
   auto word = [&](std::size_t at) { return Load8(line + std::min(at, last)) & keep; };
-  f.hash = ((word(t0 + 1) * 0x9E3779B97F4A7C15ull) ^ word(std::max<std::size_t>(t1, 8) - 8) ^
-            (word(t1 + 1) * 0xC2B2AE3D27D4EB4Full) ^ (word(last) * 0x165667B19E3779F9ull) ^
-            (word(0) * 0x27D4EB2F165667C5ull)) +
-           ((size << 16) ^ (t1 << 8) ^ t0);
-  return f;
+  return ((word(t0 + 1) * 0x9E3779B97F4A7C15ull) ^ word(std::max<std::size_t>(t1, 8) - 8) ^
+          (word(t1 + 1) * 0xC2B2AE3D27D4EB4Full) ^ (word(last) * 0x165667B19E3779F9ull) ^
+          (word(0) * 0x27D4EB2F165667C5ull)) +
+         ((size << 16) ^ (t1 << 8) ^ t0);
 }
 
 // The line's fields; line has the room past it that kReach tells.
@@ -265,11 +411,10 @@ Fields Split(std::string_view line) {
     }
     if (three && (low | high) == 0) {
       const char* p = line.data();
-      Fields f{{std::string_view(p, tab[0]), std::string_view(p + tab[0] + 1, tab[1] - tab[0] - 1),
-                std::string_view(p + tab[1] + 1, tab[2] - tab[1] - 1),
-                std::string_view(p + tab[2] + 1, n - tab[2] - 1)},
-               4, {}, 0};
-      return Hashed(f, line.data());
+      return {{std::string_view(p, tab[0]), std::string_view(p + tab[0] + 1, tab[1] - tab[0] - 1),
+               std::string_view(p + tab[1] + 1, tab[2] - tab[1] - 1),
+               std::string_view(p + tab[2] + 1, n - tab[2] - 1)},
+              4};
     }
   }
   Fields f;
@@ -299,7 +444,7 @@ Fields Split(std::string_view line) {
     if (line[i] == '\t') tabAt(i);
   if (f.count < f.field.size()) f.field[f.count] = line.substr(start);
   ++f.count;
-  return f.count == 4 ? Hashed(f, line.data()) : f;
+  return f;
 }
 
 void Answer(const Fields& f, int decimalPlaces, std::string& out, LineCache& cache);
@@ -327,19 +472,18 @@ void Answer(const Fields& f, int decimalPlaces, std::string& out, LineCache& cac
     out += '\n';
     return;
   }
-  const std::string_view names = f.names;
-  const std::uint64_t hash = f.hash;
-  LineCache::Rules rules;
-  if (const LineCache::Slot* cached = cache.Find(names, hash); cached != nullptr) {
-    if (cached->failureSize != 0) {
-      out.append(cache.Failure(*cached));
+  const ResolvedUnit* from = nullptr;
+  const ResolvedUnit* to = nullptr;
+  if (!TheRecords().Find(field, from, to)) {
+    std::string_view names;
+    const std::uint64_t hash = NamesHash(f, names);
+    LineCache::Impl& c = cache.impl();
+    if (const LineCache::Impl::Slot* failed = c.FindFailure(names, hash); failed != nullptr) {
+      out.append(c.Failure(*failed));
       return;
     }
-    rules.toBase = {cached->toBaseOp, cached->toBaseK, cached->toBaseOffset};
-    rules.fromBase = {cached->fromBaseOp, cached->fromBaseK, cached->fromBaseOffset};
-  } else {
     const std::size_t answerStart = out.size();
-    auto fail = [&] { cache.Store(names, hash, std::string_view(out).substr(answerStart)); };
+    auto fail = [&] { c.StoreFailure(names, hash, std::string_view(out).substr(answerStart)); };
     const Quantity* quantity = FindQuantity(field[0]);
     if (quantity == nullptr) {
       out += "error\tunknown quantity ";
@@ -360,15 +504,14 @@ void Answer(const Fields& f, int decimalPlaces, std::string& out, LineCache& cac
       fail();
       return resolved;
     };
-    const ResolvedUnit* from = unit(field[1], "error\tunknown FROM unit ");
+    // Both known here only when a text is too long for the records.
+    from = unit(field[1], "error\tunknown FROM unit ");
     if (from == nullptr) return;
-    const ResolvedUnit* to = unit(field[2], "error\tunknown TO unit ");
+    to = unit(field[2], "error\tunknown TO unit ");
     if (to == nullptr) return;
-    rules = {from->toBase, to->fromBase};
-    cache.Store(names, hash, rules);
   }
   // Strict for every quantity, "Mass" included: "12kg", "1,5" and "" are no number.
-  const Outcome outcome = ConvertValue(rules.toBase, rules.fromBase, ReadStrict(field[3]));
+  const Outcome outcome = ConvertValue(*from, *to, ReadStrict(field[3]));
   switch (outcome.kind) {
     case Outcome::Kind::Value: {
       char answer[kAnswerCapacity + 5] = {};

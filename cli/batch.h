@@ -5,13 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "cli/query.h"
-#include "engine/catalogue.h"
 
 namespace tavolen::cli {
 
@@ -26,57 +24,24 @@ inline constexpr std::size_t kMaxBatchLine = 64 * 1024;
 // the message for a unit that is none names the full texts it may mean.
 void AnswerLine(std::string_view line, int decimalPlaces, std::string& out);
 
-// What earlier lines named, keyed by the text of their first three fields:
-// a line that names a conversion seen before takes its two units' rules
-// from here instead of looking each name up, however the lines between
-// changed; names that convert nothing keep their error answer. A match is
-// exact (the whole text compared), so an answer is the same with or without
-// the cache. Bounded: a conversion lives in one of a few slots from its
-// hash's home and pushes out the one used longest ago there. A slot holds
-// the rules and the start of the names, so that a repeated conversion
-// reads one slot and nothing else; longer names and failures' answers
-// live in one buffer of fixed size, emptied with the slots when full.
+// The answers to names that convert nothing, keyed by the text of a line's
+// first three fields, so that a misspelling repeated over many lines is
+// looked up and explained once. (Lines that convert find their units in
+// fixed tables of the catalogue's texts, the same whatever came before.)
+// A match is exact (the whole text compared), so an answer is the same
+// with or without the cache. Bounded, and allocated at the first failure.
 class LineCache {
  public:
-  struct Rules {
-    FormedRule toBase;    // the FROM unit's
-    FormedRule fromBase;  // the TO unit's
-  };
-  // Two cache lines, fetched together.
-  static constexpr std::size_t kInlineNames = 80;
-  struct alignas(128) Slot {
-    std::uint32_t used = 0;         // 0: empty
-    std::uint32_t text = 0;         // where the names past kInlineNames, then a failure, stand in text_
-    std::uint16_t tag = 0;          // more bits of the hash
-    std::uint16_t namesSize = 0;
-    std::uint16_t failureSize = 0;  // 0: the rules hold
-    Rule::Op toBaseOp = Rule::Op::Identity;
-    Rule::Op fromBaseOp = Rule::Op::Identity;
-    double toBaseK = 1, toBaseOffset = 0, fromBaseK = 1, fromBaseOffset = 0;
-    char names[kInlineNames] = {};
-  };
-  static_assert(sizeof(Slot) == 128);
+  LineCache();
+  ~LineCache();
+  LineCache(const LineCache&) = delete;
+  LineCache& operator=(const LineCache&) = delete;
 
-  // The slot stored for names (QUANTITY<TAB>FROM<TAB>TO), or nullptr.
-  const Slot* Find(std::string_view names, std::uint64_t hash);
-  // A failed slot's answer line, '\n' included.
-  std::string_view Failure(const Slot& slot) const;
-  void Store(std::string_view names, std::uint64_t hash, const Rules& rules);
-  void Store(std::string_view names, std::uint64_t hash, std::string_view failure);
+  struct Impl;
+  Impl& impl() { return *impl_; }
 
  private:
-  static constexpr std::size_t kSlots = 16384;  // the top fourteen bits of a hash pick the home
-  static constexpr std::size_t kWays = 8;
-  static constexpr std::size_t kTextBytes = 1 << 20;
-  static constexpr std::size_t kLongestNames = 4096;  // longer names are not kept
-  Slot* Place(std::string_view names, std::uint64_t hash, std::string_view failure);
-  struct Free {
-    void operator()(void* p) const { std::free(p); }
-  };
-  std::unique_ptr<void, Free> memory_;  // none until the first store
-  Slot* slots_ = nullptr;               // kSlots of them in memory_
-  std::string text_;
-  std::uint32_t clock_ = 0;
+  std::unique_ptr<Impl> impl_;
 };
 
 // The same answer, with the cache carried from line to line.

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/shortest.h"
+
 namespace tavolen {
 namespace {
 
@@ -45,45 +47,6 @@ struct Digits {
   int count = 0;
   int exponent = 0;
 };
-
-// A normal double's shortest decimal lies so close to its exact value that
-// both round alike at every length the patterns keep, except next to a half.
-// A subnormal's can lie far off (5e-324 stands for 4.94065...e-324), so a
-// subnormal takes its exact digits instead.
-Digits ShortestDigits(double magnitude) {
-  char buffer[800];
-  const bool subnormal = magnitude < DBL_MIN;
-  const auto [end, ec] = subnormal ? std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                                   std::chars_format::scientific, 770)
-                                   : std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                                   std::chars_format::scientific);
-  Digits s;
-  if (!subnormal) {
-    // d[.ddd]e[+-]xx or e[+-]xxx: at most 17 digits, all kept, read from
-    // where they stand rather than one character at a time.
-    const char* e = end[-4] == 'e' ? end - 4 : end - 5;
-    s.d[0] = buffer[0];
-    s.count = 1;
-    if (buffer[1] == '.') {
-      const auto n = static_cast<int>(e - (buffer + 2));
-      std::memcpy(s.d + 1, buffer + 2, static_cast<std::size_t>(n));
-      s.count += n;
-    }
-    int x = 0;
-    for (const char* q = e + 2; q < end; ++q) x = x * 10 + (*q - '0');
-    s.exponent = e[1] == '-' ? -x : x;
-    return s;
-  }
-  const char* p = buffer;
-  for (; p < end && *p != 'e'; ++p)
-    if (*p != '.' && s.count < static_cast<int>(sizeof s.d)) s.d[s.count++] = *p;
-  ++p;  // d.dddde[+-]xx
-  const bool negative = *p++ == '-';
-  int e = 0;
-  for (; p < end; ++p) e = e * 10 + (*p - '0');
-  s.exponent = negative ? -e : e;
-  return s;
-}
 
 // The first `keep` digits as a whole number, rounded on the digit after them
 // (5 or more rounds up); keep may be 0 (then the result is 0 or 1) or less.
@@ -201,6 +164,61 @@ char* WriteBackwards(char* end, std::uint32_t n, int count) {
   }
   if (count == 1) *--end = static_cast<char>('0' + n % 10);
   return end;
+}
+
+// The eight digits of n (below 10^8) as text in one word, the first digit
+// in the byte lowest in memory: each step splits every lane of the word in
+// two at once (four digits, two, one), with no table and no loop.
+std::uint64_t EightDigits(std::uint32_t n) {
+  static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
+  constexpr bool little = std::endian::native == std::endian::little;
+  const std::uint64_t x = little ? (n / 10000) | (static_cast<std::uint64_t>(n % 10000) << 32)
+                                 : (n % 10000) | (static_cast<std::uint64_t>(n / 10000) << 32);
+  const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007Full;  // v / 100 for v below 10^4
+  const std::uint64_t rest = x - hundreds * 100;
+  const std::uint64_t y = little ? hundreds | (rest << 16) : rest | (hundreds << 16);
+  const std::uint64_t tens = ((y * 103) >> 10) & 0x000F000F000F000Full;  // v / 10 for v below 100
+  const std::uint64_t ones = y - tens * 10;
+  return (little ? tens | (ones << 8) : ones | (tens << 8)) | 0x3030303030303030ull;
+}
+
+Digits NormalShortestDigits(double magnitude) {
+  const shortest::Decimal decimal = shortest::Of(magnitude);
+  const int n = DigitCount(decimal.significand);
+  // Seventeen places written, zeros past the significant ones: the same
+  // work whatever their number, in two stores of eight and one.
+  const std::uint64_t all = decimal.significand * kPow10[17 - n];
+  const std::uint64_t first = EightDigits(static_cast<std::uint32_t>(all / 1000000000));
+  const auto last = static_cast<std::uint32_t>(all % 1000000000);
+  const std::uint64_t second = EightDigits(last / 10);
+  Digits s;
+  std::memcpy(s.d, &first, 8);
+  std::memcpy(s.d + 8, &second, 8);
+  s.d[16] = static_cast<char>('0' + last % 10);
+  s.count = n;
+  s.exponent = decimal.exponent + n - 1;
+  return s;
+}
+
+// A normal double's shortest decimal lies so close to its exact value that
+// both round alike at every length the patterns keep, except next to a half.
+// A subnormal's can lie far off (5e-324 stands for 4.94065...e-324), so a
+// subnormal takes its exact digits instead, from std::to_chars.
+Digits ShortestDigits(double magnitude) {
+  if (magnitude >= DBL_MIN) return NormalShortestDigits(magnitude);
+  char buffer[800];
+  const auto [end, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 770);
+  Digits s;
+  const char* p = buffer;
+  for (; p < end && *p != 'e'; ++p)
+    if (*p != '.' && s.count < static_cast<int>(sizeof s.d)) s.d[s.count++] = *p;
+  ++p;  // d.dddde[+-]xx
+  const bool negative = *p++ == '-';
+  int e = 0;
+  for (; p < end; ++p) e = e * 10 + (*p - '0');
+  s.exponent = negative ? -e : e;
+  return s;
 }
 
 // n / 10^places and n % 10^places. The ordinary range keeps the integer part

@@ -79,6 +79,25 @@ TEST(CliBatchCache, AlternatingQuantitiesWithTheSameUnitTexts) {
   ExpectSameAsWithoutCache(lines);
 }
 
+// Every text is known somewhere; what counts is whether the line's quantity
+// has both, also where a text stands in two quantities.
+TEST(CliBatchCache, UnitsOfAnotherQuantity) {
+  ExpectSameAsWithoutCache({
+      {"Mass", "metre (m)", "gram (g)", "1"},
+      {"Mass", "gram (g)", "metre (m)", "1"},
+      {"Length", "square metre (m²)", "metre (m)", "1"},
+      {kDry, "litre (l)", "gallon (U.S. dry) (gal)", "1"},
+      {kLiquid, "litre (l)", "gallon (U.S. dry) (gal)", "1"},
+      {kLiquid, "gallon (U.S. dry) (gal)", "litre (l)", "1"},
+      {kDry, "cubic foot (ft³)", "litre (l)", "1"},
+      {kLiquid, "cubic foot (ft³)", "litre (l)", "1"},
+      {"Volume", "litre (l)", "litre (l)", "1"},
+      {"", "litre (l)", "litre (l)", "1"},
+      {kLiquid, "", "litre (l)", "1"},
+      {kLiquid, "litre (l)", "", "1"},
+  });
+}
+
 TEST(CliBatchCache, OneUnitChangesAtATime) {
   ExpectSameAsWithoutCache({
       {"Length", "foot (ft)", "inch (in)", "1"},
@@ -157,9 +176,8 @@ TEST(CliBatchErrors, NamesWithControlCharactersAreShownEscaped) {
   }
 }
 
-// Every conversion of the catalogue in turn, twice: nearly as many as the
-// cache has slots, so homes are shared and some slots taken over, and each
-// answer stays the one a fresh line gets.
+// Every conversion of the catalogue in turn, twice, each answer the one a
+// fresh line gets.
 TEST(CliBatchCache, EveryConversionInTurnTwice) {
   std::vector<Line> lines;
   for (int pass = 0; pass < 2; ++pass)
@@ -169,6 +187,24 @@ TEST(CliBatchCache, EveryConversionInTurnTwice) {
           lines.push_back({std::string(q.displayName), std::string(from.displayText),
                            std::string(to.displayText), pass == 0 ? "2.5" : "-7"});
   ASSERT_GT(lines.size(), 2u * 3500u);
+  ExpectSameAsWithoutCache(lines);
+}
+
+// Every name with a byte more or one less: never the name it starts with.
+TEST(CliBatchCache, EveryNameLongerOrShorterByOne) {
+  std::vector<Line> lines;
+  for (const Quantity& q : Catalogue()) {
+    const std::string name(q.displayName), first(q.units.front().displayText);
+    lines.push_back({name + " ", first, first, "1"});
+    lines.push_back({name.substr(0, name.size() - 1), first, first, "1"});
+    for (const Unit& u : q.units) {
+      const std::string text(u.displayText);
+      for (const std::string& other : {text + " ", text + "x", text.substr(0, text.size() - 1)}) {
+        lines.push_back({name, other, first, "1"});
+        lines.push_back({name, first, other, "1"});
+      }
+    }
+  }
   ExpectSameAsWithoutCache(lines);
 }
 
