@@ -5,11 +5,17 @@
 // so the same file measures any version of the engine.
 #include <benchmark/benchmark.h>
 
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
 #include "bench_util.h"
 
 #include "engine/catalogue.h"
 #include "engine/format.h"
 #include "engine/pipeline.h"
+#include "engine/shortest.h"
 
 namespace {
 
@@ -72,5 +78,36 @@ void BM_LookupByText(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LookupByText)->ComputeStatistics("min", tavolen::bench::Min);
+
+
+// The shortest decimal of the results of every conversion between two
+// units of a quantity, of 2.5: the exact method against std::to_chars
+// (what it replaced, the text then read back), on the same values.
+std::vector<double> AllResults() {
+  std::vector<double> results;
+  for (const tavolen::Quantity& q : tavolen::Catalogue())
+    for (const tavolen::Unit& from : q.units)
+      for (const tavolen::Unit& to : q.units) {
+        const double x = std::fabs(tavolen::Convert(q.displayName, "2.5", from.displayText, to.displayText).value);
+        if (std::isfinite(x) && x >= DBL_MIN) results.push_back(x);
+      }
+  return results;
+}
+void BM_ShortestExact(benchmark::State& state) {
+  const std::vector<double> results = AllResults();
+  for (auto _ : state)
+    for (double x : results) benchmark::DoNotOptimize(tavolen::shortest::Of(x));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(results.size()));
+}
+BENCHMARK(BM_ShortestExact)->ComputeStatistics("min", tavolen::bench::Min);
+void BM_ShortestToChars(benchmark::State& state) {
+  const std::vector<double> results = AllResults();
+  char text[32];
+  for (auto _ : state)
+    for (double x : results)
+      benchmark::DoNotOptimize(std::to_chars(text, text + sizeof text, x, std::chars_format::scientific).ptr);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(results.size()));
+}
+BENCHMARK(BM_ShortestToChars)->ComputeStatistics("min", tavolen::bench::Min);
 
 }  // namespace
