@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -60,6 +61,14 @@ constexpr std::array<std::string_view, 13> kQualifiers = {
     "us",       "u.s.",     "american", "uk",    "imperial", "british",    "can",
     "canadian", "statute", "international", "avoirdupois", "dry", "liquid"};
 
+// Bit n is set when a qualifier has n letters.
+constexpr std::uint32_t kQualifierLengths = [] {
+  std::uint32_t bits = 0;
+  for (std::string_view q : kQualifiers) bits |= 1u << q.size();
+  return bits;
+}();
+static_assert(kQualifierLengths < (1u << 14), "FirstWordIsQualifier reads words to 13 letters");
+
 bool IsQualifier(std::string_view folded) {
   return std::find(kQualifiers.begin(), kQualifiers.end(), folded) != kQualifiers.end();
 }
@@ -71,10 +80,12 @@ bool FirstWordIsQualifier(std::string_view text) {
     default: return false;  // no qualifier starts so
   }
   std::size_t n = 0;
-  while (n < text.size() && text[n] != ' ' && text[n] != '-' && text[n] != '(') ++n;
+  while (n < text.size() && n < 14 && text[n] != ' ' && text[n] != '-' && text[n] != '(') ++n;
+  if ((kQualifierLengths >> n & 1) == 0) return false;  // "cubic", "degree", "centimetre"...
   const std::string_view first = text.substr(0, n);
-  return std::any_of(kQualifiers.begin(), kQualifiers.end(),
-                     [&](std::string_view q) { return EqualIgnoringCase(q, first); });
+  for (std::string_view q : kQualifiers)
+    if (q.size() == n && EqualIgnoringCase(q, first)) return true;
+  return false;
 }
 
 static_assert([] {
@@ -248,7 +259,10 @@ std::vector<const Entry*> EntriesIn(const Quantity* scope, std::vector<Entry>& f
 
 // "degC", "deg C", "deg. C" and "C" for the symbol "°C".
 bool FitsDegreeSymbol(std::string_view typed, std::string_view symbol) {
-  if (symbol.size() <= kDegree.size() || symbol.substr(0, kDegree.size()) != kDegree) return false;
+  // Asked of every symbol a name is compared with: most start otherwise.
+  if (symbol.size() <= kDegree.size() || symbol.front() != kDegree.front() ||
+      symbol.substr(0, kDegree.size()) != kDegree)
+    return false;
   const std::string_view rest = symbol.substr(kDegree.size());
   if (typed == rest) return true;
   if (typed.substr(0, 3) != "deg") return false;
@@ -429,14 +443,17 @@ class NameWords {
   char word_[64];
 };
 
+// Whether the unit's name may be the typed words, whose first letter is
+// first (folded): most texts differ from the first letter, and need no
+// walk. Without qualifiers, a text may start with one ("US statute mile").
+inline bool MayName(std::string_view text, char first, bool withoutQualifiers) {
+  return text.empty() || text.front() == '(' || Fold(text.front()) == first ||
+         (withoutQualifiers && FirstWordIsQualifier(text));
+}
+
 // The unit's name words, qualifiers left out when asked, equal typed.
 bool NameIs(std::string_view text, const Words& typed, bool withoutQualifiers) {
-  // Most texts differ from the first letter: no need to walk them. Without
-  // qualifiers, a text may start with one ("US statute mile").
-  if (!text.empty() && text.front() != '(' && !typed.empty() &&
-      Fold(text.front()) != typed.front().front() &&
-      (!withoutQualifiers || !FirstWordIsQualifier(text)))
-    return false;
+  if (!typed.empty() && !MayName(text, typed.front().front(), withoutQualifiers)) return false;
   NameWords name(text);
   std::size_t i = 0;
   for (std::string_view w = name.Next(); !w.empty(); w = name.Next()) {
@@ -454,7 +471,8 @@ bool HasParenthesised(std::string_view text, std::string_view typed) {
     const std::size_t close = text.find(')', open);
     if (close == std::string_view::npos) break;
     const std::string_view sym = text.substr(open + 1, close - open - 1);
-    if (sym == typed || FitsDegreeSymbol(typed, sym)) return true;
+    if (sym == typed || (sym.size() > kDegree.size() && sym.front() == kDegree.front() && FitsDegreeSymbol(typed, sym)))
+      return true;
     open = close;
   }
   return false;
@@ -463,13 +481,21 @@ bool HasParenthesised(std::string_view text, std::string_view typed) {
 // The first ways, symbol to qualified name, straight from the texts: a
 // name found so (most of those typed on a command line) costs no entries.
 FoundUnits FindEarly(std::string_view typed, const Quantity* scope) {
-  std::vector<UnitRef> units;
-  units.reserve(scope == nullptr ? 320 : scope->units.size());
-  for (const Quantity& q : Catalogue())
-    if (scope == nullptr || SameQuantity(q, *scope))
-      for (const Unit& u : q.units) units.push_back({&q, &u});
+  static const std::vector<UnitRef> all = [] {
+    std::vector<UnitRef> refs;
+    for (const Quantity& q : Catalogue())
+      for (const Unit& u : q.units) refs.push_back({&q, &u});
+    return refs;
+  }();
+  std::vector<UnitRef> scoped;
+  if (scope != nullptr)
+    for (const UnitRef& r : all)
+      if (SameQuantity(*r.quantity, *scope)) scoped.push_back(r);
+  const std::span<const UnitRef> units = scope == nullptr ? std::span<const UnitRef>(all) : scoped;
   const Words words = SplitWords(typed);
   const Words qualified = WithoutQualifiers(words);
+  const char first = words.empty() ? '\0' : words.front().front();
+  const char firstQualified = qualified.empty() ? '\0' : qualified.front().front();
   const unsigned asked = qualified.empty() ? 0 : MarksOfWords(typed);
   auto admitted = [&](const UnitRef& r) {
     return Admits(MarksOfUnit(*r.quantity, r.unit->displayText), asked, scope != nullptr);
@@ -480,11 +506,13 @@ FoundUnits FindEarly(std::string_view typed, const Quantity* scope) {
       [&](const UnitRef& r) { return HasParenthesised(r.unit->displayText, typed) && admitted(r); },
       [&](const UnitRef& r) {
         return (EqualIgnoringCase(r.unit->displayText, typed) ||
-                (!words.empty() && NameIs(r.unit->displayText, words, false))) &&
+                (!words.empty() && MayName(r.unit->displayText, first, false) &&
+                 NameIs(r.unit->displayText, words, false))) &&
                admitted(r);
       },
       [&](const UnitRef& r) {
-        return !qualified.empty() && NameIs(r.unit->displayText, qualified, true) && admitted(r);
+        return !qualified.empty() && MayName(r.unit->displayText, firstQualified, true) &&
+               NameIs(r.unit->displayText, qualified, true) && admitted(r);
       });
   constexpr FoundBy kTiers[] = {FoundBy::Nothing, FoundBy::Symbol, FoundBy::Name, FoundBy::Qualified};
   return {kTiers[tier], std::move(found)};
@@ -658,9 +686,9 @@ const LetterWords& UnitLetterWords() {
         if (sym.starts_with(kMicro) || sym.starts_with(kDegree)) {
           const std::string_view rest = sym.substr(2);
           add(rest);
-          add("u" + std::string(rest));
-          add("micro" + std::string(rest));
-          add("deg" + std::string(rest));
+          // append, not "u" + std::string(rest): GCC 12 at -O3 warns of an
+          // overlap there that cannot happen
+          for (std::string_view lead : {"u", "micro", "deg"}) add(std::string(lead).append(rest));
         }
       }
       for (const Words* words : {&e.name, &e.variant})
