@@ -451,9 +451,9 @@ inline bool MayName(std::string_view text, char first, bool withoutQualifiers) {
          (withoutQualifiers && FirstWordIsQualifier(text));
 }
 
-// The unit's name words, qualifiers left out when asked, equal typed.
+// The unit's name words, qualifiers left out when asked, equal typed; asked
+// where MayName said yes.
 bool NameIs(std::string_view text, const Words& typed, bool withoutQualifiers) {
-  if (!typed.empty() && !MayName(text, typed.front().front(), withoutQualifiers)) return false;
   NameWords name(text);
   std::size_t i = 0;
   for (std::string_view w = name.Next(); !w.empty(); w = name.Next()) {
