@@ -73,8 +73,6 @@ constexpr bool kLittle = std::endian::native == std::endian::little;
 [[gnu::always_inline]] inline std::uint64_t LowBits(std::size_t n) {
   return ((1ull << (n & 63)) - 1) | (0 - static_cast<std::uint64_t>(n >= 64));
 }
-[[gnu::always_inline]] inline std::uint64_t LowBytes(std::size_t n) { return LowBits(8 * n); }
-[[gnu::always_inline]] inline std::uint64_t HighBytes(std::size_t n) { return ~LowBits(64 - 8 * n); }
 
 // Bit i is set when byte i of the 64 from p is c.
 [[gnu::always_inline]] inline std::uint64_t Bytes64(const char* p, char c) {
@@ -380,7 +378,7 @@ std::uint64_t NamesHash(const Fields& f, std::string_view& names) {
   const std::size_t size = t1 + 1 + f.field[2].size();
   names = std::string_view(line, size);
   const std::size_t last = std::max<std::size_t>(size, 8) - 8;
-  const std::uint64_t keep = (kLittle ? LowBytes : HighBytes)(std::min<std::size_t>(size, 8));
+  const std::uint64_t keep = kKeep[std::min<std::size_t>(size, 8)];
   auto word = [&](std::size_t at) { return Load8(line + std::min(at, last)) & keep; };
   return ((word(t0 + 1) * 0x9E3779B97F4A7C15ull) ^ word(std::max<std::size_t>(t1, 8) - 8) ^
           (word(t1 + 1) * 0xC2B2AE3D27D4EB4Full) ^ (word(last) * 0x165667B19E3779F9ull) ^

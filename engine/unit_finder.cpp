@@ -257,9 +257,9 @@ std::vector<const Entry*> EntriesIn(const Quantity* scope, std::vector<Entry>& f
   return list;
 }
 
-// "degC", "deg C", "deg. C" and "C" for the symbol "°C".
-bool FitsDegreeSymbol(std::string_view typed, std::string_view symbol) {
-  // Asked of every symbol a name is compared with: most start otherwise.
+// "degC", "deg C", "deg. C" and "C" for the symbol "°C". Inline: it is asked
+// of every symbol a name is compared with, and most leave at the first byte.
+inline bool FitsDegreeSymbol(std::string_view typed, std::string_view symbol) {
   if (symbol.size() <= kDegree.size() || symbol.front() != kDegree.front() ||
       symbol.substr(0, kDegree.size()) != kDegree)
     return false;
@@ -471,8 +471,7 @@ bool HasParenthesised(std::string_view text, std::string_view typed) {
     const std::size_t close = text.find(')', open);
     if (close == std::string_view::npos) break;
     const std::string_view sym = text.substr(open + 1, close - open - 1);
-    if (sym == typed || (sym.size() > kDegree.size() && sym.front() == kDegree.front() && FitsDegreeSymbol(typed, sym)))
-      return true;
+    if (sym == typed || FitsDegreeSymbol(typed, sym)) return true;
     open = close;
   }
   return false;
